@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "audio/audiooutput.h"
+#include "audio/backends/portaudiosession.h"
+
+#include <memory>
+#include <optional>
+
+namespace kalventor::base {
+class Clock;
+}
+namespace kalventor::audio {
+class PlaybackEngine;
+}
+
+namespace kalventor::app {
+
+/// Chooses the sound device at start-up: the sound card when it opens, otherwise the
+/// no-sound stand-in that keeps time. Owns whichever it chose.
+class AudioSetup {
+public:
+    explicit AudioSetup(base::Clock& clock);
+    ~AudioSetup();
+    AudioSetup(const AudioSetup&) = delete;
+    AudioSetup& operator=(const AudioSetup&) = delete;
+
+    /// Opens device `deviceIndex` (-1: default) and hands the result to `engine`.
+    /// Returns the error number when the card could not be opened (no-sound mode).
+    std::optional<int> attach(audio::PlaybackEngine& engine, int deviceIndex);
+
+private:
+    base::Clock& m_clock;
+    std::unique_ptr<audio::PortAudioSession> m_session;
+    std::unique_ptr<audio::AudioOutput> m_output;
+};
+
+} // namespace kalventor::app

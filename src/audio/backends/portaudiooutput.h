@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "audio/audiooutput.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <vector>
+
+namespace kalventor::audio {
+
+/// The sound card through PortAudio: a callback stream at 22050 Hz, 16-bit stereo, that
+/// plays the written buffers back to back and reports each one on the UI thread. A
+/// character is reported a little before its last frame leaves the callback, so the next
+/// one is queued in time and no silence is inserted between characters.
+class PortAudioOutput final : public QObject, public AudioOutput {
+public:
+    PortAudioOutput();
+    ~PortAudioOutput() override;
+
+    int open(int deviceIndex) override;
+    void close() override;
+    int write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) override;
+    int reset() override;
+    void setPaused(bool paused) override { m_paused = paused; }
+    void setVolume(double volume) override { m_volume = volume; }
+    [[nodiscard]] double volume() const override { return m_volume; }
+    [[nodiscard]] std::chrono::microseconds latency() const override;
+    void setCompletionHandler(CompletionHandler handler) override;
+
+    /// True when the stream's thread runs with real-time scheduling.
+    [[nodiscard]] bool realtimeRequested() const { return m_realtime; }
+
+    /// Called by the audio library on its thread.
+    int render(std::int16_t* out, unsigned long frames);
+
+private:
+    struct Queued {
+        std::vector<std::int16_t> values;
+        std::size_t position = 0;
+        BufferId id = 0;
+        BufferKind kind = BufferKind::Character;
+        bool reported = false;
+    };
+
+    void report(BufferId id);
+    void reportEarly(unsigned long framesPerCallback);
+
+    void* m_stream = nullptr;
+    std::mutex m_mutex;
+    std::deque<Queued> m_queue;
+    std::atomic<bool> m_paused = false;
+    std::atomic<double> m_volume = 1.0;
+    CompletionHandler m_handler;
+    bool m_realtime = false;
+};
+
+} // namespace kalventor::audio

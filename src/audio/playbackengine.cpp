@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "audio/playbackengine.h"
+
+#include "base/randomgenerator.h"
+#include "morse/morsetable.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace kalventor::audio {
+
+namespace {
+
+constexpr BufferId noBuffer = 0;
+constexpr int quizCharacterSilenceGaps = 2;
+// the background noise queued after a character while the next one is prepared
+constexpr std::size_t fillerFrames = 15000;
+
+} // namespace
+
+PlaybackEngine::PlaybackEngine(const morse::MorseTable& workingTable,
+                               base::RandomGenerator& random, QObject* parent)
+    : QObject(parent), m_table(workingTable), m_random(random), m_synth(m_tables, random),
+      m_buffer(2 * CharacterSynthesizer::bufferFrames),
+      m_gain(ToneTables::gainForLevel(m_tone.levelDb)) {
+    rebuildTables();
+}
+
+PlaybackEngine::~PlaybackEngine() {
+    if (m_output != nullptr) {
+        m_output->setCompletionHandler({});
+    }
+}
+
+void PlaybackEngine::setOutput(AudioOutput* output, bool noSound) {
+    if (m_output != nullptr) {
+        m_output->setCompletionHandler({});
+    }
+    m_output = output;
+    m_sansSon = noSound;
+    if (m_output != nullptr) {
+        m_output->setCompletionHandler([this](BufferId id) { WomDone(id); });
+    }
+}
+
+void PlaybackEngine::setSource(PlaybackSource* source) {
+    m_source = source != nullptr ? source : &m_defaultSource;
+}
+
+void PlaybackEngine::setTransmitKeying(TransmitKeying* keying) {
+    m_keying = keying != nullptr ? keying : &m_defaultKeying;
+}
+
+void PlaybackEngine::setToneSettings(const ToneSettings& tone) {
+    const long double gain = ToneTables::gainForLevel(tone.levelDb);
+    const bool changed = tone.pitchHz != m_tone.pitchHz || tone.harmonic != m_tone.harmonic ||
+                         gain != m_gain;
+    m_tone = tone;
+    if (changed) {
+        m_gain = gain;
+        rebuildTables();
+    }
+}
+
+void PlaybackEngine::setNoiseSettings(const NoiseSettings& noise) {
+    if (noise != m_noise) {
+        m_noise = noise;
+        rebuildTables();
+    }
+}
+
+void PlaybackEngine::rebuildTables() { m_tables.rebuild(m_tone, m_noise, m_random); }
+
+bool PlaybackEngine::unqueueLast() {
+    if (m_queue.empty()) {
+        return false;
+    }
+    // The head may already be on the device: it plays to its end either way.
+    m_queue.pop_back();
+    return true;
+}
+
+void PlaybackEngine::StartClick() {
+    // Completions of characters consumed without sound (quick generation, dropped
+    // characters) come back into StartClick; run them in this loop so a long series
+    // never deepens the stack.
+    if (m_starting) {
+        m_startAgain = true;
+        return;
+    }
+    m_starting = true;
+    do {
+        m_startAgain = false;
+        startOnce();
+    } while (m_startAgain);
+    m_starting = false;
+}
+
+bool PlaybackEngine::takePlayableHead(std::uint8_t& c) {
+    while (!m_queue.empty()) {
+        m_source->characterStarting(m_leadingSilenceSent);
+        c = static_cast<std::uint8_t>(m_queue.front());
+        if (m_table.isPlayable(c)) {
+            return true;
+        }
+        m_queue.erase(0, 1);
+    }
+    return false;
+}
+
+void PlaybackEngine::startOnce() {
+    if (!m_deviceIdle) {
+        return;
+    }
+    std::uint8_t c = 0;
+    if (!m_queue.empty()) {
+        Q_EMIT playbackStarted();
+    }
+    if (!takePlayableHead(c)) {
+        m_forcedDone = true;
+        WomDone(noBuffer);
+        return;
+    }
+    m_caractereMorse = m_table.code(c).substr(0, KeyingSchedule::maxElements);
+    if (m_quickGeneration) {
+        WomDone(noBuffer);
+        return;
+    }
+    Q_EMIT characterStarted(c, QString::fromLatin1(m_caractereMorse.c_str()));
+
+    const auto timing = morse::ElementTiming::compute(m_timing.wpm, m_timing.weight);
+    fillTimingEntries(timing);
+    bool noiseActive = false;
+    const std::size_t values = synthesizeHead(c, timing, noiseActive);
+    writeBuffers(c, values, noiseActive);
+}
+
+void PlaybackEngine::fillTimingEntries(const morse::ElementTiming& timing) {
+    auto& e = m_schedule.entries;
+    const bool keyed = m_keying->cwKeyingConfigured();
+    e[KeyingSchedule::dashEntry] = keyed ? morse::ElementTiming::framesToMs(timing.dashFrames) : 0;
+    e[KeyingSchedule::dotEntry] = keyed ? morse::ElementTiming::framesToMs(timing.dotFrames) : 0;
+    e[KeyingSchedule::gapEntry] = keyed ? morse::ElementTiming::framesToMs(timing.gapFrames) : 0;
+    e[KeyingSchedule::keyerGapEntry] = 0;
+}
+
+std::size_t PlaybackEngine::synthesizeHead(std::uint8_t c, const morse::ElementTiming& timing,
+                                           bool& noiseActive) {
+    CharacterRequest request;
+    request.dashFrames = timing.dashFrames;
+    request.dotFrames = timing.dotFrames;
+    request.gapFrames = timing.gapFrames;
+    const auto& spacing = m_timing.spacing;
+    if (c == morse::MorseTable::space) {
+        request.silenceGaps = spacing.wordSilenceGaps();
+        request.impairments = m_source->impairmentsFor(false);
+    } else if (spacing.leadingSpaces > 0 && !m_leadingSilenceSent &&
+               m_source->allowsLeadingSilence()) {
+        request.silenceGaps = 3 * spacing.leadingSpaces;
+        request.impairments = m_source->impairmentsFor(false);
+        m_leadingSilenceSent = true;
+    } else {
+        m_leadingSilenceSent = false;
+        request.impairments = m_source->impairmentsFor(true);
+        request.code = m_caractereMorse;
+        request.silenceGaps = characterSilenceGaps();
+        fillElementEntries(timing);
+    }
+    noiseActive = request.impairments.noise;
+    return m_synth.synthesize(request, m_buffer);
+}
+
+std::int32_t PlaybackEngine::characterSilenceGaps() const {
+    switch (m_source->characterSilence()) {
+    case CharacterSilence::Quiz:
+        return quizCharacterSilenceGaps;
+    case CharacterSilence::WordSilence:
+        return m_timing.spacing.wordSilenceGaps();
+    case CharacterSilence::Setting:
+        break;
+    }
+    return m_timing.spacing.espacement;
+}
+
+void PlaybackEngine::fillElementEntries(const morse::ElementTiming& timing) {
+    auto& e = m_schedule.entries;
+    const auto dashMs = morse::ElementTiming::framesToMs(timing.dashFrames);
+    const auto dotMs = morse::ElementTiming::framesToMs(timing.dotFrames);
+    const auto gapMs = morse::ElementTiming::framesToMs(timing.gapFrames);
+    int k = 0;
+    for (const char sign : m_caractereMorse) {
+        ++k;
+        e.at(KeyingSchedule::keyDownEntry(k)) = sign == '-' ? dashMs : dotMs;
+        e.at(KeyingSchedule::keyDownEntry(k) + 1) = -gapMs;
+    }
+    if (k > 0) {
+        e.at(KeyingSchedule::keyDownEntry(k) + 1) = 0;
+    }
+}
+
+void PlaybackEngine::writeBuffers(std::uint8_t c, std::size_t values, bool noiseActive) {
+    m_currentId = m_nextId++;
+    m_deviceIdle = false;
+    if (m_keying->cwKeyingConfigured() && c != morse::MorseTable::space) {
+        m_keying->keyDownAtCharacterStart();
+    }
+    const int error = m_output != nullptr
+                          ? m_output->write(std::span(m_buffer).first(values), m_currentId,
+                                            BufferKind::Character)
+                          : 0;
+    if (m_output == nullptr || error != 0) {
+        if (error != 0) {
+            Q_EMIT deviceError(error, DeviceStep::Write);
+        }
+        // No completion will come for a buffer the device refused: complete it ourselves
+        // so the engine never stays busy.
+        completeLater(m_currentId);
+        return;
+    }
+    if (noiseActive) {
+        const auto filler = m_tables.noise().first(2 * fillerFrames);
+        const int fillerError = m_output->write(filler, m_nextId++, BufferKind::Filler);
+        if (fillerError != 0) {
+            Q_EMIT deviceError(fillerError, DeviceStep::Write);
+        }
+    }
+}
+
+void PlaybackEngine::completeLater(BufferId id) {
+    QMetaObject::invokeMethod(this, [this, id] { WomDone(id); }, Qt::QueuedConnection);
+}
+
+void PlaybackEngine::WomDone(BufferId id) {
+    if (!m_quickGeneration) {
+        m_keying->stopKeyingTimer();
+        if (m_forcedDone) {
+            m_forcedDone = false;
+        } else if (id == noBuffer || id != m_currentId || m_deviceIdle) {
+            return; // a filler, a buffer dropped by a reset, or a stale notice
+        }
+    }
+    m_deviceIdle = true;
+    if (m_quitting) {
+        return;
+    }
+    Q_EMIT characterFinished();
+    if (!m_queue.empty() && !m_leadingSilenceSent) {
+        m_queue.erase(0, 1);
+    }
+    if (!m_queue.empty()) {
+        StartClick();
+        return;
+    }
+    endOfPlay();
+}
+
+void PlaybackEngine::endOfPlay() {
+    m_source->endOfPlay();
+    if (m_queue.empty() && m_deviceIdle) {
+        m_keying->endOfPlayback();
+        Q_EMIT playbackFinished();
+    }
+}
+
+void PlaybackEngine::ButtonStopClick() {
+    const bool headSounded = !m_deviceIdle && !m_leadingSilenceSent;
+    if (!m_queue.empty()) {
+        m_source->playbackStopped(m_queue, headSounded);
+    }
+    m_queue.clear();
+    m_leadingSilenceSent = false;
+    m_quickGeneration = false;
+    if (m_deviceIdle) {
+        m_keying->stopKeyingTimer();
+    }
+    Q_EMIT stopped();
+}
+
+void PlaybackEngine::shutdown() {
+    m_queue.clear();
+    m_quitting = true;
+    if (m_output != nullptr) {
+        m_output->reset();
+        m_output->close();
+    }
+}
+
+} // namespace kalventor::audio

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "audio/audiooutput.h"
+#include "audio/charactersynthesizer.h"
+#include "audio/keyingschedule.h"
+#include "audio/playbacksource.h"
+#include "audio/tonetables.h"
+#include "morse/elementtiming.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kalventor::base {
+class RandomGenerator;
+}
+namespace kalventor::morse {
+class MorseTable;
+}
+
+namespace kalventor::audio {
+
+/// The device step a wave error came from; the shell turns it into the warning text.
+enum class DeviceStep { Open, Reset, Write };
+
+/// The speed, weight and spacing the engine times each character with.
+struct TimingSettings {
+    int wpm = 12;
+    int weight = 3;
+    morse::Spacing spacing{};
+};
+
+/// Plays the play queue one character at a time: each character is synthesized, handed to
+/// the sound device and removed when the device reports it played; an empty queue runs the
+/// active mode's end of play. Owns the tone tables and the character buffer.
+class PlaybackEngine : public QObject {
+    Q_OBJECT
+public:
+    PlaybackEngine(const morse::MorseTable& workingTable, base::RandomGenerator& random,
+                   QObject* parent = nullptr);
+    ~PlaybackEngine() override;
+
+    /// The device to play on; `noSound` marks the stand-in that only keeps time.
+    void setOutput(AudioOutput* output, bool noSound);
+    [[nodiscard]] bool noSound() const { return m_sansSon; }
+    void setSource(PlaybackSource* source);
+    void setTransmitKeying(TransmitKeying* keying);
+
+    void setTiming(const TimingSettings& timing) { m_timing = timing; }
+    [[nodiscard]] const TimingSettings& timing() const { return m_timing; }
+    /// Rebuilds the tables when the tone changes (a level whose gain is unchanged does not).
+    void setToneSettings(const ToneSettings& tone);
+    void setNoiseSettings(const NoiseSettings& noise);
+    [[nodiscard]] const ToneSettings& toneSettings() const { return m_tone; }
+    void rebuildTables();
+    [[nodiscard]] const ToneTables& tables() const { return m_tables; }
+
+    /// The 8-bit characters waiting to be played; the first is the one playing.
+    [[nodiscard]] const std::string& playQueue() const { return m_queue; }
+    void enqueue(std::string_view bytes) { m_queue.append(bytes); }
+    /// Removes the most recently queued character (Backspace).
+    bool unqueueLast();
+    [[nodiscard]] bool isPlaying() const { return !m_queue.empty() || !m_deviceIdle; }
+    [[nodiscard]] bool deviceIdle() const { return m_deviceIdle; }
+    [[nodiscard]] bool leadingSilenceSent() const { return m_leadingSilenceSent; }
+    [[nodiscard]] const KeyingSchedule& keyingSchedule() const { return m_schedule; }
+    [[nodiscard]] const std::string& caractereMorse() const { return m_caractereMorse; }
+
+    /// Characters are consumed without sound (quick generation of a random series).
+    void setQuickGeneration(bool on) { m_quickGeneration = on; }
+    [[nodiscard]] bool quickGeneration() const { return m_quickGeneration; }
+
+    /// Starts the queue's head character unless one is on the device.
+    void StartClick();
+    /// A buffer finished playing (or `forced` from inside the engine).
+    void WomDone(BufferId id);
+    /// Empties the queue; the character on the device plays to its end.
+    void ButtonStopClick();
+    /// Quitting: nothing more is played and the device is closed.
+    void shutdown();
+
+Q_SIGNALS:
+    /// A character (not a silence) is about to be played; `code` is its signs.
+    void characterStarted(std::uint8_t character, const QString& code);
+    /// The device finished the head buffer.
+    void characterFinished();
+    /// Something started playing (the window shows Stop and hides Quit).
+    void playbackStarted();
+    /// The queue ran empty and the mode's end step ran.
+    void playbackFinished();
+    void stopped();
+    void deviceError(int errorNumber, kalventor::audio::DeviceStep step);
+
+private:
+    void startOnce();
+    bool takePlayableHead(std::uint8_t& c);
+    void fillTimingEntries(const morse::ElementTiming& timing);
+    std::size_t synthesizeHead(std::uint8_t c, const morse::ElementTiming& timing,
+                               bool& noiseActive);
+    std::int32_t characterSilenceGaps() const;
+    void fillElementEntries(const morse::ElementTiming& timing);
+    void writeBuffers(std::uint8_t c, std::size_t values, bool noiseActive);
+    void completeLater(BufferId id);
+    void endOfPlay();
+
+    const morse::MorseTable& m_table;
+    base::RandomGenerator& m_random;
+    ToneTables m_tables;
+    CharacterSynthesizer m_synth;
+    std::vector<std::int16_t> m_buffer;
+
+    AudioOutput* m_output = nullptr;
+    PlaybackSource m_defaultSource;
+    PlaybackSource* m_source = &m_defaultSource;
+    TransmitKeying m_defaultKeying;
+    TransmitKeying* m_keying = &m_defaultKeying;
+
+    TimingSettings m_timing;
+    ToneSettings m_tone;
+    NoiseSettings m_noise;
+    long double m_gain;
+
+    std::string m_queue;
+    std::string m_caractereMorse = "..--..";
+    KeyingSchedule m_schedule;
+    BufferId m_nextId = 1;
+    BufferId m_currentId = 0;
+
+    bool m_sansSon = false;
+    bool m_deviceIdle = true;
+    bool m_forcedDone = false;
+    bool m_quitting = false;
+    bool m_leadingSilenceSent = false;
+    bool m_quickGeneration = false;
+    bool m_starting = false;
+    bool m_startAgain = false;
+};
+
+} // namespace kalventor::audio

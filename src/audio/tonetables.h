@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace kalventor::base {
+class RandomGenerator;
+}
+
+namespace kalventor::audio {
+
+/// What the tone table is built from.
+struct ToneSettings {
+    long double pitchHz = 800.0L;
+    /// The three-harmonic 830 Hz exam tone; the pitch is then not used.
+    bool harmonic = false;
+    int levelDb = -12;
+
+    bool operator==(const ToneSettings&) const = default;
+};
+
+/// Background-noise parameters: amplitude N (0..32768) and sample-and-hold length H (1,2,4,8).
+struct NoiseSettings {
+    int amplitude = 16384;
+    int hold = 8;
+
+    /// N from the noise slider position 0..20.
+    static int amplitudeForSlider(int position);
+
+    bool operator==(const NoiseSettings&) const = default;
+};
+
+/// The precomputed tone and noise tables every character is copied from, as interleaved
+/// stereo 16-bit values (both channels equal). The sine and the attack ramp are computed
+/// here once per rebuild so that synthesizing a character is only copying and scaling.
+class ToneTables {
+public:
+    static constexpr int toneFrames = 441000;
+    static constexpr int noiseFrames = 30000;
+    static constexpr int rampFrames = 50;
+    static constexpr int harmonicFundamentalHz = 830;
+
+    ToneTables();
+
+    /// Rebuilds both tables; the noise draws from `random`.
+    void rebuild(const ToneSettings& tone, const NoiseSettings& noise,
+                 base::RandomGenerator& random);
+
+    [[nodiscard]] std::span<const std::int16_t> tone() const { return m_tone; }
+    [[nodiscard]] std::span<const std::int16_t> noise() const { return m_noise; }
+
+    /// Linear gain for a level in dB.
+    static long double gainForLevel(int levelDb);
+
+    /// One noise sample: Random(N) - Round(N / 2).
+    static std::int16_t drawNoise(int amplitude, base::RandomGenerator& random);
+
+private:
+    void buildTone(const ToneSettings& settings);
+    void buildNoise(const NoiseSettings& settings, base::RandomGenerator& random);
+
+    std::vector<std::int16_t> m_tone;
+    std::vector<std::int16_t> m_noise;
+};
+
+} // namespace kalventor::audio

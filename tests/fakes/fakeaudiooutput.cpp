@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "fakes/fakeaudiooutput.h"
+
+namespace kalventor::test {
+
+int FakeAudioOutput::open(int deviceIndex) {
+    (void)deviceIndex;
+    return openError;
+}
+
+int FakeAudioOutput::write(std::span<const std::int16_t> values, audio::BufferId id,
+                           audio::BufferKind kind) {
+    if (failNextWrites > 0) {
+        --failNextWrites;
+        return writeError;
+    }
+    written.push_back({std::vector<std::int16_t>(values.begin(), values.end()), id, kind});
+    m_pending.push_back(id);
+    return 0;
+}
+
+int FakeAudioOutput::reset() {
+    while (completeNext()) {
+    }
+    return 0;
+}
+
+void FakeAudioOutput::setCompletionHandler(CompletionHandler handler) {
+    m_handler = std::move(handler);
+}
+
+bool FakeAudioOutput::completeNext() {
+    if (m_pending.empty()) {
+        return false;
+    }
+    const auto id = m_pending.front();
+    m_pending.pop_front();
+    if (m_handler) {
+        m_handler(id);
+    }
+    return true;
+}
+
+int FakeAudioOutput::completeAll(int limit) {
+    int count = 0;
+    while (count < limit && completeNext()) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace kalventor::test

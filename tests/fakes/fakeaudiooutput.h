@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "audio/audiooutput.h"
+
+#include <deque>
+#include <vector>
+
+namespace kalventor::test {
+
+/// A sound device for tests: records every buffer written and completes them only when
+/// the test says so; a write can be made to fail.
+class FakeAudioOutput final : public audio::AudioOutput {
+public:
+    struct Written {
+        std::vector<std::int16_t> values;
+        audio::BufferId id = 0;
+        audio::BufferKind kind = audio::BufferKind::Character;
+    };
+
+    int open(int deviceIndex) override;
+    void close() override { m_pending.clear(); }
+    int write(std::span<const std::int16_t> values, audio::BufferId id,
+              audio::BufferKind kind) override;
+    int reset() override;
+    void setPaused(bool paused) override { m_paused = paused; }
+    void setVolume(double volume) override { m_volume = volume; }
+    [[nodiscard]] double volume() const override { return m_volume; }
+    [[nodiscard]] std::chrono::microseconds latency() const override { return {}; }
+    void setCompletionHandler(CompletionHandler handler) override;
+
+    /// Completes the oldest pending buffer; false when none is pending.
+    bool completeNext();
+    /// Completes buffers until none is pending or `limit` were completed.
+    int completeAll(int limit = 100000);
+    [[nodiscard]] std::size_t pendingCount() const { return m_pending.size(); }
+
+    std::vector<Written> written;
+    int failNextWrites = 0;  ///< this many writes return writeError
+    int writeError = 5;
+    int openError = 0;
+
+private:
+    std::deque<audio::BufferId> m_pending;
+    CompletionHandler m_handler;
+    bool m_paused = false;
+    double m_volume = 1.0;
+};
+
+} // namespace kalventor::test
