@@ -1,0 +1,43 @@
+# Kalventor: `make run` builds and starts the program, `make test` runs every test.
+# Both install what is missing on a Debian 12 machine first.
+.PHONY: run test deps test-deps build format tidy bench clean
+
+JOBS ?= $(shell nproc)
+
+run: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	./build/release/src/app/kalventor $(ARGS)
+
+test: test-deps
+	scripts/check-format.sh
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+deps:
+	scripts/install-deps.sh build
+
+test-deps:
+	scripts/install-deps.sh test
+
+build: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	./build/release/bench/bench_synthesis
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+tidy: build
+	git ls-files 'src/*.cpp' | xargs clang-tidy -p build/dev --quiet
+
+clean:
+	rm -rf build
