@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     random.seedFromClock();
     morse::MorseTable workingTable = morse::MorseTable::standardTable();
     audio::PlaybackEngine engine(workingTable, random);
-    sources::TextEntry textEntry(engine);
+    sources::TextEntry textEntry(engine, clock);
     engine.setSource(&textEntry);
 
     app::AudioSetup audioSetup(clock);

@@ -73,6 +73,13 @@ void PlaybackEngine::setNoiseSettings(const NoiseSettings& noise) {
 
 void PlaybackEngine::rebuildTables() { m_tables.rebuild(m_tone, m_noise, m_random); }
 
+bool PlaybackEngine::isPlayableCharacter(std::uint8_t c) const { return m_table.isPlayable(c); }
+
+void PlaybackEngine::clearQueue() {
+    m_queue.clear();
+    m_leadingSilenceSent = false;
+}
+
 bool PlaybackEngine::unqueueLast() {
     if (m_queue.empty()) {
         return false;
@@ -257,8 +264,8 @@ void PlaybackEngine::WomDone(BufferId id) {
 }
 
 void PlaybackEngine::endOfPlay() {
-    m_source->endOfPlay();
-    if (m_queue.empty() && m_deviceIdle) {
+    const bool over = m_source->endOfPlay();
+    if (over && m_queue.empty() && m_deviceIdle) {
         m_keying->endOfPlayback();
         Q_EMIT playbackFinished();
     }

@@ -63,8 +63,11 @@ public:
     /// The 8-bit characters waiting to be played; the first is the one playing.
     [[nodiscard]] const std::string& playQueue() const { return m_queue; }
     void enqueue(std::string_view bytes) { m_queue.append(bytes); }
+    /// Empties the queue; the character on the device finishes.
+    void clearQueue();
     /// Removes the most recently queued character (Backspace).
     bool unqueueLast();
+    [[nodiscard]] bool isPlayableCharacter(std::uint8_t c) const;
     [[nodiscard]] bool isPlaying() const { return !m_queue.empty() || !m_deviceIdle; }
     [[nodiscard]] bool deviceIdle() const { return m_deviceIdle; }
     [[nodiscard]] bool leadingSilenceSent() const { return m_leadingSilenceSent; }

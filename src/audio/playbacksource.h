@@ -40,8 +40,10 @@ public:
         (void)remaining;
         (void)headSounded;
     }
-    /// The queue ran empty: the mode's end step (it may queue more and start again).
-    virtual void endOfPlay() {}
+    /// The queue ran empty: the mode's end step. It may queue more and start again, or
+    /// return false when the play is only paused (a continuous replay waiting to restart)
+    /// so that the transmitter stays keyed.
+    virtual bool endOfPlay() { return true; }
 };
 
 /// The transmit keyer as the engine drives it; a no-op when no port is set up.

@@ -4,6 +4,7 @@
 
 #include "audio/playbackengine.h"
 #include "morse/ansicodec.h"
+#include "morse/morsetable.h"
 
 namespace kalventor::sources {
 
@@ -14,28 +15,171 @@ bool isDeadKey(char32_t c) { return c == U'^' || c == 0xA8 || c == U'~' || c == 
 
 constexpr char32_t firstUnqueuedCode = 256;
 
+std::string toBytes(const QString& text) {
+    return morse::ansi::fromUtf8(text.toUtf8().toStdString());
+}
+
+QString fromBytes(std::string_view bytes) {
+    return QString::fromStdString(morse::ansi::toUtf8(bytes));
+}
+
 } // namespace
 
-TextEntry::TextEntry(audio::PlaybackEngine& engine, QObject* parent)
-    : QObject(parent), m_engine(engine) {}
+TextEntry::TextEntry(audio::PlaybackEngine& engine, base::Clock& clock, QObject* parent)
+    : QObject(parent), m_engine(engine), m_replayTimer(clock.createTimer()) {
+    m_replayTimer->setSingleShot(true);
+    m_replayTimer->setCallback([this] { ButtonReplayTextClick(); });
+    connect(&m_engine, &audio::PlaybackEngine::stopped, this, [this] {
+        m_replayTimer->stop();
+        m_playText = false;
+        // a stopped replay ends for good: continuous replay does not start it again
+        m_replayStopped = m_replayText;
+        if (m_replayText && m_engine.deviceIdle()) {
+            finishReplay();
+        }
+    });
+}
 
-bool TextEntry::keyTyped(char32_t character) {
-    if (isDeadKey(character) || character >= firstUnqueuedCode) {
+TextEntry::~TextEntry() = default;
+
+std::optional<QString> TextEntry::keyTyped(char32_t character) {
+    if (m_replayText || isDeadKey(character) || character >= firstUnqueuedCode) {
+        return std::nullopt;
+    }
+    const auto byte = morse::ansi::fromUnicode(character);
+    std::optional<QString> replacement;
+    QString toQueue = QString::fromUcs4(&character, 1);
+    if (m_expander && !m_engine.isPlayableCharacter(byte)) {
+        replacement = m_expander(character);
+        if (replacement) {
+            toQueue = *replacement;
+        }
+    }
+    m_engine.enqueue(toBytes(toQueue));
+    if (m_delayedPlay) {
+        m_engine.clearQueue();
+        return replacement;
+    }
+    m_playText = true;
+    emitButton();
+    startPlaying();
+    return replacement;
+}
+
+void TextEntry::backspace() {
+    if (!m_replayText) {
+        m_engine.unqueueLast();
+    }
+}
+
+void TextEntry::textChanged(const QString& text) {
+    m_text = text;
+    m_checkText = text.toLower().remove(QLatin1Char(' '));
+    m_textRest.clear();
+    emitButton();
+}
+
+void TextEntry::clearClicked() {
+    if (m_playText || m_replayText) {
+        m_engine.clearQueue();
+    }
+    Q_EMIT clearRequested();
+}
+
+void TextEntry::ButtonReplayTextClick() {
+    m_replayTimer->stop();
+    if (m_replayText) {
+        return;
+    }
+    if (!m_engine.playQueue().empty() || m_text.isEmpty()) {
+        emitButton();
+        return;
+    }
+    const QString tail = continuousReplay() ? QStringLiteral(" ") : QString();
+    if (!m_textRest.isEmpty()) {
+        m_engine.enqueue(toBytes(m_textRest + tail));
+        Q_EMIT highlightChanged(m_highlight);
+        m_textRest.clear();
+    } else {
+        m_engine.enqueue(toBytes(m_text + tail));
+        m_highlight = 0;
+    }
+    m_replayText = true;
+    m_expansionRemaining = 0;
+    Q_EMIT readOnlyChanged(true);
+    Q_EMIT replayRunningChanged(true);
+    emitButton();
+    startPlaying();
+}
+
+void TextEntry::setContinuousReplay(std::optional<std::chrono::milliseconds> standby) {
+    m_standby = standby;
+    if (!standby) {
+        m_replayTimer->stop();
+    }
+}
+
+bool TextEntry::replayTimerActive() const { return m_replayTimer->isActive(); }
+
+void TextEntry::characterStarting(bool leadingSilencePlayed) {
+    if (!m_replayText || leadingSilencePlayed) {
+        return;
+    }
+    if (m_expansionRemaining > 0) {
+        --m_expansionRemaining;
+        return;
+    }
+    ++m_highlight;
+    Q_EMIT highlightChanged(m_highlight);
+}
+
+void TextEntry::playbackStopped(std::string_view remaining, bool headSounded) {
+    if (!m_replayText) {
+        return;
+    }
+    m_textRest = fromBytes(remaining);
+    if (!headSounded) {
+        m_highlight = std::max(0, m_highlight - 1);
+    } else if (!m_textRest.isEmpty()) {
+        m_textRest.remove(0, 1);
+    }
+    Q_EMIT highlightChanged(m_highlight);
+}
+
+bool TextEntry::endOfPlay() {
+    if (m_replayText && continuousReplay() && m_textRest.isEmpty() && !m_replayStopped) {
+        m_replayText = false;
+        m_replayTimer->start(*m_standby);
         return false;
     }
-    const char byte = static_cast<char>(morse::ansi::fromUnicode(character));
-    m_engine.enqueue(std::string_view(&byte, 1));
-    m_playText = true;
-    Q_EMIT playingChanged(true);
-    m_engine.StartClick();
+    m_playText = false;
+    if (m_replayText) {
+        finishReplay();
+    }
+    emitButton();
     return true;
 }
 
-bool TextEntry::backspace() { return m_engine.unqueueLast(); }
+void TextEntry::startPlaying() {
+    m_engine.StartClick();
+}
 
-void TextEntry::endOfPlay() {
-    m_playText = false;
-    Q_EMIT playingChanged(false);
+void TextEntry::finishReplay() {
+    m_replayText = false;
+    m_replayStopped = false;
+    Q_EMIT readOnlyChanged(false);
+    Q_EMIT replayRunningChanged(false);
+    if (m_textRest.isEmpty()) {
+        Q_EMIT caretToEnd();
+    } else {
+        Q_EMIT highlightChanged(m_highlight);
+    }
+    emitButton();
+}
+
+void TextEntry::emitButton() {
+    const bool enabled = !m_text.isEmpty() && !m_playText;
+    Q_EMIT replayButtonChanged(enabled || m_replayText, !m_textRest.isEmpty(), m_replayText);
 }
 
 } // namespace kalventor::sources
