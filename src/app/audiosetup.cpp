@@ -17,6 +17,11 @@ AudioSetup::~AudioSetup() {
 }
 
 std::optional<int> AudioSetup::attach(audio::PlaybackEngine& engine, int deviceIndex) {
+    engine.setOutput(nullptr, false);
+    if (m_output != nullptr) {
+        m_output->close();
+        m_output.reset();
+    }
     if (m_session == nullptr) {
         m_session = std::make_unique<audio::PortAudioSession>();
     }

@@ -26,8 +26,9 @@ public:
     AudioSetup(const AudioSetup&) = delete;
     AudioSetup& operator=(const AudioSetup&) = delete;
 
-    /// Opens device `deviceIndex` (-1: default) and hands the result to `engine`.
-    /// Returns the error number when the card could not be opened (no-sound mode).
+    /// Opens device `deviceIndex` (-1: default) and hands the result to `engine`, closing
+    /// the device used before. Returns the error number when the card could not be opened
+    /// (the engine then runs in no-sound mode).
     std::optional<int> attach(audio::PlaybackEngine& engine, int deviceIndex);
 
 private:

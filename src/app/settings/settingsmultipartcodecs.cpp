@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+// Values made of several parts: comma-separated numbers, and keys that repeat.
+#include "app/settings/settingsspecialcodecs.h"
+
+namespace kalventor::app::settingscodecs {
+
+using settingsvalues::parseInteger;
+
+namespace {
+
+void readPart(int& part, QStringView text, BadPart badPart) {
+    if (const auto number = parseInteger(text)) {
+        part = *number;
+    } else if (badPart == BadPart::Zero) {
+        part = 0;
+    }
+}
+
+/// The two numbers of "a,b"; nothing at all when there is no comma.
+void readPair(int& first, int& second, const QString& value, BadPart badPart) {
+    const auto comma = value.indexOf(u',');
+    if (comma < 0) {
+        return;
+    }
+    readPart(first, QStringView(value).left(comma), badPart);
+    readPart(second, QStringView(value).mid(comma + 1), badPart);
+}
+
+QString pair(int first, int second) {
+    return QString::number(first) + u',' + QString::number(second);
+}
+
+} // namespace
+
+SettingsKeyCodec windowPlace(const QString& key, WindowPlace Settings::*member) {
+    return {key,
+            [member](Settings& s, SettingsReadState&, const QString& value) {
+                readPair((s.*member).top, (s.*member).left, value, BadPart::Ignored);
+            },
+            [key, member](const Settings& s, QStringList& lines) {
+                addLine(lines, key, pair((s.*member).top, (s.*member).left));
+            }};
+}
+
+SettingsKeyCodec windowSize(const QString& key, WindowSize Settings::*member, BadPart badPart) {
+    return {key,
+            [member, badPart](Settings& s, SettingsReadState&, const QString& value) {
+                readPair((s.*member).height, (s.*member).width, value, badPart);
+            },
+            [key, member](const Settings& s, QStringList& lines) {
+                addLine(lines, key, pair((s.*member).height, (s.*member).width));
+            }};
+}
+
+SettingsKeyCodec driftRange() {
+    return {QStringLiteral("DRIFT"),
+            [](Settings& s, SettingsReadState&, const QString& value) {
+                const auto parts = QStringView(value).split(u',');
+                std::array<int*, 3> targets{&s.drift.amount, &s.drift.upperHz, &s.drift.lowerHz};
+                for (std::size_t i = 0; i < targets.size() && i < static_cast<std::size_t>(parts.size()); ++i) {
+                    readPart(*targets.at(i), parts.at(static_cast<qsizetype>(i)), BadPart::Ignored);
+                }
+            },
+            [](const Settings& s, QStringList& lines) {
+                addLine(lines, QStringLiteral("DRIFT"),
+                        pair(s.drift.amount, s.drift.upperHz) + u',' +
+                            QString::number(s.drift.lowerHz));
+            }};
+}
+
+SettingsKeyCodec randomSets() {
+    return {QStringLiteral("RANDOM"),
+            [](Settings& s, SettingsReadState& state, const QString& value) {
+                const auto set = parseInteger(value);
+                if (!set || *set < 1 || *set > 9) {
+                    return;
+                }
+                if (!state.randomSeen) {
+                    s.randomSets.clear();
+                    state.randomSeen = true;
+                }
+                // the last line names the set in force
+                s.randomSets.removeAll(*set);
+                s.randomSets.append(*set);
+            },
+            [](const Settings& s, QStringList& lines) {
+                for (const int set : s.randomSets) {
+                    addLine(lines, QStringLiteral("RANDOM"), QString::number(set));
+                }
+            }};
+}
+
+SettingsKeyCodec shortcuts() {
+    return {QStringLiteral("SHORTCUT"),
+            [](Settings& s, SettingsReadState& state, const QString& value) {
+                if (state.shortcutLines >= Settings::maxShortcuts) {
+                    return;
+                }
+                ++state.shortcutLines;
+                const QChar character = value.isEmpty() ? QChar() : value.at(0);
+                s.shortcuts.append({character, value.mid(1).left(Settings::shortcutTextLength)});
+            },
+            [](const Settings& s, QStringList& lines) {
+                for (const Shortcut& shortcut : s.shortcuts) {
+                    if (!shortcut.character.isNull() && !shortcut.text.isEmpty()) {
+                        addLine(lines, QStringLiteral("SHORTCUT"), shortcut.character + shortcut.text);
+                    }
+                }
+            }};
+}
+
+SettingsKeyCodec messages() {
+    return {QStringLiteral("MSG"),
+            [](Settings& s, SettingsReadState& state, const QString& value) {
+                if (state.messageLines < Settings::messageCount) {
+                    s.messages.at(static_cast<std::size_t>(state.messageLines++)) = value;
+                }
+            },
+            [](const Settings& s, QStringList& lines) {
+                for (const QString& message : s.messages) {
+                    if (!message.isEmpty()) {
+                        addLine(lines, QStringLiteral("MSG"), message);
+                    }
+                }
+            }};
+}
+
+SettingsKeyCodec lessons() {
+    return {QStringLiteral("LESSON"),
+            [](Settings& s, SettingsReadState&, const QString& value) {
+                const auto mark = value.indexOf(QLatin1StringView(" #"));
+                if (mark < 0) {
+                    return;
+                }
+                const auto number = parseInteger(QStringView(value).mid(mark + 2, 2));
+                if (number && *number >= 1 && *number <= Settings::lessonCount) {
+                    s.lessons.at(static_cast<std::size_t>(*number - 1)) = value.left(mark).toLower();
+                }
+            },
+            [](const Settings& s, QStringList& lines) {
+                for (std::size_t i = 0; i < s.lessons.size(); ++i) {
+                    const QString& lesson = s.lessons.at(i);
+                    if (!lesson.isEmpty() && !lesson.startsWith(u' ')) {
+                        addLine(lines, QStringLiteral("LESSON"),
+                                lesson + QStringLiteral(" #") + QString::number(i + 1));
+                    }
+                }
+            }};
+}
+
+SettingsKeyCodec localCharacters() {
+    return {QStringLiteral("LOCAL_CHAR"),
+            [](Settings& s, SettingsReadState& state, const QString& value) {
+                // a row is " c  code  comment": the two spaces after the character must be there
+                const bool isRow = value.size() >= 5 && value.at(2) == u' ' && value.at(3) == u' ';
+                if (!isRow || state.localCharacterLines >= Settings::maxLocalCharacters) {
+                    return;
+                }
+                ++state.localCharacterLines;
+                s.localCharacters.append(value.left(Settings::localCharacterRowLength));
+            },
+            [](const Settings& s, QStringList& lines) {
+                for (const QString& row : s.localCharacters) {
+                    addLine(lines, QStringLiteral("LOCAL_CHAR"), row);
+                }
+            }};
+}
+
+} // namespace kalventor::app::settingscodecs

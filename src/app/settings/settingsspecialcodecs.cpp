@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/settings/settingsspecialcodecs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalventor::app::settingscodecs {
+
+using settingsvalues::parseHex;
+using settingsvalues::parseInteger;
+
+namespace {
+
+using Reader = SettingsKeyCodec::Reader;
+using Writer = SettingsKeyCodec::Writer;
+
+constexpr int highestPitchHz = 1500;
+constexpr int lowestPitchHz = 100;
+
+/// The pitch slider moves in steps of 10 Hz; a pitch between two steps goes to the nearer
+/// one, and to the even slider position when it lies halfway.
+int pitchOnSlider(int pitchHz) {
+    const int fromTop = highestPitchHz - qBound(lowestPitchHz, pitchHz, highestPitchHz);
+    int slider = fromTop / 10;
+    const int rest = fromTop % 10;
+    if (rest > 5 || (rest == 5 && slider % 2 != 0)) {
+        ++slider;
+    }
+    return highestPitchHz - 10 * slider;
+}
+
+} // namespace
+
+SettingsKeyCodec notePitch() {
+    return {QStringLiteral("NOTE"),
+            [](Settings& s, SettingsReadState&, const QString& value) {
+                if (value == QLatin1StringView("-1")) {
+                    s.notePitchHz = Settings::examPitchVariant;
+                } else if (const auto pitch = parseInteger(value)) {
+                    s.notePitchHz = pitchOnSlider(*pitch);
+                }
+            },
+            [](const Settings& s, QStringList& lines) {
+                addLine(lines, QStringLiteral("NOTE"), QString::number(s.notePitchHz));
+            }};
+}
+
+SettingsKeyCodec quizDelay() {
+    return {QStringLiteral("DELAY"),
+            [](Settings& s, SettingsReadState&, const QString& value) {
+                if (const int step = Settings::delayStepFor(value); step != 0) {
+                    s.delayStep = step;
+                }
+            },
+            [](const Settings& s, QStringList& lines) {
+                addLine(lines, QStringLiteral("DELAY"), Settings::delayStepText(s.delayStep));
+            }};
+}
+
+SettingsKeyCodec randomStartDelay() {
+    SettingsKeyCodec codec = integer(QStringLiteral("DELAY_RANDOM"),
+                                     &Settings::randomStartDelaySeconds, inRange(1, 5));
+    codec.write = [](const Settings& s, QStringList& lines) {
+        if (s.randomStartDelaySeconds >= 1 && s.randomStartDelaySeconds <= 5) {
+            addLine(lines, QStringLiteral("DELAY_RANDOM"),
+                    QString::number(s.randomStartDelaySeconds));
+        }
+    };
+    return codec;
+}
+
+SettingsKeyCodec txDelay() {
+    SettingsKeyCodec codec = integer(QStringLiteral("TXDELAY"), &Settings::txDelayMs,
+                                     [](int) { return true; });
+    codec.read = [](Settings& s, SettingsReadState&, const QString& value) {
+        if (const auto ms = parseInteger(value)) {
+            // five choices, 50 ms apart; the nearest one wins, halfway to the even choice
+            const long choice = std::lrint(*ms / 50.0 - 1.0);
+            s.txDelayMs = (static_cast<int>(std::clamp(choice, 0L, 4L)) + 1) * 50;
+        }
+    };
+    return codec;
+}
+
+SettingsKeyCodec lptAddress() {
+    return {QStringLiteral("ADLPT"),
+            [](Settings& s, SettingsReadState&, const QString& value) {
+                // the box text is "[" + three or four hexadecimal digits + "h]"
+                QString digits;
+                if (value.size() >= 5 && value.at(4) == u'h') {
+                    digits = value.mid(1, 3);
+                } else if (value.size() >= 6 && value.at(5) == u'h') {
+                    digits = value.mid(1, 4);
+                }
+                s.lptAddress = parseHex(digits).value_or(0);
+            },
+            [](const Settings& s, QStringList& lines) {
+                if (s.lptPort != 0) {
+                    const QString digits =
+                        QStringLiteral("%1").arg(s.lptAddress, 4, 16, QChar(u'0')).toUpper();
+                    addLine(lines, QStringLiteral("ADLPT"), u'[' + digits + QStringLiteral("h]"));
+                }
+            }};
+}
+
+SettingsKeyCodec userLptAddress() {
+    return {QStringLiteral("ADLPTX"),
+            [](Settings& s, SettingsReadState&, const QString& value) {
+                s.userLptAddressText = parseHex(value) ? value : QString();
+            },
+            [](const Settings& s, QStringList& lines) {
+                addLine(lines, QStringLiteral("ADLPTX"), s.userLptAddressText);
+            }};
+}
+
+SettingsKeyCodec pinLogic() {
+    return {QStringLiteral("LOGIC"),
+            [](Settings&, SettingsReadState& state, const QString& value) {
+                state.negativeLogic = value == QLatin1StringView("N");
+            },
+            [](const Settings& s, QStringList& lines) {
+                const bool negative =
+                    s.cwPin >= 0 && s.cwPin < 4 && s.pinNegativeLogic.at(static_cast<std::size_t>(s.cwPin));
+                addLine(lines, QStringLiteral("LOGIC"), negative ? QStringLiteral("N") : QStringLiteral("P"));
+            }};
+}
+
+SettingsKeyCodec keyerPort() {
+    SettingsKeyCodec codec = choice<KeyerPort>(QStringLiteral("KEYER"), &Settings::keyerPort,
+                                               {{QStringLiteral("GAME"), KeyerPort::Game},
+                                                {QStringLiteral("MOUSE"), KeyerPort::Mouse},
+                                                {QStringLiteral("COM"), KeyerPort::Com}});
+    const auto readChoice = codec.read;
+    codec.read = [readChoice](Settings& s, SettingsReadState& state, const QString& value) {
+        readChoice(s, state, value);
+        // a serial keyer needs the port an earlier line chose
+        if (s.keyerPort == KeyerPort::Com && s.comPort == 0) {
+            s.keyerPort = KeyerPort::Mouse;
+        }
+    };
+    return codec;
+}
+
+SettingsKeyCodec keyerPower() {
+    // no line at all when no line powers the key
+    return choice<int>(QStringLiteral("POWERKEYER"), &Settings::keyerPowerLines,
+                       {{QStringLiteral("DTR"), 1},
+                        {QStringLiteral("RTS"), 2},
+                        {QStringLiteral("DTRRTS"), 3}});
+}
+
+SettingsKeyCodec chosenCharacters() {
+    return {QStringLiteral("CHOSEN_CHAR"),
+            [](Settings& s, SettingsReadState&, const QString& value) {
+                s.chosenCharacters = value.toLower();
+            },
+            [](const Settings& s, QStringList& lines) {
+                if (!s.chosenCharacters.isEmpty() && !s.chosenCharacters.startsWith(u' ')) {
+                    addLine(lines, QStringLiteral("CHOSEN_CHAR"), s.chosenCharacters);
+                }
+            }};
+}
+
+SettingsKeyCodec maskDelimiters() {
+    return {QStringLiteral("MASKED_CHAR"),
+            [](Settings& s, SettingsReadState&, const QString& value) {
+                if (value.isEmpty()) {
+                    return;
+                }
+                s.maskStart = value.at(0);
+                s.maskEnd = value.size() >= 2 ? value.at(1) : QChar(Settings::noMaskDelimiter);
+            },
+            [](const Settings& s, QStringList& lines) {
+                addLine(lines, QStringLiteral("MASKED_CHAR"), QString(s.maskStart) + s.maskEnd);
+            }};
+}
+
+SettingsKeyCodec kochList() {
+    SettingsKeyCodec codec = text(QStringLiteral("KOCHLIST"), &Settings::kochList);
+    codec.read = [](Settings& s, SettingsReadState&, const QString& value) {
+        s.kochList = value.toLower().left(Settings::kochListLength);
+    };
+    return codec;
+}
+
+SettingsKeyCodec mainZoom() {
+    SettingsKeyCodec codec =
+        integer(QStringLiteral("MAINZOOM"), &Settings::mainZoomPercent,
+                [](int percent) { return percent == 125 || percent == 150 || percent == 175 || percent == 200; });
+    codec.write = [](const Settings& s, QStringList& lines) {
+        if (s.mainZoomPercent != 100) {
+            addLine(lines, QStringLiteral("MAINZOOM"), QString::number(s.mainZoomPercent));
+        }
+    };
+    return codec;
+}
+
+SettingsKeyCodec beaconMessage(int index) {
+    const QString key = QStringLiteral("BMSG%1").arg(index + 1);
+    const auto slot = static_cast<std::size_t>(index);
+    return {key,
+            [slot](Settings& s, SettingsReadState&, const QString& value) {
+                if (value == QLatin1StringView("1")) {
+                    s.beaconMessages.at(slot) = true;
+                }
+            },
+            [key, slot](const Settings& s, QStringList& lines) {
+                if (s.beaconMessages.at(slot)) {
+                    addLine(lines, key, QStringLiteral("1"));
+                }
+            }};
+}
+
+} // namespace kalventor::app::settingscodecs
