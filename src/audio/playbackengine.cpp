@@ -285,6 +285,16 @@ void PlaybackEngine::ButtonStopClick() {
     Q_EMIT stopped();
 }
 
+void PlaybackEngine::playSound(std::span<const std::int16_t> values) {
+    if (m_output == nullptr || m_sansSon || m_quitting) {
+        return;
+    }
+    // Its own id: its completion is not the current character's and changes nothing.
+    if (const int error = m_output->write(values, m_nextId++, BufferKind::Character); error != 0) {
+        Q_EMIT deviceError(error, DeviceStep::Write);
+    }
+}
+
 void PlaybackEngine::shutdown() {
     m_queue.clear();
     m_quitting = true;

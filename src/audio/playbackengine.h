@@ -45,7 +45,8 @@ public:
                    QObject* parent = nullptr);
     ~PlaybackEngine() override;
 
-    /// The device to play on; `noSound` marks the stand-in that only keeps time.
+    /// The device to play on; `noSound` marks the stand-in that only keeps time. The device
+    /// must outlive the engine or be replaced before it goes.
     void setOutput(AudioOutput* output, bool noSound);
     [[nodiscard]] bool noSound() const { return m_sansSon; }
     void setSource(PlaybackSource* source);
@@ -84,6 +85,9 @@ public:
     void WomDone(BufferId id);
     /// Empties the queue; the character on the device plays to its end.
     void ButtonStopClick();
+    /// Plays a recorded sound (22050 Hz 16-bit stereo) behind whatever is on the device,
+    /// outside the character cycle. Nothing happens without a sound card.
+    void playSound(std::span<const std::int16_t> values);
     /// Quitting: nothing more is played and the device is closed.
     void shutdown();
 

@@ -14,10 +14,10 @@ struct DelayStep {
 };
 
 constexpr std::array<DelayStep, Settings::delayStepCount> delaySteps{{
-    {"0.2", 200},  {"0.3", 300},  {"0.4", 400},  {"0.5", 500},  {"0.6", 600},  {"0.7", 700},
-    {"0.8", 800},  {"0.9", 900},  {"1", 1000},   {"1.25", 1250}, {"1.5", 1500}, {"1.75", 1750},
-    {"2", 2000},   {"2.25", 2250}, {"2.5", 2500}, {"2.75", 2750}, {"3", 3000},   {"4", 4000},
-    {"5", 5000},   {"6", 6000},   {"7", 7000},   {"8", 8000},   {"9", 9000},
+    {"0.2", 200}, {"0.3", 300},   {"0.4", 400},  {"0.5", 500},   {"0.6", 600},  {"0.7", 700},
+    {"0.8", 800}, {"0.9", 900},   {"1", 1000},   {"1.25", 1250}, {"1.5", 1500}, {"1.75", 1750},
+    {"2", 2000},  {"2.25", 2250}, {"2.5", 2500}, {"2.75", 2750}, {"3", 3000},   {"4", 4000},
+    {"5", 5000},  {"6", 6000},    {"7", 7000},   {"8", 8000},    {"9", 9000},
 }};
 
 const DelayStep& stepAt(int step) {
@@ -26,9 +26,13 @@ const DelayStep& stepAt(int step) {
 
 } // namespace
 
-int Settings::quizDelayMs() const { return stepAt(delayStep).ms; }
+int Settings::quizDelayMs() const {
+    return stepAt(delayStep).ms;
+}
 
-QString Settings::delayStepText(int step) { return QString::fromLatin1(stepAt(step).text); }
+QString Settings::delayStepText(int step) {
+    return QString::fromLatin1(stepAt(step).text);
+}
 
 int Settings::delayStepFor(const QString& text) {
     for (std::size_t i = 0; i < delaySteps.size(); ++i) {

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -63,7 +62,8 @@ bool writeAll(int fd, const QByteArray& bytes) {
 /// Makes the rename itself durable. The new file is already in place when this runs, and
 /// a crash now leaves the old or the new file, so a folder that refuses it changes nothing.
 void syncFolder(const QString& folder) {
-    const FileDescriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor dir(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid()) {
         ::fsync(dir.get());
     }
@@ -83,13 +83,17 @@ QString SettingsFile::WriteResult::errorText() const {
 
 SettingsFile::SettingsFile(QString folder) : m_folder(std::move(folder)) {}
 
-QString SettingsFile::path() const { return QDir(m_folder).filePath(QString::fromLatin1(fileName)); }
+QString SettingsFile::path() const {
+    return QDir(m_folder).filePath(QString::fromLatin1(fileName));
+}
 
 QString SettingsFile::newFilePath() const {
     return QDir(m_folder).filePath(QString::fromLatin1(newFileName));
 }
 
-void SettingsFile::setBeforeReplace(BeforeReplace hook) { m_beforeReplace = std::move(hook); }
+void SettingsFile::setBeforeReplace(BeforeReplace hook) {
+    m_beforeReplace = std::move(hook);
+}
 
 Settings SettingsFile::read() const {
     QFile file(path());
@@ -101,7 +105,8 @@ Settings SettingsFile::read() const {
         settings.vocabularyFile.clear();
     }
     // the vocabulary set cannot be in force without its file
-    if (settings.lastChoice == 4 && settings.randomSet() == 9 && settings.vocabularyFile.isEmpty()) {
+    if (settings.lastChoice == 4 && settings.randomSet() == 9 &&
+        settings.vocabularyFile.isEmpty()) {
         settings.randomSets = {6};
     }
     return settings;

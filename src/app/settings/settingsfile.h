@@ -5,7 +5,6 @@
 #include "app/settings/settings.h"
 
 #include <QString>
-
 #include <functional>
 
 namespace kalventor::app {

@@ -7,7 +7,6 @@
 
 #include <QHash>
 #include <QStringDecoder>
-
 #include <string_view>
 
 namespace kalventor::app {

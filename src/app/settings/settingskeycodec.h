@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 #include <utility>
@@ -48,10 +47,10 @@ inline void addLine(QStringList& lines, const QString& key, const QString& value
 
 /// How a flag's value changes it; values other than the ones named leave it alone.
 enum class FlagRead {
-    SetOnOn,     ///< the "on" text turns it on
-    SetOrClear,  ///< the "on" text turns it on, anything else off
+    SetOnOn,      ///< the "on" text turns it on
+    SetOrClear,   ///< the "on" text turns it on, anything else off
     AnyValueSets, ///< the key alone turns it on
-    ClearOnOff,  ///< the "off" text turns it off
+    ClearOnOff,   ///< the "off" text turns it off
 };
 
 struct FlagTexts {
@@ -63,9 +62,11 @@ inline SettingsKeyCodec flag(const QString& key, bool Settings::*member,
                              FlagRead mode = FlagRead::SetOnOn, FlagTexts texts = {}) {
     return {key,
             [member, mode, texts](Settings& s, SettingsReadState&, const QString& value) {
-                if (mode == FlagRead::AnyValueSets || (mode != FlagRead::ClearOnOff && value == texts.on)) {
+                if (mode == FlagRead::AnyValueSets ||
+                    (mode != FlagRead::ClearOnOff && value == texts.on)) {
                     s.*member = true;
-                } else if (mode == FlagRead::SetOrClear || (mode == FlagRead::ClearOnOff && value == texts.off)) {
+                } else if (mode == FlagRead::SetOrClear ||
+                           (mode == FlagRead::ClearOnOff && value == texts.off)) {
                     s.*member = false;
                 }
             },
@@ -155,7 +156,8 @@ SettingsKeyCodec choice(const QString& key, T Settings::*member,
 /// Free text, kept as it stands; written always, or only when not empty.
 inline SettingsKeyCodec text(const QString& key, QString Settings::*member,
                              bool writtenWhenEmpty = true) {
-    return {key, [member](Settings& s, SettingsReadState&, const QString& value) { s.*member = value; },
+    return {key,
+            [member](Settings& s, SettingsReadState&, const QString& value) { s.*member = value; },
             [key, member, writtenWhenEmpty](const Settings& s, QStringList& lines) {
                 if (writtenWhenEmpty || !(s.*member).isEmpty()) {
                     addLine(lines, key, s.*member);

@@ -13,7 +13,9 @@ namespace {
 using Codecs = std::vector<SettingsKeyCodec>;
 using S = Settings;
 
-QString k(const char* key) { return QString::fromLatin1(key); }
+QString k(const char* key) {
+    return QString::fromLatin1(key);
+}
 
 std::function<bool(int)> anyNumber() {
     return [](int) { return true; };
@@ -34,7 +36,8 @@ void addSpeedAndRandomKeys(Codecs& c) {
     c.push_back(choice<QChar>(k("LANGUAGE"), &S::language, languages));
     c.push_back(bounded(k("LEVEL"), &S::levelDb, -15, 0));
     c.push_back(bounded(k("RANDOM_COUNT"), &S::randomCount, 5, 1000));
-    c.push_back(integer(k("WORDS"), &S::groupLength, [](int n) { return n == 0 || (n >= 2 && n <= 8); }));
+    c.push_back(
+        integer(k("WORDS"), &S::groupLength, [](int n) { return n == 0 || (n >= 2 && n <= 8); }));
     c.push_back(choice<MixedGroups>(k("MIXED"), &S::mixedGroups,
                                     {{k("ON"), MixedGroups::NonMixed},
                                      {k("CALL"), MixedGroups::CallSigns},
@@ -45,7 +48,8 @@ void addSpeedAndRandomKeys(Codecs& c) {
 
 void addMonitorAndQuizKeys(Codecs& c) {
     c.push_back(integer(k("COM"), &S::comPort, inRange(0, 19)));
-    c.push_back(flag(k("MONITOR_CASE"), &S::monitorLowerCase, FlagRead::SetOrClear, {k("LOWER"), k("UPPER")}));
+    c.push_back(flag(k("MONITOR_CASE"), &S::monitorLowerCase, FlagRead::SetOrClear,
+                     {k("LOWER"), k("UPPER")}));
     c.push_back(flag(k("MONITOR_FILTER"), &S::monitorFilter));
     c.push_back(choice<MonitorChannel>(k("MONITOR_CHANNEL"), &S::monitorChannel,
                                        {{k("LEFT"), MonitorChannel::Left},
@@ -58,9 +62,11 @@ void addMonitorAndQuizKeys(Codecs& c) {
     c.push_back(bounded(k("RIGHT_THRESHOLD"), &S::rightThreshold, 0, 127));
     c.push_back(bounded(k("NOISE_LEVEL"), &S::noiseLevel, 0, 20));
     c.push_back(bounded(k("QSB_LEVEL"), &S::qsbLevel, 0, 20));
-    c.push_back(withFallback(k("QSB_SPEED"), &S::qsbSpeed, [](int n) { return n == 2 || n == 6 || n == 10; }, 6));
-    c.push_back(withFallback(k("NOISE_BW"), &S::noiseBandwidth,
-                             [](int n) { return n == 1 || n == 2 || n == 4 || n == 8; }, 8, false));
+    c.push_back(withFallback(
+        k("QSB_SPEED"), &S::qsbSpeed, [](int n) { return n == 2 || n == 6 || n == 10; }, 6));
+    c.push_back(withFallback(
+        k("NOISE_BW"), &S::noiseBandwidth,
+        [](int n) { return n == 1 || n == 2 || n == 4 || n == 8; }, 8, false));
     c.push_back(notePitch());
     c.push_back(quizDelay());
     c.push_back(withFallback(k("PAGE"), &S::lessonPage, inRange(1, 3), 1));
@@ -146,8 +152,9 @@ void addMonitorOptionAndKochKeys(Codecs& c) {
     c.push_back(flag(k("VERSTART"), &S::checkAtStart, FlagRead::SetOrClear));
     c.push_back(choice<int>(k("QUIZOKDELAY"), &S::quizOkDelaySeconds,
                             {{k("00"), 0}, {k("10"), 1}, {k("20"), 2}}));
-    c.push_back(choice<int>(k("SPEEDCALVALUE"), &S::speedCalibration,
-                            {{k("0"), 0}, {k("1"), 1}, {k("2"), 2}, {k("3"), 3}, {k("4"), 4}, {k("5"), 5}}));
+    c.push_back(choice<int>(
+        k("SPEEDCALVALUE"), &S::speedCalibration,
+        {{k("0"), 0}, {k("1"), 1}, {k("2"), 2}, {k("3"), 3}, {k("4"), 4}, {k("5"), 5}}));
     c.push_back(integer(k("MONIALPHA"), &S::chartBarPosition, inRange(0, 1)));
     c.push_back(flagWhenOn(k("STOPSOUND"), &S::stopSound));
     c.push_back(flagWhenOn(k("ENTERSTOP"), &S::enterStops));
@@ -155,7 +162,8 @@ void addMonitorOptionAndKochKeys(Codecs& c) {
     c.push_back(maskDelimiters());
     c.push_back(kochList());
     c.push_back(flag(k("KOCHCHOICE"), &S::kochChosen, FlagRead::SetOnOn, {k("Y"), {}}));
-    c.push_back(integer(k("WAVFREQ"), &S::wavSampleRate, [](int n) { return n == 11025 || n == 22050; }));
+    c.push_back(
+        integer(k("WAVFREQ"), &S::wavSampleRate, [](int n) { return n == 11025 || n == 22050; }));
     c.push_back(withFallback(k("MONOSTER"), &S::wavFormat, inRange(1, 4), 4));
     c.push_back(flagWhenOn(k("MP3"), &S::mp3));
     c.push_back(mainZoom());
@@ -204,7 +212,8 @@ const std::vector<SettingsKeyCodec>& settingsKeyCodecs() {
 void finishSettingsRead(Settings& settings, const SettingsReadState& state) {
     // the logic box belongs to the pin, which may be named after the LOGIC line
     if (state.negativeLogic && settings.cwPin >= 0 && settings.cwPin < 4) {
-        settings.pinNegativeLogic.at(static_cast<std::size_t>(settings.cwPin)) = *state.negativeLogic;
+        settings.pinNegativeLogic.at(static_cast<std::size_t>(settings.cwPin)) =
+            *state.negativeLogic;
     }
 }
 

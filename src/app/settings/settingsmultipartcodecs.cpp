@@ -58,7 +58,8 @@ SettingsKeyCodec driftRange() {
             [](Settings& s, SettingsReadState&, const QString& value) {
                 const auto parts = QStringView(value).split(u',');
                 std::array<int*, 3> targets{&s.drift.amount, &s.drift.upperHz, &s.drift.lowerHz};
-                for (std::size_t i = 0; i < targets.size() && i < static_cast<std::size_t>(parts.size()); ++i) {
+                for (std::size_t i = 0;
+                     i < targets.size() && i < static_cast<std::size_t>(parts.size()); ++i) {
                     readPart(*targets.at(i), parts.at(static_cast<qsizetype>(i)), BadPart::Ignored);
                 }
             },
@@ -104,7 +105,8 @@ SettingsKeyCodec shortcuts() {
             [](const Settings& s, QStringList& lines) {
                 for (const Shortcut& shortcut : s.shortcuts) {
                     if (!shortcut.character.isNull() && !shortcut.text.isEmpty()) {
-                        addLine(lines, QStringLiteral("SHORTCUT"), shortcut.character + shortcut.text);
+                        addLine(lines, QStringLiteral("SHORTCUT"),
+                                shortcut.character + shortcut.text);
                     }
                 }
             }};
@@ -135,7 +137,8 @@ SettingsKeyCodec lessons() {
                 }
                 const auto number = parseInteger(QStringView(value).mid(mark + 2, 2));
                 if (number && *number >= 1 && *number <= Settings::lessonCount) {
-                    s.lessons.at(static_cast<std::size_t>(*number - 1)) = value.left(mark).toLower();
+                    s.lessons.at(static_cast<std::size_t>(*number - 1)) =
+                        value.left(mark).toLower();
                 }
             },
             [](const Settings& s, QStringList& lines) {

@@ -59,8 +59,8 @@ SettingsKeyCodec quizDelay() {
 }
 
 SettingsKeyCodec randomStartDelay() {
-    SettingsKeyCodec codec = integer(QStringLiteral("DELAY_RANDOM"),
-                                     &Settings::randomStartDelaySeconds, inRange(1, 5));
+    SettingsKeyCodec codec =
+        integer(QStringLiteral("DELAY_RANDOM"), &Settings::randomStartDelaySeconds, inRange(1, 5));
     codec.write = [](const Settings& s, QStringList& lines) {
         if (s.randomStartDelaySeconds >= 1 && s.randomStartDelaySeconds <= 5) {
             addLine(lines, QStringLiteral("DELAY_RANDOM"),
@@ -71,8 +71,8 @@ SettingsKeyCodec randomStartDelay() {
 }
 
 SettingsKeyCodec txDelay() {
-    SettingsKeyCodec codec = integer(QStringLiteral("TXDELAY"), &Settings::txDelayMs,
-                                     [](int) { return true; });
+    SettingsKeyCodec codec =
+        integer(QStringLiteral("TXDELAY"), &Settings::txDelayMs, [](int) { return true; });
     codec.read = [](Settings& s, SettingsReadState&, const QString& value) {
         if (const auto ms = parseInteger(value)) {
             // five choices, 50 ms apart; the nearest one wins, halfway to the even choice
@@ -120,9 +120,10 @@ SettingsKeyCodec pinLogic() {
                 state.negativeLogic = value == QLatin1StringView("N");
             },
             [](const Settings& s, QStringList& lines) {
-                const bool negative =
-                    s.cwPin >= 0 && s.cwPin < 4 && s.pinNegativeLogic.at(static_cast<std::size_t>(s.cwPin));
-                addLine(lines, QStringLiteral("LOGIC"), negative ? QStringLiteral("N") : QStringLiteral("P"));
+                const bool negative = s.cwPin >= 0 && s.cwPin < 4 &&
+                                      s.pinNegativeLogic.at(static_cast<std::size_t>(s.cwPin));
+                addLine(lines, QStringLiteral("LOGIC"),
+                        negative ? QStringLiteral("N") : QStringLiteral("P"));
             }};
 }
 
@@ -144,10 +145,9 @@ SettingsKeyCodec keyerPort() {
 
 SettingsKeyCodec keyerPower() {
     // no line at all when no line powers the key
-    return choice<int>(QStringLiteral("POWERKEYER"), &Settings::keyerPowerLines,
-                       {{QStringLiteral("DTR"), 1},
-                        {QStringLiteral("RTS"), 2},
-                        {QStringLiteral("DTRRTS"), 3}});
+    return choice<int>(
+        QStringLiteral("POWERKEYER"), &Settings::keyerPowerLines,
+        {{QStringLiteral("DTR"), 1}, {QStringLiteral("RTS"), 2}, {QStringLiteral("DTRRTS"), 3}});
 }
 
 SettingsKeyCodec chosenCharacters() {
@@ -186,8 +186,9 @@ SettingsKeyCodec kochList() {
 
 SettingsKeyCodec mainZoom() {
     SettingsKeyCodec codec =
-        integer(QStringLiteral("MAINZOOM"), &Settings::mainZoomPercent,
-                [](int percent) { return percent == 125 || percent == 150 || percent == 175 || percent == 200; });
+        integer(QStringLiteral("MAINZOOM"), &Settings::mainZoomPercent, [](int percent) {
+            return percent == 125 || percent == 150 || percent == 175 || percent == 200;
+        });
     codec.write = [](const Settings& s, QStringList& lines) {
         if (s.mainZoomPercent != 100) {
             addLine(lines, QStringLiteral("MAINZOOM"), QString::number(s.mainZoomPercent));

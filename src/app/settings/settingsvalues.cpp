@@ -56,6 +56,8 @@ std::optional<int> parseInteger(QStringView text) {
     return parseDigits(text, 10, negative);
 }
 
-std::optional<int> parseHex(QStringView text) { return parseDigits(text, 16, false); }
+std::optional<int> parseHex(QStringView text) {
+    return parseDigits(text, 16, false);
+}
 
 } // namespace kalventor::app::settingsvalues

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QStringView>
-
 #include <optional>
 
 namespace kalventor::app::settingsvalues {
