@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace kalventor::audio {
+class PlaybackEngine;
+}
+
+namespace kalventor::app {
+
+/// What the quit paths need from the rest of the program; unset hooks do nothing.
+struct QuitHooks {
+    /// The kids animation: stops it and returns true when it was running.
+    std::function<bool()> stopKidsAnimation;
+    /// Closes an open settings panel as its exit or cancel button would; true if one was.
+    std::function<bool()> closeOpenSettingsPanel;
+    /// Stops the quiz and replay-loop timers before the question is asked.
+    std::function<void()> stopTimers;
+    /// The yes/no question; true for Yes.
+    std::function<bool(const QString&)> askYesNo;
+    /// Releases the transmitter lines and closes the ports.
+    std::function<void()> releasePorts;
+    /// Writes the settings file; false when it could not be written.
+    std::function<bool()> saveSettings;
+    /// Shows a warning and waits for OK.
+    std::function<void(const QString&)> warn;
+};
+
+/// The two ways the program ends: the Quit button asks first, the Quit menu item (and the
+/// window's close button) does not. Both then go down the same way: playback stopped, the
+/// sound device and ports closed, the settings written.
+class Lifecycle : public QObject {
+    Q_OBJECT
+public:
+    Lifecycle(audio::PlaybackEngine& engine, QuitHooks hooks, QObject* parent = nullptr);
+
+    void ButtonQuitterClick();
+    void MenuOutilsQuitClick();
+    [[nodiscard]] bool finProgramme() const { return m_ending; }
+
+    void setQuitQuestion(const QString& text) { m_question = text; }
+    void setSaveFailedText(const QString& text) { m_saveFailed = text; }
+
+Q_SIGNALS:
+    /// Everything is closed and saved: the application may terminate.
+    void finished();
+
+private:
+    void goDown();
+
+    audio::PlaybackEngine& m_engine;
+    QuitHooks m_hooks;
+    QString m_question = QStringLiteral("You quit ! Are you sure ?");
+    QString m_saveFailed = QStringLiteral("Can't create kalventor.ini !");
+    bool m_ending = false;
+};
+
+} // namespace kalventor::app

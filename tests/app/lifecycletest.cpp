@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/lifecycle.h"
+
+#include "audio/playbackengine.h"
+#include "base/randomgenerator.h"
+#include "fakes/fakeaudiooutput.h"
+#include "morse/morsetable.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using kalventor::app::Lifecycle;
+using kalventor::app::QuitHooks;
+
+class LifecycleTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        m_calls.clear();
+        m_engine = std::make_unique<kalventor::audio::PlaybackEngine>(m_table, m_random);
+        m_engine->setOutput(&m_output, false);
+    }
+    void cleanup() { m_engine.reset(); }
+
+    void quitButton_data() {
+        QTest::addColumn<bool>("kids");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("calls");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("yes") << false << false << true << "timers ask ports save" << true;
+        QTest::newRow("no keeps running") << false << false << false << "timers ask" << false;
+        QTest::newRow("open panel only closes it") << false << true << true << "" << false;
+        QTest::newRow("kids animation only stops") << true << false << true << "" << false;
+    }
+    void quitButton() {
+        QFETCH(bool, kids);
+        QFETCH(bool, panel);
+        QFETCH(bool, yes);
+        QFETCH(QString, calls);
+        QFETCH(bool, ends);
+        Lifecycle lifecycle(*m_engine, hooks(kids, panel, yes, true));
+        QSignalSpy finished(&lifecycle, &Lifecycle::finished);
+        m_engine->enqueue("paris");
+        m_engine->StartClick();
+        lifecycle.ButtonQuitterClick();
+        QCOMPARE(m_calls.join(' '), calls);
+        QCOMPARE(finished.count(), ends ? 1 : 0);
+        QCOMPARE(m_engine->playQueue().empty(), ends);
+    }
+
+    void quitMenuAsksNothing() {
+        Lifecycle lifecycle(*m_engine, hooks(false, true, false, true));
+        QSignalSpy finished(&lifecycle, &Lifecycle::finished);
+        lifecycle.MenuOutilsQuitClick();
+        QCOMPARE(m_calls.join(' '), QStringLiteral("timers ports save"));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(lifecycle.finProgramme());
+        lifecycle.MenuOutilsQuitClick(); // a second close finds the program ending
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void aFailedSaveIsShown() {
+        Lifecycle lifecycle(*m_engine, hooks(false, false, true, false));
+        lifecycle.MenuOutilsQuitClick();
+        QCOMPARE(m_calls.last(), QStringLiteral("warn Can't create kalventor.ini !"));
+    }
+
+private:
+    QuitHooks hooks(bool kids, bool panel, bool yes, bool saves) {
+        QuitHooks h;
+        h.stopKidsAnimation = [kids] { return kids; };
+        h.closeOpenSettingsPanel = [panel] { return panel; };
+        h.stopTimers = [this] { m_calls << "timers"; };
+        h.askYesNo = [this, yes](const QString& q) {
+            m_calls << "ask";
+            return q == QStringLiteral("You quit ! Are you sure ?") && yes;
+        };
+        h.releasePorts = [this] { m_calls << "ports"; };
+        h.saveSettings = [this, saves] {
+            m_calls << "save";
+            return saves;
+        };
+        h.warn = [this](const QString& text) { m_calls << "warn " + text; };
+        return h;
+    }
+
+    kalventor::morse::MorseTable m_table = kalventor::morse::MorseTable::standardTable();
+    kalventor::base::RandomGenerator m_random{1};
+    kalventor::test::FakeAudioOutput m_output;
+    std::unique_ptr<kalventor::audio::PlaybackEngine> m_engine;
+    QStringList m_calls;
+};
+
+QTEST_GUILESS_MAIN(LifecycleTest)
+#include "lifecycletest.moc"
