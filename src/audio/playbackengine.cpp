@@ -78,6 +78,7 @@ bool PlaybackEngine::isPlayableCharacter(std::uint8_t c) const { return m_table.
 void PlaybackEngine::clearQueue() {
     m_queue.clear();
     m_leadingSilenceSent = false;
+    m_headOnDevice = false;
 }
 
 bool PlaybackEngine::unqueueLast() {
@@ -86,6 +87,7 @@ bool PlaybackEngine::unqueueLast() {
     }
     // The head may already be on the device: it plays to its end either way.
     m_queue.pop_back();
+    m_headOnDevice = m_headOnDevice && !m_queue.empty();
     return true;
 }
 
@@ -132,6 +134,7 @@ void PlaybackEngine::startOnce() {
     }
     m_caractereMorse = m_table.code(c).substr(0, KeyingSchedule::maxElements);
     if (m_quickGeneration) {
+        m_headOnDevice = true;
         WomDone(noBuffer);
         return;
     }
@@ -176,6 +179,7 @@ std::size_t PlaybackEngine::synthesizeHead(std::uint8_t c, const morse::ElementT
         fillElementEntries(timing);
     }
     noiseActive = request.impairments.noise;
+    m_headOnDevice = !m_leadingSilenceSent;
     return m_synth.synthesize(request, m_buffer);
 }
 
@@ -253,9 +257,12 @@ void PlaybackEngine::WomDone(BufferId id) {
         return;
     }
     Q_EMIT characterFinished();
-    if (!m_queue.empty() && !m_leadingSilenceSent) {
+    // Only a head that was on the device is done: after a stop, characters queued while
+    // the last one finished are new and still to be played.
+    if (!m_queue.empty() && m_headOnDevice) {
         m_queue.erase(0, 1);
     }
+    m_headOnDevice = false;
     if (!m_queue.empty()) {
         StartClick();
         return;
@@ -278,6 +285,7 @@ void PlaybackEngine::ButtonStopClick() {
     }
     m_queue.clear();
     m_leadingSilenceSent = false;
+    m_headOnDevice = false;
     m_quickGeneration = false;
     if (m_deviceIdle) {
         m_keying->stopKeyingTimer();

@@ -143,6 +143,7 @@ private:
     bool m_forcedDone = false;
     bool m_quitting = false;
     bool m_leadingSilenceSent = false;
+    bool m_headOnDevice = false; ///< the queue's head is the character the device plays
     bool m_quickGeneration = false;
     bool m_starting = false;
     bool m_startAgain = false;

@@ -117,6 +117,21 @@ private Q_SLOTS:
         QVERIFY(!m_engine->isPlaying());
     }
 
+    void charactersQueuedAfterAStopAreNotLost() {
+        m_engine->enqueue("tee");
+        m_engine->StartClick();
+        m_engine->ButtonStopClick();
+        m_engine->enqueue("a"); // typed while the stopped t still sounds
+        m_engine->StartClick();
+        QCOMPARE(m_output->written.size(), std::size_t(1));
+        m_output->completeNext();
+        QCOMPARE(m_output->written.size(), std::size_t(2));
+        QCOMPARE(frames(m_output->written[1]),
+                 std::size_t(gap12 + gap12 + dash12 + gap12 + 2 * gap12));
+        m_output->completeAll();
+        QVERIFY(!m_engine->isPlaying());
+    }
+
     void stopReportsWhetherTheHeadHasSounded() {
         struct Source final : PlaybackSource {
             void playbackStopped(std::string_view remaining, bool headSounded) override {

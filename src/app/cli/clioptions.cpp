@@ -124,7 +124,7 @@ std::optional<std::string> checkComplete(const CliOptions& o, bool sawWpm) {
 
 std::variant<CliOptions, CliError> parseCliOptions(const std::vector<std::string>& args) {
     if (args.empty()) {
-        return CliError{"no command given (render, play or timing); see --help"};
+        return CliError{"no command given (render, play, timing or groups); see --help"};
     }
     CliOptions options;
     options.command = args.front();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/clicommands.h"
 #include "app/cli/clioptions.h"
+#include "app/cli/groupscommand.h"
 
 #include <QCoreApplication>
 
@@ -11,8 +12,12 @@ int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
-        std::cout << kalventor::app::cli::cliUsage();
+        std::cout << kalventor::app::cli::cliUsage() << kalventor::app::cli::groupsUsage();
         return kalventor::app::cli::ExitOk;
+    }
+    if (!args.empty() && args.front() == "groups") {
+        return kalventor::app::cli::groupsMain({args.begin() + 1, args.end()}, std::cout,
+                                               std::cerr);
     }
     const auto parsed = kalventor::app::cli::parseCliOptions(args);
     if (const auto* error = std::get_if<kalventor::app::cli::CliError>(&parsed)) {

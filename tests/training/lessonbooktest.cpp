@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "training/lessonbook.h"
+
+#include <QTest>
+
+using kalventor::training::LessonBook;
+using kalventor::training::LessonSetKind;
+
+class LessonBookTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void builtInLocalLessons() {
+        const LessonBook book;
+        QCOMPARE(book.localLesson(1), QStringLiteral("endx0"));
+        QCOMPARE(book.localLesson(12), QStringLiteral("+=?/9"));
+        QCOMPARE(book.localLesson(7), book.localLesson(15));
+        QCOMPARE(book.localLesson(20),
+                 QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789+=?/'-,."));
+        QCOMPARE(book.localLesson(21), QStringLiteral(" "));
+        QCOMPARE(book.localLesson(60), QStringLiteral(" "));
+        QCOMPARE(book.localLesson(0), QStringLiteral(" "));
+    }
+
+    void kochLessonsFromTheDefaultOrder() {
+        LessonBook book;
+        QCOMPARE(book.kochOrder().size(), 43);
+        QCOMPARE(book.kochLesson(1), QStringLiteral("km"));
+        QCOMPARE(book.kochLesson(2), QStringLiteral("kmr"));
+        QCOMPARE(book.kochLesson(42), LessonBook::defaultKochOrder());
+        QCOMPARE(book.kochLesson(43), QStringLiteral(" "));
+        QCOMPARE(book.kochLesson(60), QStringLiteral(" "));
+        book.setActiveSet(LessonSetKind::Koch);
+        const QStringList page3 = book.pageItems(3);
+        QCOMPARE(page3.size(), 20);
+        QCOMPARE(page3[0], book.kochLesson(41));
+        QCOMPARE(page3[1], LessonBook::defaultKochOrder());
+        QCOMPARE(page3.count(QStringLiteral(" ")), 18);
+    }
+
+    void kochLessonsFromOtherOrders_data() {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QStringList>("lessons");
+        QTest::newRow("one character") << QStringLiteral("K") << QStringList{QStringLiteral("k")};
+        QTest::newRow("empty") << QString() << QStringList{};
+        QTest::newRow("only spaces") << QStringLiteral("   ") << QStringList{};
+        QTest::newRow("spaces removed")
+            << QStringLiteral("a b c") << QStringList{QStringLiteral("ab"), QStringLiteral("abc")};
+    }
+    void kochLessonsFromOtherOrders() {
+        QFETCH(QString, order);
+        QFETCH(QStringList, lessons);
+        LessonBook book;
+        book.setKochOrder(order);
+        for (int n = 1; n <= LessonBook::lessonCount; ++n) {
+            QCOMPARE(book.kochLesson(n),
+                     n <= lessons.size() ? lessons[n - 1] : QStringLiteral(" "));
+        }
+    }
+
+    void kochOrderHoldsSixtyCharacters() {
+        LessonBook book;
+        book.setKochOrder(QString(70, QLatin1Char('x')));
+        QCOMPARE(book.kochOrder().size(), 60);
+        QCOMPARE(book.kochLesson(59).size(), 60);
+        QCOMPARE(book.kochLesson(60), QStringLiteral(" "));
+    }
+
+    void localLessonsAreStoredWithoutSpacesInLowerCase() {
+        LessonBook book;
+        book.setLocalLesson(30, QStringLiteral("A B  c"));
+        QCOMPARE(book.localLesson(30), QStringLiteral("abc"));
+        book.setLocalLesson(30, QString());
+        QCOMPARE(book.localLesson(30), QStringLiteral(" "));
+        book.setLocalLesson(31, QString(60, QLatin1Char('e')));
+        QCOMPARE(book.localLesson(31).size(), 55);
+        book.setLocalLesson(61, QStringLiteral("x"));
+        QCOMPARE(book.localLesson(61), QStringLiteral(" "));
+    }
+
+    void lessonSettingLines() {
+        LessonBook book;
+        book.setLocalLesson(2, QString());
+        book.setLocalLesson(45, QStringLiteral("xyz"));
+        const QStringList values = book.lessonSettingValues();
+        QCOMPARE(values.size(), 20);
+        QCOMPARE(values[0], QStringLiteral("endx0 #1"));
+        QCOMPARE(values[1], QStringLiteral("endx0tawp1 #3"));
+        QCOMPARE(values.last(), QStringLiteral("xyz #45"));
+
+        LessonBook loaded;
+        for (const QString& value : values) {
+            QVERIFY(loaded.readLessonSettingValue(value));
+        }
+        QCOMPARE(loaded.localLesson(45), QStringLiteral("xyz"));
+    }
+
+    void readingLessonLines_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("lesson");
+        QTest::newRow("plain") << QStringLiteral("QRZ #25") << true << 25 << QStringLiteral("qrz");
+        QTest::newRow("one digit") << QStringLiteral("ab #7") << true << 7 << QStringLiteral("ab");
+        QTest::newRow("number 0") << QStringLiteral("ab #0") << false << 0 << QString();
+        QTest::newRow("number 61") << QStringLiteral("ab #61") << false << 0 << QString();
+        QTest::newRow("not a number") << QStringLiteral("ab #x1") << false << 0 << QString();
+        QTest::newRow("no mark") << QStringLiteral("ab#21") << false << 0 << QString();
+    }
+    void readingLessonLines() {
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        QFETCH(int, number);
+        QFETCH(QString, lesson);
+        LessonBook book;
+        QCOMPARE(book.readLessonSettingValue(value), accepted);
+        if (accepted) {
+            QCOMPARE(book.localLesson(number), lesson);
+        }
+    }
+
+    void kochChoiceSetting() {
+        LessonBook book;
+        QCOMPARE(book.kochChoiceSetting(), QString());
+        book.applyKochChoiceSetting(QStringLiteral("y"));
+        QCOMPARE(book.activeSet(), LessonSetKind::Local);
+        book.applyKochChoiceSetting(QStringLiteral("Y"));
+        QCOMPARE(book.activeSet(), LessonSetKind::Koch);
+        QCOMPARE(book.kochChoiceSetting(), QStringLiteral("Y"));
+        QCOMPARE(book.lesson(1), QStringLiteral("km"));
+    }
+};
+
+QTEST_GUILESS_MAIN(LessonBookTest)
+#include "lessonbooktest.moc"
