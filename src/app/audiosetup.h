@@ -5,8 +5,10 @@
 #include "audio/audiooutput.h"
 #include "audio/backends/portaudiosession.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kalventor::base {
 class Clock;
@@ -17,11 +19,19 @@ class PlaybackEngine;
 
 namespace kalventor::app {
 
-/// Chooses the sound device at start-up: the sound card when it opens, otherwise the
-/// no-sound stand-in that keeps time. Owns whichever it chose.
+/// Chooses the sound device: the sound card when it opens, otherwise the no-sound stand-in
+/// that keeps time. Owns whichever it chose.
 class AudioSetup {
 public:
-    explicit AudioSetup(base::Clock& clock);
+    using OutputFactory = std::function<std::unique_ptr<audio::AudioOutput>()>;
+    using DeviceLister = std::function<std::vector<audio::AudioDeviceInfo>()>;
+
+    /// The sound card through PortAudio (the library stays initialised while any output or
+    /// lister made here lives).
+    static OutputFactory soundCardOutputs();
+    static DeviceLister soundCardDevices();
+
+    AudioSetup(base::Clock& clock, OutputFactory outputs);
     ~AudioSetup();
     AudioSetup(const AudioSetup&) = delete;
     AudioSetup& operator=(const AudioSetup&) = delete;
@@ -33,7 +43,7 @@ public:
 
 private:
     base::Clock& m_clock;
-    std::unique_ptr<audio::PortAudioSession> m_session;
+    OutputFactory m_outputs;
     std::unique_ptr<audio::AudioOutput> m_output;
 };
 

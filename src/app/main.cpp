@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     sources::TextEntry textEntry(engine, clock);
     engine.setSource(&textEntry);
 
-    app::AudioSetup audioSetup(clock);
+    app::AudioSetup audioSetup(clock, app::AudioSetup::soundCardOutputs());
     const auto openError = audioSetup.attach(engine, -1);
 
     shell::MainWindow window(engine, textEntry);

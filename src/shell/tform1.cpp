@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "shell/tform1.h"
+
+#include "shell/helpdispatcher.h"
+#include "shell/mainmenu.h"
+#include "shell/pictures.h"
+#include "shell/tformdialog.h"
+#include "ui_tform1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShortcut>
+
+namespace kalventor::shell {
+
+namespace {
+
+// light blue-grey of the window background
+const QColor windowColour(207, 223, 223);
+constexpr int largestWindowSide = 5000;
+// the controls are placed in 96-dpi design units around a font of this height
+constexpr int designFontPixels = 11;
+
+constexpr int speedHelpTopic = 5;
+constexpr int levelHelpTopic = 6;
+constexpr int fileHelpTopic = 9;
+
+// the keyboard command stops at 50 wpm although the speed arrows reach 70
+constexpr int fastestKeyboardWpm = 50;
+constexpr int slowestKeyboardWpm = 5;
+constexpr int loudestLevelDb = 0;
+constexpr int quietestLevelBeforeStepDb = -14;
+
+} // namespace
+
+TForm1::TForm1(HelpDispatcher& help, QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::TForm1>()), m_help(help) {
+    m_ui->setupUi(this);
+    setupWindow();
+    finishMainMenu(*this);
+    setupPictures();
+    m_ui->UpDownVitesse->setBuddy(m_ui->EditVitesse);
+    m_ui->UpDownAmplitude->setBuddy(m_ui->EditAmplitude);
+    connectModeSelector();
+    connectHelp();
+    connectKeyboardCommands();
+    connectStopKey();
+}
+
+TForm1::~TForm1() = default;
+
+QAction* TForm1::menuItem(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
+
+QRadioButton* TForm1::modeButton(ModeChoice mode) const {
+    return modeControls(mode).button;
+}
+
+QWidget* TForm1::modePanel(ModeChoice mode) const {
+    return modeControls(mode).panel;
+}
+
+ModeChoice TForm1::currentMode() const {
+    for (const ModeChoice mode : allModes) {
+        if (!modePanel(mode)->isHidden()) {
+            return mode;
+        }
+    }
+    return ModeChoice::Alphabet;
+}
+
+void TForm1::showMode(ModeChoice mode, bool focusTextEntry) {
+    for (const ModeChoice other : allModes) {
+        modePanel(other)->setHidden(other != mode);
+    }
+    modeButton(mode)->setChecked(true);
+    m_ui->MenuQuickRandom->setEnabled(mode == ModeChoice::Random);
+    m_ui->MenuListWords->setEnabled(true);
+    // the French examination is offered only while French is the language
+    menuItem(QStringLiteral("menuExamen"))->setEnabled(m_ui->Francais1->isChecked());
+    if (focusTextEntry) {
+        m_ui->Editcaractere->setFocus();
+    }
+}
+
+void TForm1::showPlaying(bool playing) {
+    m_ui->ButtonStop->setVisible(playing);
+    m_ui->ButtonQuitter->setVisible(!playing);
+}
+
+void TForm1::showContinueFile(bool continueFile) {
+    m_ui->ButtonContinueFile->setVisible(continueFile);
+    m_ui->ButtonPlayFile->setVisible(!continueFile);
+}
+
+void TForm1::setPttLamp(bool on) {
+    m_ui->LedOn->setVisible(on);
+    m_ui->LedOff->setVisible(!on);
+}
+
+void TForm1::setCwLamp(bool on) {
+    m_ui->LedCWon->setVisible(on);
+    m_ui->LedCWoff->setVisible(!on);
+}
+
+void TForm1::setDialog(TFormDialog* dialog) {
+    m_dialog = dialog;
+    if (m_dialog) {
+        m_dialog->setAnchorWindow(this);
+    }
+}
+
+void TForm1::setKeyPreview(KeyPreview preview) {
+    if (!m_keyPreview) {
+        qApp->installEventFilter(this);
+    }
+    m_keyPreview = std::move(preview);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!event->spontaneous()) {
+        // the program closing itself, for instance while the application quits
+        event->accept();
+        return;
+    }
+    event->ignore();
+    m_ui->MenuOutilsQuit->trigger();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_dialog &&
+        m_dialog->isVisible()) {
+        m_dialog->raise();
+        m_dialog->activateWindow();
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (previewKey(watched, event)) {
+        return true;
+    }
+    if (watched == m_ui->ButtonStop &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        m_stopKey->setEnabled(event->type() == QEvent::ShowToParent);
+    }
+    watchKeyPicture(watched, event);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+TForm1::ModeControls TForm1::modeControls(ModeChoice mode) const {
+    switch (mode) {
+    case ModeChoice::Alphabet:
+        return {m_ui->RadioButtonAlphabet, m_ui->ListAlphabet, 12};
+    case ModeChoice::CodeQ:
+        return {m_ui->RadioButtonCodeQ, m_ui->ListCodeQ, 13};
+    case ModeChoice::Abbreviations:
+        return {m_ui->RadioButtonAbrev, m_ui->ListAbreviations, 14};
+    case ModeChoice::Random:
+        return {m_ui->RadioButtonRandom, m_ui->GroupBoxRandom, 15};
+    case ModeChoice::File:
+        return {m_ui->RadioButtonFile, m_ui->PanelFile, 16};
+    case ModeChoice::Quiz:
+        return {m_ui->RadioButtonQuiz, m_ui->QuizGroupBox, 22};
+    case ModeChoice::Monitoring:
+        return {m_ui->RadioButtonMonitor, m_ui->GroupBoxMonitor, 30};
+    }
+    Q_UNREACHABLE();
+}
+
+void TForm1::setupWindow() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setMaximumSize(largestWindowSide, largestWindowSide);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, windowColour);
+    setPalette(colours);
+    QFont designFont = centralWidget()->font();
+    designFont.setPixelSize(designFontPixels);
+    centralWidget()->setFont(designFont);
+    // moves over the bare window must arrive even with no button held
+    centralWidget()->setMouseTracking(true);
+    centralWidget()->installEventFilter(this);
+    m_ui->Image1->installEventFilter(this);
+}
+
+void TForm1::setupPictures() {
+    const QSize lampSize = m_ui->LedOff->size();
+    m_ui->LedOff->setPixmap(pictures::lamp(lampSize, Qt::red, false));
+    m_ui->LedOn->setPixmap(pictures::lamp(lampSize, Qt::red, true));
+    m_ui->LedCWoff->setPixmap(pictures::lamp(lampSize, Qt::green, false));
+    m_ui->LedCWon->setPixmap(pictures::lamp(lampSize, Qt::green, true));
+    m_ui->Image1->setPixmap(pictures::morseKey(m_ui->Image1->size()));
+    m_ui->SpeedButtonHP->setIcon(pictures::loudspeaker(QSize(24, 24)));
+    m_ui->SpeedButtonHP->setIconSize(QSize(24, 24));
+    m_ui->SpeedButtonRAZtext->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+}
+
+void TForm1::connectModeSelector() {
+    for (const ModeChoice mode : allModes) {
+        connect(modeButton(mode), &QRadioButton::clicked, this,
+                [this, mode] { Q_EMIT modeClicked(mode); });
+    }
+    connect(m_ui->ButtonChoixRandom, &QPushButton::clicked, this,
+            [this] { Q_EMIT modeClicked(ModeChoice::Random); });
+}
+
+void TForm1::connectHelp() {
+    for (const ModeChoice mode : allModes) {
+        const ModeControls controls = modeControls(mode);
+        m_help.addRightClick(controls.button, controls.helpTopic);
+    }
+    m_help.addButton(m_ui->SpeedButtonHelpVitesse, speedHelpTopic);
+    m_help.addButton(m_ui->SpeedButtonHelpAmplitude, levelHelpTopic);
+    connect(m_ui->MenuHelp, &QAction::triggered, this, &TForm1::openHelpForShownPanel);
+}
+
+void TForm1::connectKeyboardCommands() {
+    UpDown* speed = m_ui->UpDownVitesse;
+    UpDown* level = m_ui->UpDownAmplitude;
+    connect(m_ui->MenuSpeedUp, &QAction::triggered, speed, [speed] {
+        if (speed->position() < fastestKeyboardWpm) {
+            speed->click(UpDown::Button::Up);
+        }
+    });
+    connect(m_ui->MenuSpeedDown, &QAction::triggered, speed, [speed] {
+        if (speed->position() > slowestKeyboardWpm) {
+            speed->click(UpDown::Button::Down);
+        }
+    });
+    connect(m_ui->MenuVolumeUp, &QAction::triggered, level, [level] {
+        if (level->position() < loudestLevelDb) {
+            level->click(UpDown::Button::Up);
+        }
+    });
+    connect(m_ui->MenuVolumeDown, &QAction::triggered, level, [level] {
+        if (level->position() >= quietestLevelBeforeStepDb) {
+            level->click(UpDown::Button::Down);
+        }
+    });
+}
+
+// Esc is the window's cancel key: it clicks Stop while Stop is shown and is left to the
+// controls otherwise.
+void TForm1::connectStopKey() {
+    m_stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_stopKey->setEnabled(!m_ui->ButtonStop->isHidden());
+    connect(m_stopKey, &QShortcut::activated, m_ui->ButtonStop, &QPushButton::click);
+    m_ui->ButtonStop->installEventFilter(this);
+}
+
+void TForm1::openHelpForShownPanel() {
+    // the first shown of these panels decides, in this order
+    for (const ModeChoice mode : {ModeChoice::Random, ModeChoice::Monitoring, ModeChoice::Quiz}) {
+        if (!modePanel(mode)->isHidden()) {
+            m_help.openTopic(modeControls(mode).helpTopic);
+            return;
+        }
+    }
+    if (!m_ui->PanelFile->isHidden()) {
+        m_help.openTopic(fileHelpTopic);
+        return;
+    }
+    m_help.openContents();
+}
+
+bool TForm1::previewKey(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !m_keyPreview || !watched->isWidgetType()) {
+        return false;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    // a key travels up from the focused control; only its first stop is previewed
+    if (widget != QApplication::focusWidget() || widget->window() != this) {
+        return false;
+    }
+    return m_keyPreview(*static_cast<QKeyEvent*>(event));
+}
+
+void TForm1::watchKeyPicture(QObject* watched, QEvent* event) {
+    QLabel* key = m_ui->Image1;
+    if (watched == key && (event->type() == QEvent::MouseButtonPress ||
+                           event->type() == QEvent::MouseButtonRelease)) {
+        Q_EMIT keyPictureMouse(static_cast<QMouseEvent*>(event)->button(),
+                               event->type() == QEvent::MouseButtonPress);
+        return;
+    }
+    if (event->type() != QEvent::MouseMove) {
+        return;
+    }
+    // moves over the key picture that it does not use reach the window area too, so the
+    // window area alone decides
+    const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (watched == centralWidget() && !key->geometry().contains(position)) {
+        Q_EMIT mouseLeftKeyPicture();
+    }
+}
+
+} // namespace kalventor::shell

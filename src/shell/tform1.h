@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "shell/modechoice.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QKeyEvent;
+class QRadioButton;
+class QShortcut;
+
+namespace Ui {
+class TForm1;
+} // namespace Ui
+
+namespace kalventor::shell {
+
+class HelpDispatcher;
+class TFormDialog;
+
+/// The main window: the text entry, the playback controls, the mode selector, the right region
+/// where one mode panel at a time is shown and settings panels open, and the main menu. It
+/// shows state and forwards the user's actions; the rules live with the controllers that the
+/// application wires to it. Every control and menu item carries its program name as object
+/// name, and the panels that later features fill are empty frames with a layout to hold them.
+/// A close from the title bar is refused and runs "&Quit" of the Tools menu instead; the
+/// program's own closes (a quitting application) go through.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    /// Sees every key pressed in the window before the control that has the focus; returning
+    /// true swallows the key.
+    using KeyPreview = std::function<bool(const QKeyEvent&)>;
+
+    explicit TForm1(HelpDispatcher& help, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    template <typename T = QWidget> [[nodiscard]] T* control(const QString& objectName) const {
+        return findChild<T*>(objectName);
+    }
+    [[nodiscard]] QAction* menuItem(const QString& objectName) const;
+
+    [[nodiscard]] QRadioButton* modeButton(ModeChoice mode) const;
+    [[nodiscard]] QWidget* modePanel(ModeChoice mode) const;
+    /// The mode whose panel is shown.
+    [[nodiscard]] ModeChoice currentMode() const;
+    /// The visible part of a mode switch: the mode's panel alone in the right region, its
+    /// button checked, the quick random serial offered only in Random, the vocabulary and
+    /// (in French) exam commands enabled again, and the focus back in the text entry.
+    void showMode(ModeChoice mode, bool focusTextEntry = true);
+
+    /// Stop in place of Quit while something plays.
+    void showPlaying(bool playing);
+    /// "Continue File" in place of "Play F&ile" while a stopped file can be resumed.
+    void showContinueFile(bool continueFile);
+    void setPttLamp(bool on);
+    void setCwLamp(bool on);
+
+    /// The warning dialog: it opens beside this window, and activating this window while the
+    /// dialog is shown passes the focus to the dialog.
+    void setDialog(TFormDialog* dialog);
+    void setKeyPreview(KeyPreview preview);
+
+Q_SIGNALS:
+    /// A left click on a mode button (or the hidden random button); right clicks open help.
+    void modeClicked(kalventor::shell::ModeChoice mode);
+    void keyPictureMouse(Qt::MouseButton button, bool pressed);
+    /// The mouse moved over the window outside the key picture.
+    void mouseLeftKeyPicture();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct ModeControls {
+        QRadioButton* button;
+        QWidget* panel;
+        int helpTopic;
+    };
+
+    [[nodiscard]] ModeControls modeControls(ModeChoice mode) const;
+    void setupWindow();
+    void setupPictures();
+    void connectModeSelector();
+    void connectHelp();
+    void connectKeyboardCommands();
+    void connectStopKey();
+    void openHelpForShownPanel();
+    bool previewKey(QObject* watched, QEvent* event);
+    void watchKeyPicture(QObject* watched, QEvent* event);
+
+    std::unique_ptr<Ui::TForm1> m_ui;
+    HelpDispatcher& m_help;
+    QShortcut* m_stopKey = nullptr;
+    QPointer<TFormDialog> m_dialog;
+    KeyPreview m_keyPreview;
+};
+
+} // namespace kalventor::shell

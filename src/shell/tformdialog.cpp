@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "shell/tformdialog.h"
+
+#include "ui_tformdialog.h"
+
+#include <QEventLoop>
+#include <QStyle>
+
+namespace kalventor::shell {
+
+namespace {
+constexpr int pictureSize = 32;
+constexpr QPoint offsetFromAnchor{20, 200};
+} // namespace
+
+TFormDialog::TFormDialog(QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TFormDialog>()) {
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    QFont labelFont(QStringLiteral("Arial"));
+    labelFont.setPixelSize(13);
+    m_ui->LabelDialog->setFont(labelFont);
+    m_ui->Image1->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(pictureSize));
+    m_ui->ImageWarning->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(pictureSize));
+    connect(m_ui->ButtonYes, &QPushButton::clicked, this, [this] { answer(yes); });
+    connect(m_ui->ButtonNo, &QPushButton::clicked, this, [this] { answer(no); });
+    connect(m_ui->ButtonOK, &QPushButton::clicked, this, [this] { answer(no); });
+}
+
+TFormDialog::~TFormDialog() {
+    // a caller still waiting (the program is being torn down) gets "no" instead of a
+    // dangling dialog
+    for (Request* request : m_requests) {
+        request->answer = no;
+        request->loop->quit();
+    }
+}
+
+void TFormDialog::Message_Warning(const QString& text) {
+    wait(Look::Warning, text);
+    m_dialogAnswer = waiting;
+}
+
+int TFormDialog::askYesNo(const QString& text) {
+    return wait(Look::Question, text);
+}
+
+void TFormDialog::setAnchorWindow(QWidget* window) {
+    m_anchor = window;
+}
+
+void TFormDialog::setTexts(const QString& yesText, const QString& noText,
+                           const QString& checkBoxText) {
+    m_ui->ButtonYes->setText(yesText);
+    m_ui->ButtonNo->setText(noText);
+    m_ui->CheckBoxWarningFile->setText(checkBoxText);
+}
+
+QCheckBox* TFormDialog::warningFileCheckBox() const {
+    return m_ui->CheckBoxWarningFile;
+}
+
+int TFormDialog::wait(Look look, const QString& text) {
+    QEventLoop loop;
+    Request request{look, text, waiting, &loop};
+    m_requests.push_back(&request);
+    present(request);
+    const QPointer<TFormDialog> self(this);
+    if (request.answer == waiting) {
+        loop.exec();
+    }
+    if (!self) {
+        return request.answer;
+    }
+    m_requests.pop_back();
+    if (request.answer == waiting) {
+        // the event loop was left without an answer: the application is quitting
+        request.answer = no;
+    }
+    m_dialogAnswer = request.answer;
+    if (!m_requests.empty()) {
+        present(*m_requests.back());
+    } else {
+        hide();
+        setLook(Look::Question);
+    }
+    return request.answer;
+}
+
+void TFormDialog::present(const Request& request) {
+    m_dialogText = request.text;
+    m_dialogAnswer = waiting;
+    setLook(request.look);
+    m_ui->LabelDialog->setText(request.text);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormDialog::setLook(Look look) {
+    const bool warning = look == Look::Warning;
+    m_ui->ImageWarning->setVisible(warning);
+    m_ui->ButtonOK->setVisible(warning);
+    m_ui->Image1->setVisible(!warning);
+    m_ui->ButtonYes->setVisible(!warning);
+    m_ui->ButtonNo->setVisible(!warning);
+}
+
+void TFormDialog::answer(int value) {
+    if (!m_requests.empty()) {
+        Request& request = *m_requests.back();
+        if (request.answer == waiting) {
+            request.answer = value;
+            request.loop->quit();
+            Q_EMIT answered(value);
+        }
+    }
+    hide();
+}
+
+void TFormDialog::showEvent(QShowEvent* event) {
+    if (m_anchor) {
+        move(m_anchor->pos() + offsetFromAnchor);
+    }
+    m_scaler.apply(*this, m_zoomPercent);
+    QDialog::showEvent(event);
+}
+
+void TFormDialog::hideEvent(QHideEvent* event) {
+    m_scaler.restore();
+    QDialog::hideEvent(event);
+    if (!m_requests.empty() && m_requests.back()->answer == waiting) {
+        // closed from the title bar or with Esc
+        Request& request = *m_requests.back();
+        request.answer = no;
+        request.loop->quit();
+        Q_EMIT answered(no);
+    }
+}
+
+} // namespace kalventor::shell

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <vector>
+
+namespace kalventor::shell {
+
+/// Enlarges a window laid out at 100 % (every control's place, size and font) and puts it back
+/// exactly. The 100 % layout is remembered rather than recomputed, so that going up and down
+/// in steps never lets rounding drift the controls.
+class ZoomScaler {
+public:
+    /// Scales the window and its controls by percent / 100. Does nothing at 100 % or while an
+    /// earlier enlargement has not been restored.
+    void apply(QWidget& window, int percent);
+    /// Returns the window to its 100 % layout; harmless when nothing is applied.
+    void restore();
+    [[nodiscard]] bool applied() const { return m_window != nullptr; }
+
+private:
+    struct SavedWidget {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        QFont font;
+        bool ownFont = false;
+    };
+
+    static QFont scaledFont(QFont font, double factor);
+
+    QPointer<QWidget> m_window;
+    QSize m_windowSize;
+    QFont m_windowFont;
+    bool m_windowOwnFont = false;
+    std::vector<SavedWidget> m_saved;
+};
+
+} // namespace kalventor::shell

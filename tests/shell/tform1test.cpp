@@ -1,0 +1,584 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "shell/tform1.h"
+
+#include "shell/helpdispatcher.h"
+#include "shell/tformdialog.h"
+#include "shell/updown.h"
+#include "tform1menutable.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+
+using kalventor::shell::HelpDispatcher;
+using kalventor::shell::ModeChoice;
+using kalventor::shell::TForm1;
+using kalventor::shell::TFormDialog;
+using kalventor::shell::UpDown;
+using kalventor::shell::test::menuRows;
+
+Q_DECLARE_METATYPE(ModeChoice)
+
+namespace {
+
+const QStringList modePanels{"ListAlphabet", "ListCodeQ",    "ListAbreviations", "GroupBoxRandom",
+                             "PanelFile",    "QuizGroupBox", "GroupBoxMonitor"};
+const QStringList settingsPanels{
+    "PanelPort",        "PanelChoixRandom",   "PanelTextRecord", "PanelLocalCharacters",
+    "PanelLocalLesson", "PanelLocalShortcut", "PanelMsg",        "PanelCarteSon",
+    "PanelEspace",      "PanelMaskedText"};
+
+QObject* menuParent(const TForm1& window, const QString& name) {
+    if (name == QLatin1String("MainMenu")) {
+        return window.menuBar();
+    }
+    if (name == QLatin1String("TForm1")) {
+        return const_cast<TForm1*>(&window);
+    }
+    return window.findChild<QMenu*>(name);
+}
+
+QStringList itemNames(const QWidget* menu) {
+    QStringList names;
+    const auto actions = menu->actions();
+    for (const QAction* action : actions) {
+        if (!action->isSeparator()) {
+            names << action->objectName();
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<HelpDispatcher> m_help;
+    std::unique_ptr<TForm1> m_window;
+
+    template <typename T = QWidget> T* control(const char* name) const {
+        T* found = m_window->control<T>(QString::fromLatin1(name));
+        if (!found) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QAction* item(const char* name) const { return m_window->menuItem(QString::fromLatin1(name)); }
+
+    void showActive() {
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_help = std::make_unique<HelpDispatcher>();
+        m_window = std::make_unique<TForm1>(*m_help);
+    }
+    void cleanup() {
+        m_window.reset();
+        m_help.reset();
+    }
+
+    void menuItems_data() {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("group");
+        for (const auto& row : menuRows) {
+            QTest::newRow(row.name) << row.parent << QString::fromUtf8(row.caption) << row.shortcut
+                                    << row.checkable << row.checked << row.group;
+        }
+    }
+    void menuItems() {
+        QFETCH(QString, parent);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, checkable);
+        QFETCH(bool, checked);
+        QFETCH(QString, group);
+        const QAction* action = m_window->menuItem(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+        QCOMPARE(action->isCheckable(), checkable);
+        QCOMPARE(action->isChecked(), checked);
+        QCOMPARE(action->actionGroup() ? action->actionGroup()->objectName() : QString(), group);
+        const auto* menu = qobject_cast<QWidget*>(menuParent(*m_window, parent));
+        QVERIFY(menu);
+        QVERIFY(menu->actions().contains(action));
+    }
+
+    void menusHoldExactlyTheirItemsInOrder() {
+        QMap<QString, QStringList> expected;
+        for (const auto& row : menuRows) {
+            expected[row.parent] << row.name;
+        }
+        // the window also holds the hidden menus' commands, so only its own items are listed
+        expected.remove(QStringLiteral("TForm1"));
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const auto* menu = qobject_cast<QWidget*>(menuParent(*m_window, it.key()));
+            QVERIFY2(menu, qPrintable(it.key()));
+            QCOMPARE(itemNames(menu), it.value());
+        }
+    }
+
+    void menuBarShowsOnlyTheVisibleMenus() {
+        QStringList shown;
+        const auto actions = m_window->menuBar()->actions();
+        for (const QAction* action : actions) {
+            if (action->isVisible()) {
+                shown << action->text();
+            }
+        }
+        QCOMPARE(shown, (QStringList{"&Tools", "&Options", "&Language", "&Port", "&Sound card",
+                                     "Enlarge", "Entertainment", "&?"}));
+    }
+
+    void designTimeDisabledItems() {
+        QVERIFY(!item("MenuQuickRandom")->isEnabled());
+        QVERIFY(!item("menuCallsigns")->isEnabled());
+        QVERIFY(item("MenuLetters")->isEnabled());
+    }
+
+    void sharedShortcutGoesToTheToolsItem_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<QString>("bystander");
+        QTest::newRow("Ctrl+Shift+F7") << int(Qt::Key_F7) << "MenuLocalShortcuts"
+                                       << "MenuDelayedPlay";
+        QTest::newRow("Ctrl+Shift+F8") << int(Qt::Key_F8) << "MenuLocalMessages"
+                                       << "MenuContinuous";
+        QTest::newRow("Ctrl+Shift+F9") << int(Qt::Key_F9) << "MenuBalise"
+                                       << "MenuMaskedtext";
+    }
+    void sharedShortcutGoesToTheToolsItem() {
+        QFETCH(int, key);
+        QFETCH(QString, receiver);
+        QFETCH(QString, bystander);
+        showActive();
+        QSignalSpy received(m_window->menuItem(receiver), &QAction::triggered);
+        QSignalSpy bypassed(m_window->menuItem(bystander), &QAction::triggered);
+        QTest::keyClick(control("Editcaractere"), Qt::Key(key),
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(bypassed.count(), 0);
+    }
+
+    void keyboardOnlyCommands_data() {
+        QTest::addColumn<QString>("updown");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const int ctrl = Qt::ControlModifier;
+        const int alt = Qt::AltModifier;
+        QTest::newRow("Ctrl+U 12 wpm") << "UpDownVitesse" << int(Qt::Key_U) << ctrl << 12 << 13;
+        QTest::newRow("Ctrl+U 49 wpm") << "UpDownVitesse" << int(Qt::Key_U) << ctrl << 49 << 50;
+        QTest::newRow("Ctrl+U 50 wpm") << "UpDownVitesse" << int(Qt::Key_U) << ctrl << 50 << 50;
+        QTest::newRow("Ctrl+D 6 wpm") << "UpDownVitesse" << int(Qt::Key_D) << ctrl << 6 << 5;
+        QTest::newRow("Ctrl+D 5 wpm") << "UpDownVitesse" << int(Qt::Key_D) << ctrl << 5 << 5;
+        QTest::newRow("Alt+U -3 dB") << "UpDownAmplitude" << int(Qt::Key_U) << alt << -3 << 0;
+        QTest::newRow("Alt+U 0 dB") << "UpDownAmplitude" << int(Qt::Key_U) << alt << 0 << 0;
+        QTest::newRow("Alt+D -12 dB") << "UpDownAmplitude" << int(Qt::Key_D) << alt << -12 << -15;
+        QTest::newRow("Alt+D -15 dB") << "UpDownAmplitude" << int(Qt::Key_D) << alt << -15 << -15;
+    }
+    void keyboardOnlyCommands() {
+        QFETCH(QString, updown);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        showActive();
+        auto* arrows = m_window->control<UpDown>(updown);
+        arrows->setPosition(from);
+        QSignalSpy handlerRuns(arrows, &UpDown::clicked);
+        QTest::keyClick(control("Editcaractere"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(arrows->position(), to);
+        // the speed and level handlers run only when the command acted
+        QCOMPARE(handlerRuns.count(), from == to ? 0 : 1);
+    }
+
+    void speedArrowsStillReachSeventy() {
+        auto* speed = control<UpDown>("UpDownVitesse");
+        speed->setPosition(69);
+        speed->click(UpDown::Button::Up);
+        speed->click(UpDown::Button::Up);
+        QCOMPARE(speed->position(), 70);
+        QCOMPARE(control<QLineEdit>("EditVitesse")->text(), QStringLiteral("70"));
+    }
+
+    void hiddenCommandsKeepTheirKeys_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::newRow("delay up") << "MenuDelaiUp" << int(Qt::Key_U);
+        QTest::newRow("delay down") << "MenuDelaiDown" << int(Qt::Key_D);
+        QTest::newRow("decoder debug") << "MenuDebug" << int(Qt::Key_M);
+    }
+    void hiddenCommandsKeepTheirKeys() {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        showActive();
+        QSignalSpy triggered(m_window->menuItem(name), &QAction::triggered);
+        QTest::keyClick(control("Editcaractere"), Qt::Key(key),
+                        Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    void startsInAlphabetWithEverythingElseHidden() {
+        QCOMPARE(m_window->currentMode(), ModeChoice::Alphabet);
+        QVERIFY(control<QRadioButton>("RadioButtonAlphabet")->isChecked());
+        QVERIFY(!control("ListAlphabet")->isHidden());
+        for (const QString& name : modePanels.mid(1) + settingsPanels) {
+            QVERIFY2(m_window->control(name)->isHidden(), qPrintable(name));
+        }
+        QVERIFY(!control("ButtonQuitter")->isHidden());
+        QVERIFY(control("ButtonStop")->isHidden());
+        QVERIFY(!control("ButtonPlayFile")->isHidden());
+        QVERIFY(control("ButtonContinueFile")->isHidden());
+        for (const char* name :
+             {"Button1", "ButtonChoixRandom", "ButtonExamenTexte", "ListBoxWords", "MemoOut",
+              "MemoFile", "ImageManipOFF", "ImageManipON", "ImageLapin0", "Imagealphabet",
+              "ScrollBarImageAlpha", "LedOn", "LedCWon"}) {
+            QVERIFY2(control(name)->isHidden(), name);
+        }
+        QCOMPARE(control<QPushButton>("Button1")->text(), QStringLiteral("Start"));
+        QCOMPARE(control<QPushButton>("ButtonChoixRandom")->text(), QStringLiteral("Choix_Random"));
+    }
+
+    void panelsForLaterFeaturesCanHoldAView() {
+        for (const QString& name : modePanels.mid(3) + settingsPanels) {
+            QWidget* panel = m_window->control(name);
+            QVERIFY2(panel->layout(), qPrintable(name));
+            QCOMPARE(panel->layout()->count(), 0);
+        }
+    }
+
+    void regions_data() {
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Panel1") << QRect(8, 8, 225, 108);
+        QTest::newRow("GroupBoxControls") << QRect(8, 126, 113, 260);
+        QTest::newRow("GroupBoxChoix") << QRect(128, 125, 105, 210);
+        QTest::newRow("OnairBox") << QRect(128, 336, 57, 49);
+        QTest::newRow("Image1") << QRect(192, 344, 38, 38);
+        QTest::newRow("Panel2") << QRect(8, 392, 230, 32);
+        QTest::newRow("ImageManipOFF") << QRect(640, 8, 195, 137);
+        QTest::newRow("ImageManipON") << QRect(640, 8, 195, 137);
+        QTest::newRow("ImageLapin0") << QRect(632, 144, 205, 295);
+        QTest::newRow("ImageLapin3") << QRect(632, 144, 205, 295);
+        QTest::newRow("Imagealphabet") << QRect(8, 448, 840, 184);
+        QTest::newRow("ImageAlphabet2") << QRect(8, 448, 840, 184);
+        QTest::newRow("ScrollBarImageAlpha") << QRect(848, 448, 10, 185);
+        for (const QString& name : modePanels + settingsPanels) {
+            QTest::newRow(qPrintable(name)) << QRect(240, 8, 386, 433);
+        }
+    }
+    void regions() {
+        QFETCH(QRect, geometry);
+        QCOMPARE(control(QTest::currentDataTag())->geometry(), geometry);
+    }
+
+    void modeButtonsStandInOrderTwentyEightApart() {
+        const QStringList captions{"&Alphabet", "Q &Codes", "A&bbreviations", "&Random",
+                                   "&File",     "&Quiz",    "Mo&nitoring"};
+        int previousTop = -1;
+        for (int i = 0; i < int(kalventor::shell::allModes.size()); ++i) {
+            const QRadioButton* button = m_window->modeButton(kalventor::shell::allModes[i]);
+            QCOMPARE(button->text(), captions[i]);
+            QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("GroupBoxChoix"));
+            if (previousTop >= 0) {
+                QCOMPARE(button->y() - previousTop, 28);
+            }
+            previousTop = button->y();
+        }
+    }
+
+    void showModeShowsOnePanel_data() {
+        QTest::addColumn<ModeChoice>("mode");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("alphabet") << ModeChoice::Alphabet << "RadioButtonAlphabet";
+        QTest::newRow("Q codes") << ModeChoice::CodeQ << "RadioButtonCodeQ";
+        QTest::newRow("abbreviations") << ModeChoice::Abbreviations << "RadioButtonAbrev";
+        QTest::newRow("random") << ModeChoice::Random << "RadioButtonRandom";
+        QTest::newRow("file") << ModeChoice::File << "RadioButtonFile";
+        QTest::newRow("quiz") << ModeChoice::Quiz << "RadioButtonQuiz";
+        QTest::newRow("monitoring") << ModeChoice::Monitoring << "RadioButtonMonitor";
+    }
+    void showModeShowsOnePanel() {
+        QFETCH(ModeChoice, mode);
+        QFETCH(QString, button);
+        showActive();
+        // start from another mode with the entry unfocused and the shared commands disabled
+        m_window->showMode(mode == ModeChoice::Random ? ModeChoice::Quiz : ModeChoice::Random);
+        control("ListAbreviations")->setFocus();
+        item("MenuListWords")->setEnabled(false);
+
+        m_window->showMode(mode);
+
+        QCOMPARE(m_window->currentMode(), mode);
+        QVERIFY(m_window->control<QRadioButton>(button)->isChecked());
+        for (const QString& name : modePanels) {
+            QCOMPARE(m_window->control(name)->isVisible(),
+                     m_window->control(name) == m_window->modePanel(mode));
+        }
+        QCOMPARE(item("MenuQuickRandom")->isEnabled(), mode == ModeChoice::Random);
+        QVERIFY(item("MenuListWords")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), control("Editcaractere"));
+    }
+
+    void modeSwitchOffersTheExamOnlyInFrench() {
+        m_window->showMode(ModeChoice::Random);
+        QVERIFY(!item("menuExamen")->isEnabled());
+        item("Francais1")->setChecked(true);
+        m_window->showMode(ModeChoice::Alphabet);
+        QVERIFY(item("menuExamen")->isEnabled());
+    }
+
+    void showModeCanLeaveTheFocus() {
+        showActive();
+        control("EditVitesse")->setFocus();
+        m_window->showMode(ModeChoice::CodeQ, false);
+        QCOMPARE(QApplication::focusWidget(), control("EditVitesse"));
+    }
+
+    void leftClickOnModeButtonIsForwarded() {
+        showActive();
+        QSignalSpy clicked(m_window.get(), &TForm1::modeClicked);
+        QTest::mouseClick(control("RadioButtonQuiz"), Qt::LeftButton);
+        control<QPushButton>("ButtonChoixRandom")->click();
+        QCOMPARE(clicked.count(), 2);
+        QCOMPARE(clicked.at(0).at(0).value<ModeChoice>(), ModeChoice::Quiz);
+        QCOMPARE(clicked.at(1).at(0).value<ModeChoice>(), ModeChoice::Random);
+    }
+
+    void rightClickOnModeButtonOpensHelpOnly_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("alphabet") << "RadioButtonAlphabet" << 12;
+        QTest::newRow("Q codes") << "RadioButtonCodeQ" << 13;
+        QTest::newRow("abbreviations") << "RadioButtonAbrev" << 14;
+        QTest::newRow("random") << "RadioButtonRandom" << 15;
+        QTest::newRow("file") << "RadioButtonFile" << 16;
+        QTest::newRow("quiz") << "RadioButtonQuiz" << 22;
+        QTest::newRow("monitoring") << "RadioButtonMonitor" << 30;
+    }
+    void rightClickOnModeButtonOpensHelpOnly() {
+        QFETCH(QString, button);
+        QFETCH(int, topic);
+        showActive();
+        m_window->showMode(button == QLatin1String("RadioButtonRandom") ? ModeChoice::Quiz
+                                                                        : ModeChoice::Random);
+        const ModeChoice before = m_window->currentMode();
+        QSignalSpy clicked(m_window.get(), &TForm1::modeClicked);
+        QSignalSpy help(m_help.get(), &HelpDispatcher::topicRequested);
+        auto* radio = m_window->control<QRadioButton>(button);
+
+        QTest::mouseClick(radio, Qt::RightButton);
+
+        QCOMPARE(m_help->lastTopic(), topic);
+        QCOMPARE(help.count(), 1);
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(!radio->isChecked());
+        QCOMPARE(m_window->currentMode(), before);
+    }
+
+    void helpKeyFollowsTheShownPanel_data() {
+        QTest::addColumn<ModeChoice>("mode");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("alphabet: contents") << ModeChoice::Alphabet << 0;
+        QTest::newRow("abbreviations: contents") << ModeChoice::Abbreviations << 0;
+        QTest::newRow("random") << ModeChoice::Random << 15;
+        QTest::newRow("monitoring") << ModeChoice::Monitoring << 30;
+        QTest::newRow("quiz") << ModeChoice::Quiz << 22;
+        QTest::newRow("file") << ModeChoice::File << 9;
+    }
+    void helpKeyFollowsTheShownPanel() {
+        QFETCH(ModeChoice, mode);
+        QFETCH(int, topic);
+        showActive();
+        m_window->showMode(mode);
+        QTest::keyClick(control("Editcaractere"), Qt::Key_F1);
+        QCOMPARE(m_help->lastTopic(), topic);
+    }
+
+    void questionMarkButtonsOpenTheirTopics() {
+        QTest::mouseClick(control<QAbstractButton>("SpeedButtonHelpVitesse"), Qt::LeftButton);
+        QCOMPARE(m_help->lastTopic(), 5);
+        QTest::mouseClick(control<QAbstractButton>("SpeedButtonHelpAmplitude"), Qt::LeftButton);
+        QCOMPARE(m_help->lastTopic(), 6);
+    }
+
+    void titleBarCloseRunsQuitInstead() {
+        m_window->show();
+        QSignalSpy quit(item("MenuOutilsQuit"), &QAction::triggered);
+        QCloseEvent fromTitleBar;
+        QSpontaneKeyEvent::setSpontaneous(&fromTitleBar);
+        // sendEvent would clear the spontaneous mark the window system gives this close
+        static_cast<QObject*>(m_window.get())->event(&fromTitleBar);
+        QVERIFY(!fromTitleBar.isAccepted());
+        QCOMPARE(quit.count(), 1);
+        QVERIFY(m_window->isVisible());
+
+        // the program's own close, as when the application quits, goes through
+        QVERIFY(m_window->close());
+        QCOMPARE(quit.count(), 1);
+    }
+
+    void activatingTheWindowPassesFocusToTheDialog() {
+        TFormDialog dialog;
+        m_window->setDialog(&dialog);
+        m_window->move(100, 60);
+        showActive();
+        dialog.show();
+        QCOMPARE(dialog.pos(), m_window->pos() + QPoint(20, 200));
+        m_window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+        dialog.hide();
+        m_window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    }
+
+    void playingAndLampStates() {
+        m_window->showPlaying(true);
+        QVERIFY(!control("ButtonStop")->isHidden());
+        QVERIFY(control("ButtonQuitter")->isHidden());
+        m_window->showPlaying(false);
+        QVERIFY(control("ButtonStop")->isHidden());
+        QVERIFY(!control("ButtonQuitter")->isHidden());
+
+        m_window->showContinueFile(true);
+        QVERIFY(!control("ButtonContinueFile")->isHidden());
+        QVERIFY(control("ButtonPlayFile")->isHidden());
+
+        m_window->setPttLamp(true);
+        m_window->setCwLamp(true);
+        QVERIFY(!control("LedOn")->isHidden());
+        QVERIFY(control("LedOff")->isHidden());
+        QVERIFY(!control("LedCWon")->isHidden());
+        QVERIFY(control("LedCWoff")->isHidden());
+        m_window->setCwLamp(false);
+        QVERIFY(control("LedCWon")->isHidden());
+        QVERIFY(!control("LedCWoff")->isHidden());
+        QVERIFY(!control("LedOn")->isHidden());
+    }
+
+    void escapeClicksStopOnlyWhileItIsShown() {
+        showActive();
+        QSignalSpy stop(control<QPushButton>("ButtonStop"), &QPushButton::clicked);
+        QTest::keyClick(control("Editcaractere"), Qt::Key_Escape);
+        QCOMPARE(stop.count(), 0);
+        m_window->showPlaying(true);
+        QTest::keyClick(control("Editcaractere"), Qt::Key_Escape);
+        QCOMPARE(stop.count(), 1);
+        m_window->showPlaying(false);
+        QTest::keyClick(control("Editcaractere"), Qt::Key_Escape);
+        QCOMPARE(stop.count(), 1);
+    }
+
+    void submenuCheckFollowsItsChoice_data() {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("continuous replay") << "MenuContinuous"
+                                           << "MenuStandby10s"
+                                           << "MenuNoBoucle";
+        QTest::newRow("quiz first delay") << "MenuQUIZdelaiOK"
+                                          << "menuQUIZdelaiOK20"
+                                          << "menuQUIZdelaiOK00";
+        QTest::newRow("quiz resume delay") << "MenuQuizReprise"
+                                           << "MenuReprise3s"
+                                           << "MenuReprise0s";
+    }
+    void submenuCheckFollowsItsChoice() {
+        QFETCH(QString, parent);
+        QFETCH(QString, later);
+        QFETCH(QString, first);
+        m_window->menuItem(later)->trigger();
+        QVERIFY(m_window->menuItem(parent)->isChecked());
+        QVERIFY(!m_window->menuItem(first)->isChecked());
+        // a restored setting moves the mark as well as a click
+        m_window->menuItem(first)->setChecked(true);
+        QVERIFY(!m_window->menuItem(parent)->isChecked());
+    }
+
+    void radioItemsStayExclusive() {
+        item("Magyar1")->trigger();
+        QVERIFY(item("Magyar1")->isChecked());
+        QVERIFY(!item("English1")->isChecked());
+        item("menuExamen")->trigger();
+        QVERIFY(item("menuExamen")->isChecked());
+        QVERIFY(!item("MenuAll")->isChecked());
+        // clicking the chosen one again keeps it chosen
+        item("Poids31")->trigger();
+        QVERIFY(item("Poids31")->isChecked());
+    }
+
+    void maskedTextClickLeavesItsMarkToItsOwner() {
+        QSignalSpy triggered(item("MenuMaskedtext"), &QAction::triggered);
+        item("MenuMaskedtext")->trigger();
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY(!item("MenuMaskedtext")->isChecked());
+        item("MenuMaskedtext")->setChecked(true);
+        item("MenuMaskedtext")->trigger();
+        QVERIFY(item("MenuMaskedtext")->isChecked());
+    }
+
+    void keyPreviewSeesKeysFirst() {
+        showActive();
+        QList<int> seen;
+        m_window->setKeyPreview([&seen](const QKeyEvent& key) {
+            seen << key.key();
+            return key.key() == Qt::Key_Return;
+        });
+        auto* entry = control<QLineEdit>("Editcaractere");
+        entry->setFocus();
+        QSignalSpy returned(entry, &QLineEdit::returnPressed);
+        QTest::keyClick(entry, Qt::Key_A);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(seen, (QList<int>{Qt::Key_A, Qt::Key_Return}));
+        QCOMPARE(entry->text(), QStringLiteral("a"));
+        QCOMPARE(returned.count(), 0);
+    }
+
+    void keyPictureMouseIsForwarded() {
+        QSignalSpy keyed(m_window.get(), &TForm1::keyPictureMouse);
+        QSignalSpy left(m_window.get(), &TForm1::mouseLeftKeyPicture);
+        QWidget* key = control("Image1");
+        QTest::mousePress(key, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(key, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(keyed.count(), 2);
+        QCOMPARE(keyed.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+        QCOMPARE(keyed.at(0).at(1).toBool(), true);
+        QCOMPARE(keyed.at(1).at(1).toBool(), false);
+
+        QWidget* area = m_window->centralWidget();
+        const auto moveTo = [](QWidget* target, QPoint where, Qt::MouseButtons held = {}) {
+            QMouseEvent move(QEvent::MouseMove, where, target->mapToGlobal(where), Qt::NoButton,
+                             held, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &move);
+        };
+        moveTo(area, key->geometry().center());
+        QCOMPARE(left.count(), 0);
+        moveTo(area, QPoint(300, 300));
+        QCOMPARE(left.count(), 1);
+        moveTo(key, QPoint(60, 5), Qt::LeftButton); // dragged off while a paddle is held
+        QCOMPARE(left.count(), 2);
+    }
+};
+
+QTEST_MAIN(TForm1Test)
+#include "tform1test.moc"
