@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/controlswiring.h"
+
+#include "app/settingspanels.h"
+#include "app/soundcardchoice.h"
+#include "audio/playbackengine.h"
+#include "audio/soundcontrols.h"
+#include "audio/views/soundcardpanel.h"
+#include "audio/views/spacingpanel.h"
+#include "audio/views/tformzoom.h"
+#include "shell/helpdispatcher.h"
+#include "shell/tform1.h"
+#include "shell/tformdialog.h"
+#include "shell/updown.h"
+#include "sources/textentry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLayout>
+#include <QLineEdit>
+
+namespace kalventor::app {
+
+namespace {
+
+constexpr int spacingHelpTopic = 19;
+constexpr int soundCardHelpTopic = 27;
+
+template <typename Panel> Panel* placeIn(shell::TForm1& form, const char* frameName) {
+    auto* frame = form.control(QString::fromLatin1(frameName));
+    auto* panel = new Panel(frame); // owned by the frame
+    frame->layout()->addWidget(panel);
+    return panel;
+}
+
+} // namespace
+
+ControlsWiring::ControlsWiring(ControlsContext context, QObject* parent)
+    : QObject(parent), m_context(std::move(context)),
+      m_spacing(placeIn<audio::SpacingPanel>(m_context.form, "PanelEspace")),
+      m_soundCardPanel(placeIn<audio::SoundCardPanel>(m_context.form, "PanelCarteSon")),
+      m_zoom(std::make_unique<audio::TFormZoom>()) {
+    connectSpeedAndLevel();
+    connectWeight();
+    connectSpacingPanel();
+    connectSoundCardPanel();
+    connectTextMenu();
+    connectZoom();
+}
+
+ControlsWiring::~ControlsWiring() = default;
+
+void ControlsWiring::connectSpeedAndLevel() {
+    auto& controls = m_context.controls;
+    auto* speed = m_context.form.control<shell::UpDown>(QStringLiteral("UpDownVitesse"));
+    auto* level = m_context.form.control<shell::UpDown>(QStringLiteral("UpDownAmplitude"));
+    auto* speedBox = m_context.form.control<QLineEdit>(QStringLiteral("EditVitesse"));
+    connect(speed, &shell::UpDown::positionChanged, &controls, &audio::SoundControls::setSpeed);
+    connect(&controls, &audio::SoundControls::speedChanged, speed, &shell::UpDown::setPosition);
+    connect(level, &shell::UpDown::positionChanged, &controls, &audio::SoundControls::setLevel);
+    connect(&controls, &audio::SoundControls::levelChanged, level, &shell::UpDown::setPosition);
+    connect(&controls, &audio::SoundControls::realSpeedChanged, this,
+            [this, speedBox](const QString& text, const QString& hint) {
+                speedBox->setToolTip(hint);
+                m_spacing->showRealSpeed(text);
+            });
+    speed->setPosition(controls.speed());
+    level->setPosition(controls.levelDb());
+    speedBox->setToolTip(controls.speedHint());
+    m_spacing->showRealSpeed(controls.realSpeedText());
+}
+
+void ControlsWiring::connectWeight() {
+    const std::array<std::pair<const char*, int>, 3> items = {
+        {{"Poids31", 3}, {"Poids41", 4}, {"Poids51", 5}}};
+    for (const auto& [name, weight] : items) {
+        auto* action = m_context.form.menuItem(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, &m_context.controls,
+                [this, w = weight] { m_context.controls.setWeight(w); });
+    }
+}
+
+void ControlsWiring::connectSpacingPanel() {
+    auto* frame = m_context.form.control(QStringLiteral("PanelEspace"));
+    m_context.panels.add(frame);
+    m_spacing->showSpacing(m_context.controls.spacing());
+    connect(m_spacing, &audio::SpacingPanel::boxChanged, &m_context.controls,
+            &audio::SoundControls::setSpacingBox);
+    connect(&m_context.controls, &audio::SoundControls::spacingChanged, m_spacing,
+            &audio::SpacingPanel::showSpacing);
+    connect(m_spacing, &audio::SpacingPanel::okClicked, frame, &QWidget::hide);
+    connect(m_spacing, &audio::SpacingPanel::helpClicked, &m_context.help,
+            [this] { m_context.help.openTopic(spacingHelpTopic); });
+    for (const auto* name : {"Spacing1", "MenuEspaceMot"}) {
+        connect(m_context.form.menuItem(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this, frame] { m_context.panels.open(frame); });
+    }
+}
+
+void ControlsWiring::connectSoundCardPanel() {
+    auto* frame = m_context.form.control(QStringLiteral("PanelCarteSon"));
+    m_context.panels.add(frame, {}, false);
+    connect(m_context.form.menuItem(QStringLiteral("MenuSoundCard")), &QAction::triggered, this,
+            &ControlsWiring::openSoundCardPanel);
+    connect(m_soundCardPanel, &audio::SoundCardPanel::okClicked, this,
+            &ControlsWiring::soundCardOk);
+    connect(m_soundCardPanel, &audio::SoundCardPanel::helpClicked, &m_context.help,
+            [this] { m_context.help.openTopic(soundCardHelpTopic); });
+}
+
+void ControlsWiring::openSoundCardPanel() {
+    if (m_context.anythingPlaying()) {
+        m_context.dialog.Message_Warning(
+            QStringLiteral("Stop playing before changing sound card !"));
+        return;
+    }
+    const auto state = m_context.soundCard.panelState();
+    m_soundCardPanel->showDevices(state.chooseMyself, state.inputs, state.outputs,
+                                  state.inputRow, state.outputRow);
+    m_context.panels.open(m_context.form.control(QStringLiteral("PanelCarteSon")));
+}
+
+void ControlsWiring::soundCardOk() {
+    const auto answer = m_context.soundCard.accept(
+        m_soundCardPanel->chooseMyself(), m_soundCardPanel->inputRow(),
+        m_soundCardPanel->outputRow());
+    if (answer == SoundCardAnswer::Beep) {
+        QApplication::beep();
+        return;
+    }
+    m_context.form.control(QStringLiteral("PanelCarteSon"))->hide();
+    if (answer == SoundCardAnswer::ReopenFailed) {
+        m_context.dialog.Message_Warning(QStringLiteral("Err %1 : Can't open the sound card !")
+                                             .arg(m_context.soundCard.lastError().value_or(0)));
+    }
+}
+
+void ControlsWiring::connectTextMenu() {
+    auto& entry = m_context.textEntry;
+    connect(m_context.form.menuItem(QStringLiteral("MenuDelayedPlay")), &QAction::toggled,
+            &entry, &sources::TextEntry::setDelayedPlay);
+    using std::chrono::milliseconds;
+    const std::array<std::pair<const char*, std::optional<milliseconds>>, 5> standby = {{
+        {"MenuNoBoucle", std::nullopt},
+        {"MenuStanby1s", milliseconds(1000)},
+        {"MenuStandby10s", milliseconds(10000)},
+        {"MenuStandby60s", milliseconds(60000)},
+        {"menuStandby300s", milliseconds(300000)},
+    }};
+    for (const auto& [name, interval] : standby) {
+        connect(m_context.form.menuItem(QString::fromLatin1(name)), &QAction::triggered, &entry,
+                [&entry, i = interval] { entry.setContinuousReplay(i); });
+    }
+}
+
+void ControlsWiring::connectZoom() {
+    auto* menu = m_context.form.menuItem(QStringLiteral("MenuZoom"));
+    menu->setCheckable(true);
+    auto* box = m_context.form.control(QStringLiteral("Editcaractere"));
+    connect(menu, &QAction::triggered, this, [this, box](bool shown) {
+        m_zoom->setVisible(shown);
+        box->setFocus();
+    });
+    connect(m_zoom.get(), &audio::TFormZoom::closed, menu, [menu] { menu->setChecked(false); });
+    connect(&m_context.engine, &audio::PlaybackEngine::characterStarted, m_zoom.get(),
+            [this](std::uint8_t c, const QString& code) { m_zoom->showCharacter(c, code, false); });
+    connect(&m_context.engine, &audio::PlaybackEngine::characterFinished, m_zoom.get(),
+            &audio::TFormZoom::clearLabels);
+    connect(m_zoom.get(), &audio::TFormZoom::keyTyped, &m_context.textEntry,
+            [this](char32_t c) { (void)m_context.textEntry.keyTyped(c); });
+    connect(m_zoom.get(), &audio::TFormZoom::backspaceTyped, &m_context.textEntry,
+            &sources::TextEntry::backspace);
+}
+
+} // namespace kalventor::app

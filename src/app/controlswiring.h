@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace kalventor::audio {
+class SoundControls;
+class SpacingPanel;
+class SoundCardPanel;
+class TFormZoom;
+class PlaybackEngine;
+} // namespace kalventor::audio
+namespace kalventor::sources {
+class TextEntry;
+}
+namespace kalventor::shell {
+class TForm1;
+class HelpDispatcher;
+class TFormDialog;
+} // namespace kalventor::shell
+
+namespace kalventor::app {
+
+class SettingsPanels;
+class SoundCardChoice;
+class AudioSetup;
+
+/// What the sound controls' wiring works with.
+struct ControlsContext {
+    shell::TForm1& form;
+    shell::HelpDispatcher& help;
+    shell::TFormDialog& dialog;
+    audio::PlaybackEngine& engine;
+    audio::SoundControls& controls;
+    sources::TextEntry& textEntry;
+    SettingsPanels& panels;
+    SoundCardChoice& soundCard;
+    /// True while anything plays that a sound-card change would cut.
+    std::function<bool()> anythingPlaying;
+};
+
+/// Connects the speed, level and weight controls, the spacing panel, the sound-card panel,
+/// the text-replay menu and the zoom window to their owners.
+class ControlsWiring : public QObject {
+    Q_OBJECT
+public:
+    explicit ControlsWiring(ControlsContext context, QObject* parent = nullptr);
+    ~ControlsWiring() override;
+
+    [[nodiscard]] audio::TFormZoom& zoom() { return *m_zoom; }
+    /// The sound-card panel's OK button.
+    void soundCardOk();
+
+private:
+    void connectSpeedAndLevel();
+    void connectWeight();
+    void connectSpacingPanel();
+    void connectSoundCardPanel();
+    void openSoundCardPanel();
+    void connectTextMenu();
+    void connectZoom();
+
+    ControlsContext m_context;
+    audio::SpacingPanel* m_spacing;
+    audio::SoundCardPanel* m_soundCardPanel;
+    std::unique_ptr<audio::TFormZoom> m_zoom;
+};
+
+} // namespace kalventor::app

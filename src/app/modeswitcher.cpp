@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/modeswitcher.h"
+
+#include "shell/tform1.h"
+
+namespace kalventor::app {
+
+ModeSwitcher::ModeSwitcher(shell::TForm1& form, QObject* parent)
+    : QObject(parent), m_form(form) {
+    connect(&m_form, &shell::TForm1::modeClicked, this, &ModeSwitcher::switchTo);
+}
+
+void ModeSwitcher::setSteps(shell::ModeChoice mode, ModeSteps steps) {
+    m_steps[mode] = std::move(steps);
+}
+
+void ModeSwitcher::switchTo(shell::ModeChoice mode) {
+    const auto previous = m_steps.find(m_current);
+    if (m_current != mode && previous != m_steps.end() && previous->second.left) {
+        previous->second.left();
+    }
+    m_current = mode;
+    m_form.showMode(mode);
+    const auto own = m_steps.find(mode);
+    if (own != m_steps.end() && own->second.entered) {
+        own->second.entered();
+    }
+}
+
+void ModeSwitcher::restoreLastChoice(int lastChoice) {
+    constexpr int firstRestored = 2;
+    constexpr int lastRestored = 6;
+    if (lastChoice >= firstRestored && lastChoice <= lastRestored) {
+        switchTo(static_cast<shell::ModeChoice>(lastChoice));
+    } else {
+        switchTo(shell::ModeChoice::Alphabet);
+    }
+}
+
+} // namespace kalventor::app

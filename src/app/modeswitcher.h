@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "shell/modechoice.h"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+namespace kalventor::shell {
+class TForm1;
+}
+
+namespace kalventor::app {
+
+/// A mode's own steps around the switch that every mode shares.
+struct ModeSteps {
+    std::function<void()> entered; ///< after the shared steps, when this mode is chosen
+    std::function<void()> left;    ///< when another mode is chosen while this one is shown
+};
+
+/// Runs the steps every mode switch shares and the chosen mode's own, and restores the
+/// last mode at the first show.
+class ModeSwitcher : public QObject {
+    Q_OBJECT
+public:
+    explicit ModeSwitcher(shell::TForm1& form, QObject* parent = nullptr);
+
+    void setSteps(shell::ModeChoice mode, ModeSteps steps);
+    void switchTo(shell::ModeChoice mode);
+    /// The first show: `LASTCHOICE` 2..6 is restored; 1 and 7 (Monitoring) start in Alphabet.
+    void restoreLastChoice(int lastChoice);
+    [[nodiscard]] int lastChoice() const { return static_cast<int>(m_current); }
+
+private:
+    shell::TForm1& m_form;
+    std::map<shell::ModeChoice, ModeSteps> m_steps;
+    shell::ModeChoice m_current = shell::ModeChoice::Alphabet;
+};
+
+} // namespace kalventor::app

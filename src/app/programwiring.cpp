@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/programwiring.h"
+
+#include "app/commandline.h"
+#include "app/controlswiring.h"
+#include "app/lifecycle.h"
+#include "app/modeswitcher.h"
+#include "app/settings/settingsfile.h"
+#include "app/settingspanels.h"
+#include "app/soundcardchoice.h"
+#include "app/textboxwiring.h"
+#include "audio/playbackengine.h"
+#include "audio/soundcontrols.h"
+#include "audio/views/tformzoom.h"
+#include "base/clock.h"
+#include "base/randomgenerator.h"
+#include "morse/morsetable.h"
+#include "shell/helpdispatcher.h"
+#include "shell/tform1.h"
+#include "shell/tformdialog.h"
+#include "sources/textentry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+namespace kalventor::app {
+
+ProgramWiring::ProgramWiring(ProgramEnvironment environment, QObject* parent)
+    : QObject(parent), m_env(std::move(environment)) {
+    m_settings = SettingsFile(m_env.settingsFolder).read();
+    const auto line = CommandLine::parse(m_env.arguments);
+    if (line.language) {
+        m_settings.language = *line.language;
+    }
+    if (line.speed) {
+        m_settings.speedWpm = *line.speed;
+    }
+    createControllers();
+    createWindows();
+    applySettings();
+    m_openError = m_audio->attach(*m_engine, m_settings.outputDevice);
+}
+
+ProgramWiring::~ProgramWiring() {
+    // the windows go before the controllers they show
+    m_controlsWiring.reset();
+    m_textBox.reset();
+    m_dialog.reset();
+    m_form.reset();
+    if (m_engine != nullptr) {
+        m_engine->setOutput(nullptr, false);
+    }
+}
+
+void ProgramWiring::createControllers() {
+    m_random = std::make_unique<base::RandomGenerator>();
+    if (m_env.seed) {
+        m_random->seed(*m_env.seed);
+    } else {
+        m_random->seedFromClock();
+    }
+    m_workingTable = std::make_unique<morse::MorseTable>(morse::MorseTable::standardTable());
+    m_engine = std::make_unique<audio::PlaybackEngine>(*m_workingTable, *m_random);
+    m_audio = std::make_unique<AudioSetup>(m_env.clock, m_env.outputs);
+    m_controls = std::make_unique<audio::SoundControls>(*m_engine);
+    m_textEntry = std::make_unique<sources::TextEntry>(*m_engine, m_env.clock);
+    m_engine->setSource(m_textEntry.get());
+    m_soundCard = std::make_unique<SoundCardChoice>(
+        m_env.devices, [this](int output, int input) {
+            (void)input; // the input device serves the sound-card decoder
+            return m_audio->attach(*m_engine, output);
+        });
+    m_panels = std::make_unique<SettingsPanels>();
+}
+
+void ProgramWiring::createWindows() {
+    m_help = std::make_unique<shell::HelpDispatcher>();
+    m_form = std::make_unique<shell::TForm1>(*m_help);
+    m_dialog = std::make_unique<shell::TFormDialog>(m_form.get());
+    m_dialog->setAnchorWindow(m_form.get());
+    m_form->setDialog(m_dialog.get());
+    m_modes = std::make_unique<ModeSwitcher>(*m_form);
+    m_textBox = std::make_unique<TextBoxWiring>(*m_form, *m_textEntry, *m_engine,
+                                                [] { return false; });
+    m_controlsWiring = std::make_unique<ControlsWiring>(ControlsContext{
+        *m_form, *m_help, *m_dialog, *m_engine, *m_controls, *m_textEntry, *m_panels,
+        *m_soundCard, [this] { return anythingPlaying(); }});
+    connectStopAndQuit();
+    connectSources();
+}
+
+void ProgramWiring::applySettings() {
+    m_controls->setSpacing({m_settings.characterSpacing, m_settings.wordSpacing,
+                            m_settings.fineWordSpacing, m_settings.leadingSpaces});
+    m_controls->setSpeed(m_settings.speedWpm);
+    m_controls->setLevel(m_settings.levelDb);
+    m_soundCard->setDeviceNumbers(m_settings.outputDevice, m_settings.inputDevice);
+    zoom().setCaseDown(m_settings.zoomLowerCase);
+    if (m_settings.zoomWindowPlace.left >= 0 && m_settings.zoomWindowPlace.top >= 0) {
+        zoom().move(m_settings.zoomWindowPlace.left, m_settings.zoomWindowPlace.top);
+    }
+    m_form->move(m_settings.mainWindowPlace.left, m_settings.mainWindowPlace.top);
+}
+
+audio::TFormZoom& ProgramWiring::zoom() { return m_controlsWiring->zoom(); }
+
+const audio::TFormZoom& ProgramWiring::zoom() const { return m_controlsWiring->zoom(); }
+
+void ProgramWiring::start() {
+    m_form->show();
+    if (m_openError) {
+        m_dialog->Message_Warning(
+            QStringLiteral("Err %1 : Can't open the sound card !").arg(*m_openError));
+    }
+    m_modes->restoreLastChoice(m_settings.lastChoice);
+    if (m_settings.zoomWindowShown) {
+        m_form->menuItem(QStringLiteral("MenuZoom"))->trigger();
+    }
+}
+
+void ProgramWiring::connectStopAndQuit() {
+    auto* stop = m_form->control<QAbstractButton>(QStringLiteral("ButtonStop"));
+    connect(stop, &QAbstractButton::clicked, this, [this] {
+        if (!m_panels->closeOpen()) {
+            m_engine->ButtonStopClick();
+        }
+    });
+    connect(m_engine.get(), &audio::PlaybackEngine::playbackStarted, m_form.get(),
+            [this] { m_form->showPlaying(true); });
+    connect(m_engine.get(), &audio::PlaybackEngine::playbackFinished, m_form.get(),
+            [this] { m_form->showPlaying(false); });
+    connect(m_engine.get(), &audio::PlaybackEngine::stopped, m_form.get(),
+            [this] { m_form->showPlaying(false); });
+
+    QuitHooks hooks;
+    hooks.closeOpenSettingsPanel = [this] { return m_panels->closeOpen(); };
+    hooks.askYesNo = [this](const QString& text) {
+        return m_dialog->askYesNo(text) == shell::TFormDialog::yes;
+    };
+    hooks.saveSettings = [this] { return saveSettings(); };
+    hooks.warn = [this](const QString& text) { m_dialog->Message_Warning(text); };
+    m_lifecycle = std::make_unique<Lifecycle>(*m_engine, std::move(hooks));
+    connect(m_form->control<QAbstractButton>(QStringLiteral("ButtonQuitter")),
+            &QAbstractButton::clicked, m_lifecycle.get(), &Lifecycle::ButtonQuitterClick);
+    connect(m_form->menuItem(QStringLiteral("MenuOutilsQuit")), &QAction::triggered,
+            m_lifecycle.get(), &Lifecycle::MenuOutilsQuitClick);
+    connect(m_lifecycle.get(), &Lifecycle::finished, this, [this] {
+        m_dialog->hide();
+        zoom().hide();
+        Q_EMIT finished();
+    });
+}
+
+void ProgramWiring::connectSources() {
+    connect(m_engine.get(), &audio::PlaybackEngine::deviceError, this,
+            [this](int error, audio::DeviceStep step) {
+                const QString text = step == audio::DeviceStep::Write
+                                         ? QStringLiteral("Ecriture Carte Son StartClick")
+                                     : step == audio::DeviceStep::Reset
+                                         ? QStringLiteral("WaveOutReset")
+                                         : QStringLiteral("Can't open the sound card !");
+                m_dialog->Message_Warning(QStringLiteral("Err %1 : %2").arg(error).arg(text));
+            });
+}
+
+bool ProgramWiring::anythingPlaying() const {
+    return m_engine->isPlaying() || m_textEntry->replayText();
+}
+
+Settings ProgramWiring::currentSettings() const {
+    Settings s = m_settings;
+    s.speedWpm = m_controls->speed();
+    s.levelDb = m_controls->levelDb();
+    const auto& spacing = m_controls->spacing();
+    s.characterSpacing = spacing.characters;
+    s.wordSpacing = spacing.words;
+    s.fineWordSpacing = spacing.wordsFine;
+    s.leadingSpaces = spacing.leading;
+    s.outputDevice = m_soundCard->outputNumber();
+    s.inputDevice = m_soundCard->inputNumber();
+    s.lastChoice = m_modes->lastChoice();
+    s.zoomWindowShown = m_form->menuItem(QStringLiteral("MenuZoom"))->isChecked();
+    s.zoomLowerCase = m_controlsWiring->zoom().caseDown();
+    const auto& zoomWindow = m_controlsWiring->zoom();
+    if (zoomWindow.testAttribute(Qt::WA_WState_Created)) { // it has been shown this run
+        s.zoomWindowPlace = {zoomWindow.y(), zoomWindow.x()};
+    }
+    s.mainWindowPlace = {m_form->y(), m_form->x()};
+    return s;
+}
+
+bool ProgramWiring::saveSettings() {
+    m_settings = currentSettings();
+    return SettingsFile(m_env.settingsFolder).write(m_settings).ok;
+}
+
+} // namespace kalventor::app

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "app/audiosetup.h"
+#include "app/settings/settings.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace kalventor::base {
+class Clock;
+class RandomGenerator;
+} // namespace kalventor::base
+namespace kalventor::morse {
+class MorseTable;
+}
+namespace kalventor::audio {
+class PlaybackEngine;
+class SoundControls;
+class TFormZoom;
+} // namespace kalventor::audio
+namespace kalventor::sources {
+class TextEntry;
+}
+namespace kalventor::shell {
+class TForm1;
+class TFormDialog;
+class HelpDispatcher;
+} // namespace kalventor::shell
+
+namespace kalventor::app {
+
+class Lifecycle;
+class SettingsPanels;
+class SoundCardChoice;
+class ModeSwitcher;
+class TextBoxWiring;
+class ControlsWiring;
+
+/// Where the program runs: its clock, its sound device, its settings folder and its
+/// command line. Tests give a virtual clock, a fake device and a temporary folder.
+struct ProgramEnvironment {
+    base::Clock& clock;
+    AudioSetup::OutputFactory outputs;
+    AudioSetup::DeviceLister devices;
+    QString settingsFolder;
+    QStringList arguments;
+    /// Seeds the program's random generator; nullopt seeds it from the clock.
+    std::optional<std::uint32_t> seed;
+};
+
+/// The whole program for one run: creates the engine, the controllers and the windows in
+/// start-up order, pushes the remembered settings into them, and takes them back at quit.
+class ProgramWiring : public QObject {
+    Q_OBJECT
+public:
+    explicit ProgramWiring(ProgramEnvironment environment, QObject* parent = nullptr);
+    ~ProgramWiring() override;
+
+    /// Shows the main window and the start-up warnings, then restores the last mode.
+    void start();
+
+    [[nodiscard]] shell::TForm1& window() { return *m_form; }
+    [[nodiscard]] shell::TFormDialog& dialog() { return *m_dialog; }
+    [[nodiscard]] shell::HelpDispatcher& help() { return *m_help; }
+    [[nodiscard]] audio::PlaybackEngine& engine() { return *m_engine; }
+    [[nodiscard]] audio::SoundControls& controls() { return *m_controls; }
+    [[nodiscard]] sources::TextEntry& textEntry() { return *m_textEntry; }
+    [[nodiscard]] audio::TFormZoom& zoom();
+    [[nodiscard]] const audio::TFormZoom& zoom() const;
+    [[nodiscard]] Lifecycle& lifecycle() { return *m_lifecycle; }
+    [[nodiscard]] const Settings& settings() const { return m_settings; }
+    /// The settings as they would be written now.
+    [[nodiscard]] Settings currentSettings() const;
+
+Q_SIGNALS:
+    /// Everything is closed and saved: the application may end.
+    void finished();
+
+private:
+    void createControllers();
+    void createWindows();
+    void applySettings();
+    void connectStopAndQuit();
+    void connectSources();
+    bool saveSettings();
+    bool anythingPlaying() const;
+
+    ProgramEnvironment m_env;
+    Settings m_settings;
+    std::unique_ptr<base::RandomGenerator> m_random;
+    std::unique_ptr<morse::MorseTable> m_workingTable;
+    std::unique_ptr<audio::PlaybackEngine> m_engine;
+    std::unique_ptr<AudioSetup> m_audio;
+    std::unique_ptr<audio::SoundControls> m_controls;
+    std::unique_ptr<sources::TextEntry> m_textEntry;
+    std::unique_ptr<SoundCardChoice> m_soundCard;
+    std::unique_ptr<SettingsPanels> m_panels;
+    std::unique_ptr<shell::HelpDispatcher> m_help;
+    std::unique_ptr<shell::TForm1> m_form;
+    std::unique_ptr<shell::TFormDialog> m_dialog;
+    std::unique_ptr<ModeSwitcher> m_modes;
+    std::unique_ptr<TextBoxWiring> m_textBox;
+    std::unique_ptr<ControlsWiring> m_controlsWiring;
+    std::unique_ptr<Lifecycle> m_lifecycle;
+    std::optional<int> m_openError;
+};
+
+} // namespace kalventor::app

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/textboxwiring.h"
+
+#include "audio/playbackengine.h"
+#include "shell/tform1.h"
+#include "sources/textentry.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace kalventor::app {
+
+namespace {
+const QString replayCaption = QStringLiteral("Replay &Text");
+const QString resumeCaption = QStringLiteral("Resume &Text");
+} // namespace
+
+TextBoxWiring::TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry,
+                             audio::PlaybackEngine& engine, std::function<bool()> enterKey,
+                             QObject* parent)
+    : QObject(parent), m_form(form), m_textEntry(textEntry), m_engine(engine),
+      m_enterKey(std::move(enterKey)),
+      m_box(form.control<QLineEdit>(QStringLiteral("Editcaractere"))),
+      m_replay(form.control<QAbstractButton>(QStringLiteral("ButtonReplayText"))) {
+    m_box->installEventFilter(this);
+    connect(m_box, &QLineEdit::textChanged, &m_textEntry, &sources::TextEntry::textChanged);
+    connect(form.control<QAbstractButton>(QStringLiteral("SpeedButtonRAZtext")),
+            &QAbstractButton::clicked, &m_textEntry, &sources::TextEntry::clearClicked);
+    connect(&m_textEntry, &sources::TextEntry::clearRequested, m_box, &QLineEdit::clear);
+    connect(&m_textEntry, &sources::TextEntry::readOnlyChanged, m_box, &QLineEdit::setReadOnly);
+    connect(&m_textEntry, &sources::TextEntry::replayRunningChanged, this,
+            [this](bool running) { setOtherSourcesEnabled(!running); });
+    connectReplay();
+    connectHighlight();
+}
+
+void TextBoxWiring::keyTyped(char32_t character) { (void)m_textEntry.keyTyped(character); }
+
+bool TextBoxWiring::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_box || event->type() != QEvent::KeyPress) {
+        return QObject::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (m_enterKey) {
+            m_enterKey();
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace) {
+        m_textEntry.backspace();
+        return false;
+    }
+    if (m_box->isReadOnly()) {
+        return false;
+    }
+    const auto text = key->text().toUcs4();
+    if (text.size() == 1 && text.front() >= U' ') {
+        if (const auto replacement = m_textEntry.keyTyped(text.front())) {
+            m_box->insert(*replacement); // the shortcut's text stands in for its key
+            return true;
+        }
+    }
+    return false;
+}
+
+void TextBoxWiring::connectReplay() {
+    m_replay->setCheckable(true);
+    connect(m_replay, &QAbstractButton::clicked, &m_textEntry,
+            &sources::TextEntry::ButtonReplayTextClick);
+    connect(&m_textEntry, &sources::TextEntry::replayButtonChanged, this,
+            [this](bool enabled, bool resume, bool down) {
+                m_replay->setEnabled(enabled);
+                m_replay->setText(resume ? resumeCaption : replayCaption);
+                m_replay->setChecked(down);
+            });
+    m_replay->setEnabled(false);
+}
+
+void TextBoxWiring::connectHighlight() {
+    connect(&m_textEntry, &sources::TextEntry::highlightChanged, this, [this](int length) {
+        m_box->setSelection(0, std::min(length, static_cast<int>(m_box->text().size())));
+    });
+    connect(&m_textEntry, &sources::TextEntry::caretToEnd, this, [this] {
+        m_box->deselect();
+        m_box->end(false);
+        m_box->setFocus();
+    });
+}
+
+void TextBoxWiring::setOtherSourcesEnabled(bool enabled) {
+    for (const shell::ModeChoice mode : shell::allModes) {
+        m_form.modeButton(mode)->setEnabled(enabled);
+    }
+    for (const auto* name : {"ButtonPlayFile", "ButtonMsg1", "ButtonMsg2", "ButtonMsg3",
+                             "ButtonMsg4", "ButtonMsg5", "ButtonMsg6", "ListAlphabet",
+                             "ListCodeQ", "ListAbreviations"}) {
+        if (auto* widget = m_form.control(QString::fromLatin1(name))) {
+            widget->setEnabled(enabled);
+        }
+    }
+}
+
+} // namespace kalventor::app

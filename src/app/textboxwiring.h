@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QLineEdit;
+class QAbstractButton;
+
+namespace kalventor::audio {
+class PlaybackEngine;
+}
+namespace kalventor::sources {
+class TextEntry;
+}
+namespace kalventor::shell {
+class TForm1;
+}
+
+namespace kalventor::app {
+
+/// Connects the text box, its replay and clear buttons and the Stop button to the text
+/// source and the engine: keys typed are queued, the replay highlight is shown, and the
+/// other sources' controls are disabled while a replay runs.
+class TextBoxWiring : public QObject {
+    Q_OBJECT
+public:
+    /// `enterKey` runs for Enter in the box and returns true when a mode used it.
+    TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry,
+                  audio::PlaybackEngine& engine, std::function<bool()> enterKey,
+                  QObject* parent = nullptr);
+
+    /// A key typed into the box, the zoom window or the pitch window's Test button.
+    void keyTyped(char32_t character);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectReplay();
+    void connectHighlight();
+    void setOtherSourcesEnabled(bool enabled);
+
+    shell::TForm1& m_form;
+    sources::TextEntry& m_textEntry;
+    audio::PlaybackEngine& m_engine;
+    std::function<bool()> m_enterKey;
+    QLineEdit* m_box;
+    QAbstractButton* m_replay;
+};
+
+} // namespace kalventor::app

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/programwiring.h"
+
+#include "app/lifecycle.h"
+#include "app/settings/settingsfile.h"
+#include "audio/playbackengine.h"
+#include "audio/soundcontrols.h"
+#include "audio/views/tformzoom.h"
+#include "fakes/fakeaudiooutput.h"
+#include "fakes/fakeclock.h"
+#include "shell/tform1.h"
+#include "shell/tformdialog.h"
+#include "shell/updown.h"
+#include "sources/textentry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QCloseEvent>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+using kalventor::app::ProgramWiring;
+using kalventor::shell::ModeChoice;
+
+namespace {
+
+/// Hands the program a fake sound card the test keeps its hand on.
+class FakeCardSlot {
+public:
+    kalventor::app::AudioSetup::OutputFactory factory() {
+        return [this] {
+            auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
+            card->openError = openError;
+            current = card.get();
+            return card;
+        };
+    }
+    kalventor::test::FakeAudioOutput* current = nullptr;
+    int openError = 0;
+};
+
+/// Clicks a button of the dialog as soon as it shows.
+void answerDialogWith(const QString& button) {
+    QTimer::singleShot(0, [button] {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QStringLiteral("FormDialog") && widget->isVisible()) {
+                widget->findChild<QAbstractButton*>(button)->click();
+            }
+        }
+    });
+}
+
+} // namespace
+
+class ProgramWiringTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_card = FakeCardSlot();
+    }
+    void cleanup() { m_program.reset(); }
+
+    void typingPlaysAndBackspaceUnqueues() {
+        start();
+        QTest::keyClicks(box(), QStringLiteral("pa"));
+        QCOMPARE(engine().playQueue(), std::string("pa"));
+        QVERIFY(stopShown());
+        QTest::keyClick(box(), Qt::Key_Backspace);
+        QCOMPARE(box()->text(), QStringLiteral("p"));
+        QCOMPARE(engine().playQueue(), std::string("p"));
+        m_card.current->completeAll();
+        QCOMPARE(m_card.current->written.size(), std::size_t(1));
+        QVERIFY(!stopShown());
+    }
+
+    void replayStopAndResumeWithTheHighlight() {
+        start();
+        QTest::keyClicks(box(), QStringLiteral("abcdef"));
+        m_card.current->completeAll();
+        auto* replay = button("ButtonReplayText");
+        QVERIFY(replay->isEnabled());
+        replay->click();
+        QVERIFY(box()->isReadOnly());
+        m_card.current->completeNext();
+        m_card.current->completeNext();
+        QCOMPARE(box()->selectedText(), QStringLiteral("abc"));
+        button("ButtonStop")->click();
+        m_card.current->completeAll();
+        QCOMPARE(replay->text(), QStringLiteral("Resume &Text"));
+        QCOMPARE(box()->selectedText(), QStringLiteral("abc"));
+        QVERIFY(!box()->isReadOnly());
+        replay->click();
+        QCOMPARE(engine().playQueue(), std::string("def"));
+        m_card.current->completeAll();
+        QCOMPARE(replay->text(), QStringLiteral("Replay &Text"));
+    }
+
+    void delayedPlayAndContinuousReplayFromTheMenu() {
+        start();
+        m_program->window().menuItem(QStringLiteral("MenuDelayedPlay"))->trigger();
+        QTest::keyClicks(box(), QStringLiteral("ee"));
+        QVERIFY(m_card.current->written.empty());
+        m_program->window().menuItem(QStringLiteral("MenuStanby1s"))->trigger();
+        button("ButtonReplayText")->click();
+        m_card.current->completeAll();
+        const auto passes = m_card.current->written.size();
+        m_clock.advance(1s);
+        QVERIFY(m_card.current->written.size() > passes);
+        button("ButtonStop")->click();
+    }
+
+    void quitQuestion_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("yes") << "ButtonYes" << true;
+        QTest::newRow("no") << "ButtonNo" << false;
+    }
+    void quitQuestion() {
+        QFETCH(QString, answer);
+        QFETCH(bool, quits);
+        start();
+        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
+        m_program->window().control<kalventor::shell::UpDown>(QStringLiteral("UpDownVitesse"))
+            ->setPosition(23);
+        answerDialogWith(answer);
+        button("ButtonQuitter")->click();
+        QCOMPARE(finished.count(), quits ? 1 : 0);
+        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read();
+        QCOMPARE(saved.speedWpm, quits ? 23 : 12);
+    }
+
+    void closingTheDialogCountsAsNo() {
+        start();
+        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
+        QTimer::singleShot(0, [this] { m_program->dialog().close(); });
+        button("ButtonQuitter")->click();
+        QCOMPARE(finished.count(), 0);
+    }
+
+    void theCloseButtonQuitsWithoutAsking() {
+        start();
+        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
+        QCloseEvent fromTitleBar;
+        QSpontaneKeyEvent::setSpontaneous(&fromTitleBar); // as the window system marks it
+        static_cast<QObject*>(&m_program->window())->event(&fromTitleBar);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("kalventor.ini"))));
+    }
+
+    void stopClosesAnOpenSettingsPanelFirst() {
+        start();
+        QTest::keyClicks(box(), QStringLiteral("t"));
+        m_program->window().menuItem(QStringLiteral("Spacing1"))->trigger();
+        auto* panel = m_program->window().control(QStringLiteral("PanelEspace"));
+        QVERIFY(panel->isVisible());
+        button("ButtonStop")->click();
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(engine().playQueue(), std::string("t")); // nothing stopped
+        button("ButtonStop")->click();
+        QVERIFY(engine().playQueue().empty());
+    }
+
+    void spacingPanelReachesTheEngine() {
+        start();
+        m_program->window().menuItem(QStringLiteral("MenuEspaceMot"))->trigger();
+        m_program->window().control<QSpinBox>(QStringLiteral("SpinEditEspace"))->setValue(2);
+        QCOMPARE(engine().timing().spacing.espacement, 5);
+        QVERIFY(m_program->window().control<QLineEdit>(QStringLiteral("EditVitesse"))
+                    ->toolTip()
+                    .startsWith(QStringLiteral("Real speed (wpm) = ")));
+    }
+
+    void lastChoice_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("monitoring starts in alphabet") << 7 << 1;
+        QTest::newRow("quiz") << 6 << 6;
+        QTest::newRow("file") << 5 << 5;
+        QTest::newRow("alphabet") << 1 << 1;
+    }
+    void lastChoice() {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        writeIni(QStringLiteral("LASTCHOICE=%1\r\n").arg(stored));
+        start();
+        QCOMPARE(static_cast<int>(m_program->window().currentMode()), shown);
+    }
+
+    void settingsAndCommandLineAtStart() {
+        writeIni(QStringLiteral("SPEED=30\r\nLEVEL=-6\r\nSPACE=3\r\n"));
+        start({QStringLiteral("x=40")});
+        QCOMPARE(m_program->controls().speed(), 40);
+        QCOMPARE(engine().timing().wpm, 40);
+        QCOMPARE(engine().toneSettings().levelDb, -6);
+        QCOMPARE(engine().timing().spacing.espacement, 8);
+    }
+
+    void noSoundCardWarnsAndRunsSilently() {
+        m_card.openError = -9996;
+        QString warning;
+        QTimer::singleShot(0, [this, &warning] {
+            warning = m_program->dialog().DialogText();
+            answerDialogWith(QStringLiteral("ButtonOK"));
+        });
+        start();
+        QCOMPARE(warning, QStringLiteral("Err -9996 : Can't open the sound card !"));
+        QVERIFY(engine().noSound());
+        QTest::keyClicks(box(), QStringLiteral("ab"));
+        m_clock.advance(999ms);
+        QVERIFY(engine().isPlaying());
+        m_clock.advance(1ms);
+        QVERIFY(!engine().isPlaying());
+    }
+
+    void zoomShowsThePlayingCharacter() {
+        start();
+        m_program->window().menuItem(QStringLiteral("MenuZoom"))->trigger();
+        QVERIFY(m_program->zoom().isVisible());
+        QTest::keyClicks(box(), QStringLiteral("q"));
+        QCOMPARE(m_program->zoom().characterText(), QStringLiteral("Q"));
+        QCOMPARE(m_program->zoom().codeText(), QStringLiteral("--.-"));
+        m_program->zoom().close();
+        QVERIFY(!m_program->window().menuItem(QStringLiteral("MenuZoom"))->isChecked());
+    }
+
+private:
+    void start(const QStringList& arguments = {}) {
+        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+            m_clock, m_card.factory(),
+            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; }, m_folder->path(),
+            arguments, 42U});
+        m_program->start();
+    }
+    void writeIni(const QString& lines) {
+        QFile file(m_folder->filePath(QStringLiteral("kalventor.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[kalventor]\r\n") + lines.toLatin1());
+    }
+    QLineEdit* box() { return m_program->window().control<QLineEdit>(QStringLiteral("Editcaractere")); }
+    QAbstractButton* button(const char* name) {
+        return m_program->window().control<QAbstractButton>(QString::fromLatin1(name));
+    }
+    bool stopShown() { return !button("ButtonStop")->isHidden(); }
+    kalventor::audio::PlaybackEngine& engine() { return m_program->engine(); }
+
+    kalventor::test::FakeClock m_clock;
+    FakeCardSlot m_card;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ProgramWiring> m_program;
+};
+
+QTEST_MAIN(ProgramWiringTest)
+#include "programwiringtest.moc"
