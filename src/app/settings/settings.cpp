@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/settings/settings.h"
 
+#include "training/lessonbook.h"
+
 #include "app/settings/settingsvalues.h"
 
 namespace kalventor::app {
@@ -48,32 +50,9 @@ int Settings::userLptAddress() const {
 }
 
 std::array<QString, Settings::lessonCount> Settings::defaultLessons() {
-    static constexpr std::array<const char*, 20> designLessons{
-        "endx0",
-        "tawp1",
-        "endx0tawp1",
-        "mgzq2",
-        "iuvh3",
-        "mgzq2iuvh3",
-        "endx0tawp1mgzq2iuvh3",
-        "okyc4",
-        "rlf56",
-        "okyc4rlf56",
-        "sbj78",
-        "+=?/9",
-        "sbj78+=?/9",
-        "okyc4rlf56sbj78+=?/9",
-        "endx0tawp1mgzq2iuvh3",
-        "abcdefghijklmnopqrstuvwxyz",
-        "0123456789",
-        "abcdefghijklmnopqrstuvwxyz0123456789",
-        "+=?/'-,.",
-        "abcdefghijklmnopqrstuvwxyz0123456789+=?/'-,.",
-    };
     std::array<QString, lessonCount> lessons;
-    lessons.fill(QStringLiteral(" "));
-    for (std::size_t i = 0; i < designLessons.size(); ++i) {
-        lessons.at(i) = QString::fromLatin1(designLessons.at(i));
+    for (std::size_t i = 0; i < lessons.size(); ++i) {
+        lessons.at(i) = training::LessonBook::builtInLesson(static_cast<int>(i) + 1);
     }
     return lessons;
 }

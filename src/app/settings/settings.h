@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "training/lessonbook.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -184,7 +186,7 @@ struct Settings {
     QString chosenCharacters;
     QChar maskStart{noMaskDelimiter};
     QChar maskEnd{noMaskDelimiter};
-    QString kochList = QStringLiteral("kmrsuaptlowi.njef0y,vg5/q9zh38b?427c1d6x=+>");
+    QString kochList = training::LessonBook::defaultKochOrder();
     bool kochChosen = false;
 
     // recording
