@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/programwiring.h"
 
+#include "app/randomwiring.h"
+#include "training/randomgroupscontroller.h"
+
 #include "app/commandline.h"
 #include "app/controlswiring.h"
 #include "app/lifecycle.h"
@@ -23,6 +26,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace kalventor::app {
 
@@ -44,6 +49,7 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment, QObject* parent)
 
 ProgramWiring::~ProgramWiring() {
     // the windows go before the controllers they show
+    m_randomMode.reset();
     m_controlsWiring.reset();
     m_textBox.reset();
     m_dialog.reset();
@@ -83,11 +89,14 @@ void ProgramWiring::createWindows() {
     m_modes = std::make_unique<ModeSwitcher>(*m_form);
     m_textBox = std::make_unique<TextBoxWiring>(*m_form, *m_textEntry, *m_engine,
                                                 [] { return false; });
+    m_randomMode = std::make_unique<RandomWiring>(*m_form, *m_engine, m_env.clock, *m_random,
+                                                  *m_workingTable);
     m_controlsWiring = std::make_unique<ControlsWiring>(ControlsContext{
         *m_form, *m_help, *m_dialog, *m_engine, *m_controls, *m_textEntry, *m_panels,
         *m_soundCard, [this] { return anythingPlaying(); }});
     connectStopAndQuit();
     connectSources();
+    connectRandomMode();
 }
 
 void ProgramWiring::applySettings() {
@@ -101,6 +110,7 @@ void ProgramWiring::applySettings() {
         zoom().move(m_settings.zoomWindowPlace.left, m_settings.zoomWindowPlace.top);
     }
     m_form->move(m_settings.mainWindowPlace.left, m_settings.mainWindowPlace.top);
+    m_randomMode->applySettings(m_settings);
 }
 
 audio::TFormZoom& ProgramWiring::zoom() { return m_controlsWiring->zoom(); }
@@ -164,8 +174,35 @@ void ProgramWiring::connectSources() {
             });
 }
 
+void ProgramWiring::connectRandomMode() {
+    auto& random = *m_randomMode;
+    connect(&random, &RandomWiring::wantsSource, m_engine.get(), [this](bool wanted) {
+        m_engine->setSource(wanted ? &m_randomMode->source()
+                                   : static_cast<audio::PlaybackSource*>(m_textEntry.get()));
+    });
+    connect(&random, &RandomWiring::warningRequested, m_dialog.get(),
+            &shell::TFormDialog::Message_Warning);
+    connect(&random, &RandomWiring::helpRequested, m_help.get(),
+            &shell::HelpDispatcher::openTopic);
+    connect(&random, &RandomWiring::beepRequested, this, [] { QApplication::beep(); });
+    connect(m_controls.get(), &audio::SoundControls::realSpeedChanged, &random,
+            [this](const QString& text) {
+                m_randomMode->showSpacing(m_controls->spacing().characters, text);
+            });
+    m_randomMode->showSpacing(m_controls->spacing().characters, m_controls->realSpeedText());
+    m_modes->setSteps(shell::ModeChoice::Random,
+                      {[this] { m_randomMode->modeEntered(); },
+                       [this] { m_randomMode->modeLeft(); }});
+    m_panels->addExternal([this] { return m_randomMode->closeOpenPanel(); });
+    m_form->setKeyPreview([this](const QKeyEvent& key) {
+        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        return enter && m_randomMode->handleEnter();
+    });
+}
+
 bool ProgramWiring::anythingPlaying() const {
-    return m_engine->isPlaying() || m_textEntry->replayText();
+    return m_engine->isPlaying() || m_textEntry->replayText() ||
+           m_randomMode->controller().isRunning();
 }
 
 Settings ProgramWiring::currentSettings() const {
@@ -187,6 +224,7 @@ Settings ProgramWiring::currentSettings() const {
         s.zoomWindowPlace = {zoomWindow.y(), zoomWindow.x()};
     }
     s.mainWindowPlace = {m_form->y(), m_form->x()};
+    m_randomMode->storeSettings(s);
     return s;
 }
 

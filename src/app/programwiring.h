@@ -40,6 +40,7 @@ class SoundCardChoice;
 class ModeSwitcher;
 class TextBoxWiring;
 class ControlsWiring;
+class RandomWiring;
 
 /// Where the program runs: its clock, its sound device, its settings folder and its
 /// command line. Tests give a virtual clock, a fake device and a temporary folder.
@@ -73,6 +74,7 @@ public:
     [[nodiscard]] audio::TFormZoom& zoom();
     [[nodiscard]] const audio::TFormZoom& zoom() const;
     [[nodiscard]] Lifecycle& lifecycle() { return *m_lifecycle; }
+    [[nodiscard]] RandomWiring& randomMode() { return *m_randomMode; }
     [[nodiscard]] const Settings& settings() const { return m_settings; }
     /// The settings as they would be written now.
     [[nodiscard]] Settings currentSettings() const;
@@ -87,6 +89,7 @@ private:
     void applySettings();
     void connectStopAndQuit();
     void connectSources();
+    void connectRandomMode();
     bool saveSettings();
     bool anythingPlaying() const;
 
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<ModeSwitcher> m_modes;
     std::unique_ptr<TextBoxWiring> m_textBox;
     std::unique_ptr<ControlsWiring> m_controlsWiring;
+    std::unique_ptr<RandomWiring> m_randomMode;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::optional<int> m_openError;
 };

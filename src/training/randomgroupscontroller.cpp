@@ -118,9 +118,9 @@ void RandomGroupsController::BitBtnPlayRandomClick() {
     updateStatusLine();
 }
 
-void RandomGroupsController::BitBtnPlayRandomRightClick() {
+void RandomGroupsController::BitBtnPlayRandomRightClick(const QString& selection) {
     if (m_settings.replayOnRightClick) {
-        RandomReplay();
+        RandomReplay(selection);
     }
 }
 

@@ -87,8 +87,9 @@ public:
     void ButtonChoixRandomClick();
     /// Play: starts a series.
     void BitBtnPlayRandomClick();
-    /// A right click on Play: replays when MenuReplayRandom is checked.
-    void BitBtnPlayRandomRightClick();
+    /// A right click on Play: replays `selection` of the text box (its last line when
+    /// nothing is selected) when MenuReplayRandom is checked.
+    void BitBtnPlayRandomRightClick(const QString& selection = {});
     /// Replays `selection` of the text box, or its last line when nothing is selected.
     void RandomReplay(const QString& selection = {});
     /// Stop of the random panel.

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -217,6 +218,27 @@ private Q_SLOTS:
         m_clock.advance(999ms);
         QVERIFY(engine().isPlaying());
         m_clock.advance(1ms);
+        QVERIFY(!engine().isPlaying());
+    }
+
+    void randomSeriesThenTypingPlaysAgain() {
+        writeIni(QStringLiteral("LASTCHOICE=4\r\nRANDOM_COUNT=5\r\nWORDS=5\r\nRANDOM=1\r\n"));
+        start();
+        QCOMPARE(m_program->window().currentMode(), ModeChoice::Random);
+        QApplication::setActiveWindow(&m_program->window());
+        box()->setFocus();
+        QTest::keyClick(box(), Qt::Key_Return); // Enter presses the random panel's Play
+        m_clock.advance(1ms);
+        m_card.current->completeAll();
+        auto* memo = m_program->window().findChild<QPlainTextEdit*>(QStringLiteral("MemoRandom"));
+        QCOMPARE(memo->toPlainText().trimmed().size(), 5);
+        QCOMPARE(m_card.current->written.size(), std::size_t(5));
+        QVERIFY(!engine().isPlaying());
+        // the text box is the source again once the series has ended
+        m_program->window().modeButton(ModeChoice::Alphabet)->click();
+        QTest::keyClicks(box(), QStringLiteral("e"));
+        m_card.current->completeAll();
+        QCOMPARE(m_card.current->written.size(), std::size_t(6));
         QVERIFY(!engine().isPlaying());
     }
 

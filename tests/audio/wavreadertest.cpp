@@ -13,6 +13,31 @@ namespace {
 std::vector<std::uint8_t> bytesOf(const QByteArray& data) {
     return {data.begin(), data.end()};
 }
+
+void putLe(QByteArray& out, quint32 value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.append(static_cast<char>((value >> (8 * i)) & 0xFFU));
+    }
+}
+
+/// A stereo 22050 Hz header with `bits` per sample whose data chunk claims `claimed`
+/// bytes and holds `present`.
+QByteArray image(int bits, quint32 claimed, int present) {
+    QByteArray out("RIFF");
+    putLe(out, 36 + claimed, 4);
+    out += "WAVEfmt ";
+    putLe(out, 16, 4);
+    putLe(out, 1, 2);
+    putLe(out, 2, 2);
+    putLe(out, 22050, 4);
+    putLe(out, 22050 * 2 * bits / 8, 4);
+    putLe(out, 2 * bits / 8, 2);
+    putLe(out, static_cast<quint32>(bits), 2);
+    out += "data";
+    putLe(out, claimed, 4);
+    out += QByteArray(present, '\1');
+    return out;
+}
 } // namespace
 
 class WavReaderTest : public QObject {
@@ -39,14 +64,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("image");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("not riff") << QByteArray("RIFX\0\0\0\0WAVE", 12);
-        QTest::newRow("data chunk longer than the file")
-            << QByteArray("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x22\x56\0\0\x88\x58\x01\0"
-                          "\x04\0\x10\0data\xff\xff\0\0\1\2",
-                          50);
-        QTest::newRow("8-bit")
-            << QByteArray("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x22\x56\0\0\x88\x58\x01\0"
-                          "\x04\0\x08\0data\x02\0\0\0\1\2",
-                          50);
+        QTest::newRow("data chunk longer than the file") << image(16, 0xFFFF, 2);
+        QTest::newRow("8-bit") << image(8, 2, 2);
     }
     void refusesDamagedImages() {
         QFETCH(QByteArray, image);

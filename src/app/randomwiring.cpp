@@ -1,0 +1,639 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/randomwiring.h"
+
+#include "app/settings/settings.h"
+#include "app/settings/settingsfolder.h"
+#include "app/soundresources.h"
+#include "audio/playbackengine.h"
+#include "shell/tform1.h"
+#include "training/lessoncaption.h"
+#include "training/views/lessonpanels.h"
+#include "training/views/randompanel.h"
+#include "training/views/tformsaisie.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace kalventor::app {
+
+using training::CharacterSet;
+using training::GroupOptions;
+using training::MemoToolResult;
+using training::RandomSeriesSettings;
+
+namespace {
+
+constexpr int messageButtonCount = 6;
+constexpr int maxDelaySeconds = RandomSeriesSettings::maxDelaySeconds;
+
+struct SetItem {
+    CharacterSet set;
+    const char* name;
+};
+constexpr std::array<SetItem, 7> setItems{{
+    {CharacterSet::Letters, "MenuLetters"},
+    {CharacterSet::Figures, "MenuFigures"},
+    {CharacterSet::Stops, "MenuStops"},
+    {CharacterSet::Local, "MenuLocal"},
+    {CharacterSet::LettersFigures, "MenuLettersFigures"},
+    {CharacterSet::All, "MenuAll"},
+    {CharacterSet::Chosen, "MenuChoixCaracteres"},
+}};
+// the exam and the vocabulary are sets of their own, kept by their own features
+constexpr int examSetValue = 8;
+constexpr int vocabularySetValue = 9;
+
+constexpr std::array<std::pair<const char*, char16_t>, 7> languageItems{{
+    {"English1", u'E'},
+    {"Francais1", u'F'},
+    {"Deutsch1", u'D'},
+    {"Italiano1", u'I'},
+    {"Portugues1", u'P'},
+    {"Espagnol1", u'S'},
+    {"Magyar1", u'M'},
+}};
+
+constexpr std::array<const char*, 10> settingsPanels{
+    "PanelPort",        "PanelChoixRandom",   "PanelTextRecord", "PanelLocalCharacters",
+    "PanelLocalLesson", "PanelLocalShortcut", "PanelMsg",        "PanelCarteSon",
+    "PanelEspace",      "PanelMaskedText"};
+
+const QString saveFilter = QStringLiteral(
+    "Text file / Fichier texte (.txt;.wri;.klv) (*.txt *.wri *.klv);;All / Tous (*)");
+
+QString defaultSaveFile(QWidget* window, const QString& folder, const QString& filter) {
+    return QFileDialog::getSaveFileName(window, QString(), folder, filter);
+}
+
+} // namespace
+
+RandomWiring::RandomWiring(shell::TForm1& form, audio::PlaybackEngine& engine, base::Clock& clock,
+                           base::RandomGenerator& random,
+                           [[maybe_unused]] const morse::MorseTable& workingTable)
+    : m_form(form), m_engine(engine), m_controller(engine, random, clock, m_pool),
+      m_chooser(m_book, m_pool), m_lessonEditor(m_book, m_chooser),
+      m_closingSound(SoundResources::closingSound()) {
+    // before any setting is read the chosen characters are a single space: no lesson
+    m_chooser.setText(training::LessonBook::emptyLesson());
+    m_chooseSaveFile = [this](const QString& folder, const QString& filter) {
+        return defaultSaveFile(&m_form, folder, filter);
+    };
+    placePanels();
+    connectSetMenu();
+    connectGroupOptionMenus();
+    connectSeriesMenus();
+    connectToolMenus();
+    connectRandomPanel();
+    connectLessonPanels();
+    connectController();
+    characterSetChanged(m_controller.characterSet());
+    showSeriesSettings();
+}
+
+RandomWiring::~RandomWiring() = default;
+
+void RandomWiring::placePanels() {
+    m_randomPanel = std::make_unique<training::RandomPanel>(m_controller);
+    frame("GroupBoxRandom")->layout()->addWidget(m_randomPanel.get());
+    m_lessonPanels = std::make_unique<training::LessonPanels>(
+        m_chooser, m_lessonEditor, m_book,
+        training::LessonPanels::Frames{frame("PanelChoixRandom"), frame("PanelLocalLesson"),
+                                       &m_form});
+    m_sheet = std::make_unique<training::TFormSaisie>(&m_form);
+}
+
+// Mode ------------------------------------------------------------------------------------
+
+void RandomWiring::modeEntered() {
+    m_controller.ButtonChoixRandomClick();
+    if (!seriesActive()) {
+        // the controller took the engine for the stop; nothing of its own plays yet
+        Q_EMIT wantsSource(false);
+    }
+}
+
+void RandomWiring::modeLeft() {
+    m_controller.otherModeEntered();
+    if (m_controller.isRunning() || m_controller.countdownActive()) {
+        m_controller.stopForModeSwitch();
+    }
+    m_sheet->hide();
+}
+
+bool RandomWiring::closeOpenPanel() {
+    return m_lessonPanels->closeOpenPanel();
+}
+
+bool RandomWiring::handleEnter() {
+    if (m_form.currentMode() != shell::ModeChoice::Random || m_controller.countdownActive() ||
+        focusInSettingsPanel()) {
+        return false;
+    }
+    auto* play = m_randomPanel->findChild<QPushButton*>(QStringLiteral("BitBtnPlayRandom"));
+    if (!play->isHidden()) {
+        play->click();
+    } else if (m_controller.seriesSettings().enterStops) {
+        m_randomPanel->findChild<QPushButton*>(QStringLiteral("BitBtnStopRandom"))->click();
+    }
+    return true;
+}
+
+audio::PlaybackSource& RandomWiring::source() {
+    return m_controller;
+}
+
+void RandomWiring::showSpacing(int spacing, const QString& realSpeed) {
+    m_controller.setSpacingShown(spacing, realSpeed);
+}
+
+void RandomWiring::showEntrySheet() {
+    m_sheet->showSheet(m_form, language());
+}
+
+// Settings --------------------------------------------------------------------------------
+
+void RandomWiring::applySettings(const Settings& settings) {
+    changeSeriesSettings([&settings](RandomSeriesSettings& series) {
+        series.count = settings.randomCount;
+        series.delaySeconds = settings.randomStartDelaySeconds;
+        series.replayOnRightClick = settings.replayRandom;
+        series.enterStops = settings.enterStops;
+        series.closingSound = settings.stopSound;
+        series.entrySheet = settings.alwaysShowSheet;
+    });
+    changeGroupOptions([&settings](GroupOptions& options) {
+        options.applyWordsSetting(settings.groupLength);
+        options.setNonMixed(settings.mixedGroups == MixedGroups::NonMixed);
+        options.setCallsigns(settings.mixedGroups == MixedGroups::CallSigns);
+        options.setLeadingV(settings.addVvvvv);
+    });
+    m_controller.memo().setLowercase(settings.lowercaseRandom, false);
+    const std::array<std::pair<const char*, bool>, 3> impairments{{
+        {"SpeedButtonNoise", settings.randomNoise},
+        {"SpeedButtonQSB", settings.randomQsb},
+        {"SpeedButtonDrift", settings.randomDrift},
+    }};
+    for (const auto& [name, down] : impairments) {
+        m_randomPanel->findChild<QAbstractButton*>(QString::fromLatin1(name))->setChecked(down);
+    }
+
+    for (int number = 1; number <= training::LessonBook::lessonCount; ++number) {
+        m_book.setLocalLesson(number, settings.lessons.at(static_cast<std::size_t>(number - 1)));
+    }
+    m_book.setKochOrder(settings.kochList);
+    m_book.setActiveSet(settings.kochChosen ? training::LessonSetKind::Koch
+                                            : training::LessonSetKind::Local);
+    m_chooser.setPage(settings.lessonPage);
+    if (!settings.chosenCharacters.isEmpty()) {
+        m_chooser.readChosenCharSetting(settings.chosenCharacters);
+    }
+    // the chosen characters first: a remembered set other than them replaces them after
+    m_chooser.applyAfterStartUp();
+    m_lessonPanels->refresh();
+    const auto set = training::characterSetFromSetting(settings.randomSet());
+    selectCharacterSet(set && *set != CharacterSet::Chosen ? *set : m_controller.characterSet());
+    if (settings.mixedGroups == MixedGroups::CallSigns) {
+        // applying the chosen characters on the way took the call signs away; the set in
+        // force decides whether they stay
+        const CharacterSet inForce = m_controller.characterSet();
+        changeGroupOptions([inForce](GroupOptions& options) {
+            options.setCallsigns(options.callsignsAllowed(inForce));
+        });
+    }
+}
+
+void RandomWiring::storeSettings(Settings& settings) const {
+    const RandomSeriesSettings& series = m_controller.seriesSettings();
+    settings.randomCount = series.count;
+    settings.randomStartDelaySeconds = series.delaySeconds;
+    settings.replayRandom = series.replayOnRightClick;
+    settings.enterStops = series.enterStops;
+    settings.stopSound = series.closingSound;
+    settings.alwaysShowSheet = series.entrySheet;
+
+    const GroupOptions& options = m_controller.groupOptions();
+    settings.groupLength = options.wordsSetting();
+    settings.mixedGroups = options.nonMixed()    ? MixedGroups::NonMixed
+                           : options.callsigns() ? MixedGroups::CallSigns
+                                                 : MixedGroups::Off;
+    settings.addVvvvv = options.leadingV();
+    settings.lowercaseRandom = m_controller.memo().lowercase();
+    settings.randomNoise =
+        m_randomPanel->findChild<QAbstractButton*>("SpeedButtonNoise")->isChecked();
+    settings.randomQsb = m_randomPanel->findChild<QAbstractButton*>("SpeedButtonQSB")->isChecked();
+    settings.randomDrift =
+        m_randomPanel->findChild<QAbstractButton*>("SpeedButtonDrift")->isChecked();
+
+    settings.randomSets.clear();
+    for (const SetItem& set : setItems) {
+        if (item(set.name)->isChecked()) {
+            settings.randomSets.append(training::settingValue(set.set));
+        }
+    }
+    if (item("menuExamen")->isChecked()) {
+        settings.randomSets.append(examSetValue);
+    }
+    if (item("MenuListWords")->isChecked()) {
+        settings.randomSets.append(vocabularySetValue);
+    }
+    if (settings.randomSets.isEmpty()) {
+        settings.randomSets.append(training::settingValue(m_controller.characterSet()));
+    }
+
+    settings.lessonPage = m_chooser.page();
+    for (int number = 1; number <= training::LessonBook::lessonCount; ++number) {
+        settings.lessons.at(static_cast<std::size_t>(number - 1)) = m_book.localLesson(number);
+    }
+    settings.kochList = m_book.kochOrder();
+    settings.kochChosen = m_book.activeSet() == training::LessonSetKind::Koch;
+    settings.chosenCharacters = m_chooser.chosenCharSetting();
+}
+
+// Menus -----------------------------------------------------------------------------------
+
+void RandomWiring::connectSetMenu() {
+    for (const SetItem& entry : setItems) {
+        QAction* action = item(entry.name);
+        if (entry.set != CharacterSet::Chosen) {
+            const CharacterSet set = entry.set;
+            connect(action, &QAction::triggered, this, [this, set] { selectCharacterSet(set); });
+        }
+    }
+    // The menu item of the chosen characters only opens their panel: its check mark waits
+    // for OK, so a click must not move the mark of the set in force.
+    QAction* chosen = item("MenuChoixCaracteres");
+    const auto sets = chosen->actionGroup()->actions();
+    for (QAction* action : sets) {
+        connect(action, &QAction::toggled, this, [this, action, chosen](bool on) {
+            if (on && (action != chosen || m_checkingSetItem)) {
+                m_lastSetItem = action;
+            }
+        });
+    }
+    m_lastSetItem = chosen->actionGroup()->checkedAction();
+    connect(chosen, &QAction::triggered, this, [this] {
+        if (m_lastSetItem != nullptr) {
+            m_checkingSetItem = true;
+            m_lastSetItem->setChecked(true);
+            m_checkingSetItem = false;
+        }
+        m_lessonPanels->MenuChoixCaracteresClick();
+    });
+}
+
+void RandomWiring::connectGroupOptionMenus() {
+    for (int length = GroupOptions::minLength; length <= GroupOptions::maxLength; ++length) {
+        connect(item(QStringLiteral("MenuFixedWords%1").arg(length)), &QAction::triggered, this,
+                [this, length] {
+                    changeGroupOptions([length](GroupOptions& o) { o.setFixedLength(length); });
+                });
+    }
+    connect(item("MenuRandomWords"), &QAction::triggered, this,
+            [this] { changeGroupOptions([](GroupOptions& o) { o.setRandomLength(); }); });
+    connect(item("MenuWordContent"), &QAction::triggered, this,
+            [this](bool on) { changeGroupOptions([on](GroupOptions& o) { o.setNonMixed(on); }); });
+    connect(item("menuCallsigns"), &QAction::triggered, this,
+            [this](bool on) { changeGroupOptions([on](GroupOptions& o) { o.setCallsigns(on); }); });
+    connect(item("MenuAddV"), &QAction::triggered, this,
+            [this](bool on) { changeGroupOptions([on](GroupOptions& o) { o.setLeadingV(on); }); });
+}
+
+void RandomWiring::connectSeriesMenus() {
+    for (int seconds = 0; seconds <= maxDelaySeconds; ++seconds) {
+        connect(item(QStringLiteral("MenuDelaiRandom%1").arg(seconds)), &QAction::triggered, this,
+                [this, seconds] {
+                    changeSeriesSettings([seconds](auto& s) { s.delaySeconds = seconds; });
+                });
+    }
+    const auto toggle = [this](const char* name, bool RandomSeriesSettings::*field) {
+        connect(item(name), &QAction::triggered, this, [this, field](bool on) {
+            changeSeriesSettings([field, on](RandomSeriesSettings& s) { s.*field = on; });
+        });
+    };
+    toggle("MenuReplayRandom", &RandomSeriesSettings::replayOnRightClick);
+    toggle("MenuDiversEnter", &RandomSeriesSettings::enterStops);
+    toggle("MenuSonFermeture", &RandomSeriesSettings::closingSound);
+    toggle("MenuHide", &RandomSeriesSettings::hideWhenPlaying);
+    toggle("MenuSaisie", &RandomSeriesSettings::entrySheet);
+    connect(item("MenuSaisie"), &QAction::triggered, this, [this](bool on) {
+        const shell::ModeChoice mode = m_form.currentMode();
+        if (!on) {
+            m_sheet->hide();
+        } else if (mode == shell::ModeChoice::Random || mode == shell::ModeChoice::File) {
+            showEntrySheet();
+        }
+    });
+    training::RandomMemo& memo = m_controller.memo();
+    connect(item("menulowercase"), &QAction::triggered, &memo,
+            [&memo](bool on) { memo.setLowercase(on, false); });
+    connect(&memo, &training::RandomMemo::lowercaseChanged, item("menulowercase"),
+            &QAction::setChecked);
+}
+
+void RandomWiring::connectToolMenus() {
+    connect(item("ClearMemoRandom"), &QAction::triggered, this,
+            &RandomWiring::ClearMemoRandomClick);
+    connect(item("SaveMemoRandom1"), &QAction::triggered, this,
+            &RandomWiring::SaveMemoRandom1Click);
+    connect(item("MenuQuickRandom"), &QAction::triggered, &m_controller,
+            &training::RandomGroupsController::MenuQuickRandomClick);
+    connect(item("MenuLocallesson"), &QAction::triggered, m_lessonPanels.get(),
+            [this] { m_lessonPanels->MenuLocallessonClick(); });
+}
+
+void RandomWiring::changeGroupOptions(const std::function<void(GroupOptions&)>& change) {
+    GroupOptions options = m_controller.groupOptions();
+    change(options);
+    m_controller.setGroupOptions(options);
+    showGroupOptions();
+}
+
+void RandomWiring::changeSeriesSettings(const std::function<void(RandomSeriesSettings&)>& change) {
+    RandomSeriesSettings settings = m_controller.seriesSettings();
+    change(settings);
+    m_controller.setSeriesSettings(settings);
+    showSeriesSettings();
+}
+
+void RandomWiring::showGroupOptions() {
+    const GroupOptions& options = m_controller.groupOptions();
+    item(options.randomLength() ? QStringLiteral("MenuRandomWords")
+                                : QStringLiteral("MenuFixedWords%1").arg(options.fixedLength()))
+        ->setChecked(true);
+    item("MenuWordContent")->setChecked(options.nonMixed());
+    QAction* callsigns = item("menuCallsigns");
+    callsigns->setChecked(options.callsigns());
+    callsigns->setEnabled(options.callsignsAllowed(m_controller.characterSet()) &&
+                          !m_lessonPanels->choiceOpen());
+    item("MenuAddV")->setChecked(options.leadingV());
+}
+
+void RandomWiring::showSeriesSettings() {
+    const RandomSeriesSettings& settings = m_controller.seriesSettings();
+    item(QStringLiteral("MenuDelaiRandom%1").arg(settings.delaySeconds))->setChecked(true);
+    item("MenuReplayRandom")->setChecked(settings.replayOnRightClick);
+    item("MenuDiversEnter")->setChecked(settings.enterStops);
+    item("MenuSonFermeture")->setChecked(settings.closingSound);
+    item("MenuHide")->setChecked(settings.hideWhenPlaying);
+    item("MenuSaisie")->setChecked(settings.entrySheet);
+    m_randomPanel->showSeriesCount();
+}
+
+// Character sets --------------------------------------------------------------------------
+
+void RandomWiring::selectCharacterSet(CharacterSet set) {
+    m_controller.setCharacterSet(set);
+}
+
+void RandomWiring::characterSetChanged(CharacterSet set) {
+    QAction* shown = setItem(set);
+    m_checkingSetItem = true;
+    shown->setChecked(true);
+    m_checkingSetItem = false;
+    for (const char* exam : {"MenuExamComplet", "MenuExamPha2", "MenuExamPha3"}) {
+        item(exam)->setChecked(false);
+    }
+    item("MenuWordslength")->setEnabled(true);
+    if (auto* examPanel = m_randomPanel->findChild<QWidget*>(QStringLiteral("PanelExamen"))) {
+        examPanel->hide();
+    }
+    const training::LessonCaption caption =
+        set == CharacterSet::Chosen ? m_chooser.caption() : training::LessonCaption::forSet(set);
+    const QString text = caption.text({}, shown->text());
+    m_randomPanel->showLessonCaption(text);
+    m_randomPanel->moveCaretToEnd();
+    showGroupOptions();
+    Q_EMIT lessonCaptionChanged(text);
+}
+
+// Series ----------------------------------------------------------------------------------
+
+void RandomWiring::connectController() {
+    using training::RandomGroupsController;
+    for (const auto signal : {&RandomGroupsController::runningChanged,
+                              &RandomGroupsController::stopButtonShownChanged}) {
+        connect(&m_controller, signal, this, &RandomWiring::seriesStateChanged);
+    }
+    connect(&m_controller, &RandomGroupsController::countdownImageChanged, this,
+            &RandomWiring::seriesStateChanged);
+    connect(&m_controller, &RandomGroupsController::seriesRefused, this,
+            &RandomWiring::seriesRefused);
+    connect(&m_controller, &RandomGroupsController::closingSoundRequested, this,
+            &RandomWiring::playClosingSound);
+    connect(&m_controller, &RandomGroupsController::entrySheetRequested, this,
+            &RandomWiring::showEntrySheet);
+    connect(&m_controller, &RandomGroupsController::characterSetChanged, this,
+            &RandomWiring::characterSetChanged);
+    connect(&m_controller, &RandomGroupsController::seriesStarting, this, [this] {
+        if (m_sheet->isVisible()) {
+            m_sheet->focusSheet();
+        }
+    });
+    connect(&m_chooser, &training::LessonChooser::chosenCharactersApplied, this,
+            [this] { selectCharacterSet(CharacterSet::Chosen); });
+}
+
+void RandomWiring::seriesStateChanged() {
+    // from Play on, through the countdown, to the end of the series
+    const bool active = seriesActive();
+    for (const char* name :
+         {"Editcaractere", "ButtonPlayFile", "ButtonContinueFile", "ButtonReplayText"}) {
+        if (QWidget* control = m_form.control(QString::fromLatin1(name))) {
+            control->setEnabled(!active);
+        }
+    }
+    for (const shell::ModeChoice mode : shell::allModes) {
+        if (mode != shell::ModeChoice::Random) {
+            m_form.modeButton(mode)->setEnabled(!active);
+        }
+    }
+    for (const SetItem& set : setItems) {
+        item(set.name)->setEnabled(!active);
+    }
+    for (int number = 1; number <= messageButtonCount; ++number) {
+        if (QWidget* button = m_form.control(QStringLiteral("ButtonMsg%1").arg(number))) {
+            button->setEnabled(!active);
+        }
+    }
+    m_form.control(QStringLiteral("ButtonStop"))->setEnabled(!m_controller.countdownActive());
+    if (active != m_seriesShown) {
+        m_seriesShown = active;
+        m_form.showPlaying(active);
+        // the end of the countdown passes through an idle moment before the first character
+        Q_EMIT wantsSource(active);
+    }
+}
+
+void RandomWiring::seriesRefused() {
+    QRadioButton* random = m_form.modeButton(shell::ModeChoice::Random);
+    // an exclusive radio button cannot be unchecked directly
+    random->setAutoExclusive(false);
+    random->setChecked(false);
+    random->setAutoExclusive(true);
+    seriesStateChanged();
+    Q_EMIT warningRequested(QStringLiteral("No morse characters to play !"));
+}
+
+void RandomWiring::playClosingSound() {
+    if (!m_closingSound.empty()) {
+        m_engine.playSound(m_closingSound);
+    }
+}
+
+bool RandomWiring::seriesActive() const {
+    return m_controller.isRunning() || m_controller.countdownActive() ||
+           m_controller.stopButtonShown();
+}
+
+// Random panel tools ----------------------------------------------------------------------
+
+void RandomWiring::connectRandomPanel() {
+    training::RandomPanel* panel = m_randomPanel.get();
+    connect(panel, &training::RandomPanel::clearClicked, this, &RandomWiring::ClearMemoRandomClick);
+    connect(panel, &training::RandomPanel::entrySheetClicked, this, &RandomWiring::showEntrySheet);
+    connect(panel, &training::RandomPanel::changeLessonClicked, this,
+            &RandomWiring::ButtonChangeLessonClick);
+    connect(panel, &training::RandomPanel::hideClicked, this, &RandomWiring::focusTextEntry);
+    connect(panel, &training::RandomPanel::escapePressed, this, &RandomWiring::escapeInMemo);
+}
+
+void RandomWiring::ClearMemoRandomClick() {
+    switch (m_controller.ClearMemoRandomClick()) {
+    case MemoToolResult::RandomRunning:
+        Q_EMIT warningRequested(QStringLiteral("Stop random before clearing !"));
+        break;
+    case MemoToolResult::NothingInMemo:
+        Q_EMIT warningRequested(QStringLiteral("Nothing to clear !"));
+        break;
+    case MemoToolResult::Done:
+    case MemoToolResult::FileError:
+        break;
+    }
+}
+
+void RandomWiring::SaveMemoRandom1Click() {
+    switch (m_controller.checkSaveMemoRandom()) {
+    case MemoToolResult::RandomRunning:
+        Q_EMIT warningRequested(QStringLiteral("Stop random before recording !"));
+        return;
+    case MemoToolResult::NothingInMemo:
+        Q_EMIT warningRequested(QStringLiteral("Nothing to record !"));
+        return;
+    case MemoToolResult::Done:
+    case MemoToolResult::FileError:
+        break;
+    }
+    const QString folder = m_saveFolder.isEmpty() ? settingsFolder() : m_saveFolder;
+    const QString path = m_chooseSaveFile(folder, saveFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    m_pathName = path;
+    QString fileError;
+    if (m_controller.SaveMemoRandom(path, &fileError) == MemoToolResult::FileError) {
+        Q_EMIT warningRequested(fileError);
+    }
+}
+
+void RandomWiring::ButtonChangeLessonClick() {
+    if (item("MenuListWords")->isChecked() || item("menuExamen")->isChecked()) {
+        Q_EMIT wordListChangeRequested();
+        return;
+    }
+    m_lessonPanels->MenuChoixCaracteresClick();
+}
+
+void RandomWiring::escapeInMemo() {
+    // Stop while something plays; otherwise Quit, which first closes an open settings panel
+    auto* stop = m_form.control<QPushButton>(QStringLiteral("ButtonStop"));
+    auto* quit = m_form.control<QPushButton>(QStringLiteral("ButtonQuitter"));
+    (stop->isHidden() ? quit : stop)->click();
+}
+
+// Lesson panels ---------------------------------------------------------------------------
+
+void RandomWiring::connectLessonPanels() {
+    using training::LessonPanels;
+    LessonPanels* panels = m_lessonPanels.get();
+    panels->setLanguage([this] { return language(); });
+    connect(panels, &LessonPanels::quizPlayEnabled, this, &RandomWiring::setQuizPlayEnabled);
+    connect(panels, &LessonPanels::choicePanelOpened, this, [this] {
+        // call signs are never offered with chosen characters
+        changeGroupOptions([](GroupOptions& options) { options.setCallsigns(false); });
+    });
+    connect(panels, &LessonPanels::choicePanelClosed, this, &RandomWiring::showGroupOptions);
+    connect(panels, &LessonPanels::settingsPanelClosed, this, &RandomWiring::focusTextEntry);
+    connect(panels, &LessonPanels::helpRequested, this, &RandomWiring::helpRequested);
+    connect(panels, &LessonPanels::beepRequested, this, &RandomWiring::beepRequested);
+}
+
+// Helpers ---------------------------------------------------------------------------------
+
+QAction* RandomWiring::item(const char* name) const {
+    return item(QString::fromLatin1(name));
+}
+
+QAction* RandomWiring::item(const QString& name) const {
+    QAction* found = m_form.menuItem(name);
+    Q_ASSERT(found != nullptr);
+    return found;
+}
+
+QAction* RandomWiring::setItem(CharacterSet set) const {
+    for (const SetItem& entry : setItems) {
+        if (entry.set == set) {
+            return item(entry.name);
+        }
+    }
+    return item("MenuAll");
+}
+
+QWidget* RandomWiring::frame(const char* name) const {
+    return m_form.control(QString::fromLatin1(name));
+}
+
+QChar RandomWiring::language() const {
+    for (const auto& [name, code] : languageItems) {
+        if (item(name)->isChecked()) {
+            return QChar(code);
+        }
+    }
+    return QChar(u'E');
+}
+
+bool RandomWiring::focusInSettingsPanel() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        return false;
+    }
+    return std::any_of(settingsPanels.begin(), settingsPanels.end(), [this, focus](auto name) {
+        const QWidget* panel = frame(name);
+        return panel != nullptr && !panel->isHidden() && panel->isAncestorOf(focus);
+    });
+}
+
+void RandomWiring::setQuizPlayEnabled(bool enabled) {
+    // the quiz panel may not be built in every configuration of the window
+    if (QWidget* play = m_form.control(QStringLiteral("ButtonQuizOK"))) {
+        play->setEnabled(enabled);
+    }
+}
+
+void RandomWiring::focusTextEntry() {
+    if (QWidget* entry = m_form.control(QStringLiteral("Editcaractere"))) {
+        entry->setEnabled(true);
+        entry->setFocus();
+    }
+}
+
+} // namespace kalventor::app

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "training/characterset.h"
+#include "training/lessonbook.h"
+#include "training/lessonchooser.h"
+#include "training/lessonsettingseditor.h"
+#include "training/randomgroupscontroller.h"
+#include "training/randompool.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QWidget;
+
+namespace kalventor::audio {
+class PlaybackEngine;
+class PlaybackSource;
+} // namespace kalventor::audio
+namespace kalventor::base {
+class Clock;
+class RandomGenerator;
+} // namespace kalventor::base
+namespace kalventor::morse {
+class MorseTable;
+}
+namespace kalventor::shell {
+class TForm1;
+}
+namespace kalventor::training {
+class LessonPanels;
+class RandomPanel;
+class TFormSaisie;
+} // namespace kalventor::training
+
+namespace kalventor::app {
+
+struct Settings;
+
+/// The Random mode for one run of the program: it owns the random groups controller, the
+/// lessons and the chosen characters, puts their panels into the main window's frames,
+/// answers the Random characters menu and the Random tools, and keeps the entry sheet and
+/// the lesson help window. The main wiring runs the steps common to every mode switch and
+/// calls modeEntered() and modeLeft() around them.
+///
+/// Playback: the controller makes itself the engine's source when a series starts (and
+/// when the mode is entered); wantsSource(true) says a series holds the engine (source()
+/// is the one to set), wantsSource(false) that it is done and the text entry may have it
+/// back. The panels and windows live in the main window's frames but belong to this
+/// object, which must therefore go before the window does.
+class RandomWiring : public QObject {
+    Q_OBJECT
+public:
+    /// Asks for the name of a file to save the random text in; empty when cancelled.
+    using SaveFileChooser =
+        std::function<QString(const QString& initialFolder, const QString& filter)>;
+
+    RandomWiring(shell::TForm1& form, audio::PlaybackEngine& engine, base::Clock& clock,
+                 base::RandomGenerator& random, const morse::MorseTable& workingTable);
+    ~RandomWiring() override;
+
+    /// The Random button's own steps, after the steps common to every mode switch.
+    void modeEntered();
+    /// Another mode was chosen: a running series stops without the closing sound and the
+    /// entry sheet closes.
+    void modeLeft();
+    /// Stop or Quit while the lesson settings (Exit) or the chosen characters (Cancel) are
+    /// open: closes the panel as that button would; false when neither is open.
+    bool closeOpenPanel();
+    /// Enter seen by the main window: true when the Random panel used it.
+    bool handleEnter();
+
+    void applySettings(const Settings& settings);
+    void storeSettings(Settings& settings) const;
+
+    [[nodiscard]] audio::PlaybackSource& source();
+    /// The spacing and real speed shown in the status label.
+    void showSpacing(int spacing, const QString& realSpeed);
+
+    [[nodiscard]] training::RandomGroupsController& controller() { return m_controller; }
+    /// The local characters editor writes the local region of the pool.
+    [[nodiscard]] training::RandomPool& pool() { return m_pool; }
+    /// The file panel opens the same entry sheet.
+    [[nodiscard]] training::TFormSaisie& entrySheet() { return *m_sheet; }
+    void showEntrySheet();
+    /// The folder the save dialog opens in, and the dialog itself (tests replace it).
+    void setSaveFolder(const QString& folder) { m_saveFolder = folder; }
+    void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
+    /// The file the random text was last saved to (PathName).
+    [[nodiscard]] const QString& pathName() const { return m_pathName; }
+
+Q_SIGNALS:
+    void wantsSource(bool wanted);
+    /// A warning to show through the program's warning dialog; the slot should wait for OK.
+    void warningRequested(const QString& text);
+    void helpRequested(int topic);
+    void beepRequested();
+    /// The name of the character set changed (the quiz panel and report show it too).
+    void lessonCaptionChanged(const QString& caption);
+    /// The change button of the Random panel while the vocabulary or the exam is chosen.
+    void wordListChangeRequested();
+
+private:
+    void placePanels();
+    void connectSetMenu();
+    void connectGroupOptionMenus();
+    void connectSeriesMenus();
+    void connectToolMenus();
+    void connectRandomPanel();
+    void connectLessonPanels();
+    void connectController();
+
+    void selectCharacterSet(training::CharacterSet set);
+    void characterSetChanged(training::CharacterSet set);
+    void changeGroupOptions(const std::function<void(training::GroupOptions&)>& change);
+    void changeSeriesSettings(const std::function<void(training::RandomSeriesSettings&)>& change);
+    void showGroupOptions();
+    void showSeriesSettings();
+    void seriesStateChanged();
+    void seriesRefused();
+    void playClosingSound();
+
+    void ClearMemoRandomClick();
+    void SaveMemoRandom1Click();
+    void ButtonChangeLessonClick();
+    void escapeInMemo();
+
+    [[nodiscard]] QAction* item(const char* name) const;
+    [[nodiscard]] QAction* item(const QString& name) const;
+    [[nodiscard]] QAction* setItem(training::CharacterSet set) const;
+    [[nodiscard]] QWidget* frame(const char* name) const;
+    [[nodiscard]] QChar language() const;
+    [[nodiscard]] bool focusInSettingsPanel() const;
+    [[nodiscard]] bool seriesActive() const;
+    void setQuizPlayEnabled(bool enabled);
+    void focusTextEntry();
+
+    shell::TForm1& m_form;
+    audio::PlaybackEngine& m_engine;
+    training::RandomPool m_pool;
+    training::RandomGroupsController m_controller;
+    training::LessonBook m_book;
+    training::LessonChooser m_chooser;
+    training::LessonSettingsEditor m_lessonEditor;
+
+    std::unique_ptr<training::RandomPanel> m_randomPanel;
+    std::unique_ptr<training::LessonPanels> m_lessonPanels;
+    std::unique_ptr<training::TFormSaisie> m_sheet;
+
+    std::vector<std::int16_t> m_closingSound;
+    SaveFileChooser m_chooseSaveFile;
+    QString m_saveFolder;
+    QString m_pathName;
+    QAction* m_lastSetItem = nullptr;
+    bool m_checkingSetItem = false;
+    bool m_seriesShown = false;
+};
+
+} // namespace kalventor::app

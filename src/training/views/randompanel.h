@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class RandomPanel;
+}
+
+namespace kalventor::training {
+
+class RandomGroupsController;
+
+/// The content of the Random mode's group box: the text box MemoRandom that the series
+/// writes into, Play and Stop, the count of characters, the status label, the countdown
+/// pictures, the text tools and the impairment buttons. Clicks go to the random groups
+/// controller; its signals drive what is shown. The tools that need the main window
+/// (clearing and its refusals, the entry sheet, the choice of lesson) are announced.
+class RandomPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit RandomPanel(RandomGroupsController& controller, QWidget* parent = nullptr);
+    ~RandomPanel() override;
+
+    /// The name of the character set in PanelRandomLesson (with its leading space).
+    void showLessonCaption(const QString& caption);
+    /// The count box shows the controller's series count again (after settings are applied).
+    void showSeriesCount();
+    /// Captions of ButtonHide while the text is shown and while it is hidden.
+    void setHideCaptions(const QString& hide, const QString& show);
+    /// The caret of MemoRandom goes after the last character.
+    void moveCaretToEnd();
+    /// The text selected in MemoRandom, lines separated by "\n".
+    [[nodiscard]] QString selectedText() const;
+
+Q_SIGNALS:
+    void clearClicked();
+    void entrySheetClicked();
+    /// ButtonChangeLesson, or a click on PanelRandomLesson.
+    void changeLessonClicked();
+    /// ButtonHide was clicked (after the text was hidden or shown).
+    void hideClicked();
+    /// Esc in MemoRandom.
+    void escapePressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectButtons();
+    void connectMemo();
+    void connectController();
+    void showButtons();
+    void showCountdownImage(int image);
+    void showRunning(bool running);
+    void showHidden(bool hidden);
+    void appendText(const QString& piece);
+    void replaceText(const QString& text);
+    void keepCaretAtEndWhileRunning();
+
+    std::unique_ptr<Ui::RandomPanel> m_ui;
+    RandomGroupsController& m_controller;
+    QString m_hideCaption = QStringLiteral("Hide");
+    QString m_showCaption = QStringLiteral("Show");
+    bool m_updating = false;
+};
+
+} // namespace kalventor::training

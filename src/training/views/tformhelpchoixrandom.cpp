@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "training/views/tformhelpchoixrandom.h"
+
+#include "ui_tformhelpchoixrandom.h"
+
+namespace kalventor::training {
+
+namespace {
+
+QString moreHelpCaption(QChar language) {
+    switch (language.unicode()) {
+    case u'F':
+        return QStringLiteral("Plus d'aide");
+    case u'D':
+        return QStringLiteral("Mehr Hilfe");
+    case u'I':
+        return QStringLiteral("Più aiuto");
+    case u'S':
+        return QStringLiteral("Más ayuda");
+    case u'P':
+        return QStringLiteral("Mais ajuda");
+    case u'M':
+        return QStringLiteral("További segítség");
+    default:
+        return QStringLiteral("More help");
+    }
+}
+
+} // namespace
+
+TFormhelpChoixRandom::TFormhelpChoixRandom(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::TFormhelpChoixRandom>()) {
+    m_ui->setupUi(this);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
+    setPalette(colours);
+    connect(m_ui->ButtonOK, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_ui->ButtonMoreHelp, &QPushButton::clicked, this,
+            &TFormhelpChoixRandom::moreHelpClicked);
+}
+
+TFormhelpChoixRandom::~TFormhelpChoixRandom() = default;
+
+void TFormhelpChoixRandom::setTexts(const QString& listHint, const QString& otherSets) {
+    m_ui->Label1->setText(listHint);
+    m_ui->Label2->setText(otherSets);
+}
+
+void TFormhelpChoixRandom::toggle(const QWidget& anchor, QChar language) {
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    m_ui->ButtonMoreHelp->setText(moreHelpCaption(language));
+    adjustSize();
+    QRect place = frameGeometry();
+    place.moveCenter(anchor.frameGeometry().center());
+    move(place.topLeft());
+    show();
+    raise();
+}
+
+} // namespace kalventor::training

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TFormhelpChoixRandom;
+}
+
+namespace kalventor::training {
+
+/// The small window that explains the lesson list of the chosen-character panel: how to
+/// pick and edit a lesson, and where the other set of lessons is chosen.
+class TFormhelpChoixRandom : public QWidget {
+    Q_OBJECT
+public:
+    /// `parent` is the main window; the help stays above it.
+    explicit TFormhelpChoixRandom(QWidget* parent = nullptr);
+    ~TFormhelpChoixRandom() override;
+
+    /// The texts of the two labels: the lesson list's hint and the way to the lesson sets.
+    void setTexts(const QString& listHint, const QString& otherSets);
+    /// Hidden if shown; otherwise shown centred on `anchor` with the "More help" caption of
+    /// `language` (E, F, D, I, P, S, M).
+    void toggle(const QWidget& anchor, QChar language);
+
+Q_SIGNALS:
+    /// "More help": the help file's topic on lessons is wanted.
+    void moreHelpClicked();
+
+private:
+    std::unique_ptr<Ui::TFormhelpChoixRandom> m_ui;
+};
+
+} // namespace kalventor::training

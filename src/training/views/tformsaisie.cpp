@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "training/views/tformsaisie.h"
+
+#include "ui_tformsaisie.h"
+
+namespace kalventor::training {
+
+TFormSaisie::TFormSaisie(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::TFormSaisie>()) {
+    m_ui->setupUi(this);
+}
+
+TFormSaisie::~TFormSaisie() = default;
+
+QString TFormSaisie::caption(QChar language) {
+    switch (language.unicode()) {
+    case u'F':
+        return QStringLiteral("Feuille de saisie");
+    case u'D':
+        return QStringLiteral("Notizblatt");
+    case u'I':
+        return QStringLiteral("Entrata foglio");
+    case u'S':
+        return QStringLiteral("Hoja de control");
+    case u'P':
+        return QStringLiteral("Página de entrada");
+    case u'M':
+        return QStringLiteral("Jegyzetlap");
+    default:
+        return QStringLiteral("Entry sheet");
+    }
+}
+
+void TFormSaisie::showSheet(const QWidget& mainWindow, QChar language) {
+    setWindowTitle(caption(language));
+    if (!m_placed) {
+        move(mainWindow.frameGeometry().topLeft() + QPoint(firstRight, firstBelow));
+        m_placed = true;
+    }
+    show();
+    raise();
+}
+
+void TFormSaisie::focusSheet() {
+    activateWindow();
+    m_ui->MemoSaisie->setFocus();
+}
+
+} // namespace kalventor::training

@@ -1,0 +1,489 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/randomwiring.h"
+
+#include "app/settings/settings.h"
+#include "app/soundresources.h"
+#include "audio/playbackengine.h"
+#include "base/randomgenerator.h"
+#include "fakes/fakeaudiooutput.h"
+#include "fakes/fakeclock.h"
+#include "morse/elementtiming.h"
+#include "morse/morsetable.h"
+#include "shell/helpdispatcher.h"
+#include "shell/tform1.h"
+#include "training/views/tformsaisie.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using kalventor::app::RandomWiring;
+using kalventor::app::Settings;
+using kalventor::audio::PlaybackEngine;
+using kalventor::base::RandomGenerator;
+using kalventor::morse::ElementTiming;
+using kalventor::morse::MorseTable;
+using kalventor::shell::HelpDispatcher;
+using kalventor::shell::ModeChoice;
+using kalventor::shell::TForm1;
+using kalventor::test::FakeAudioOutput;
+using kalventor::test::FakeClock;
+
+namespace {
+
+constexpr int characterGaps = 2; // one character space at the default spacing
+constexpr int wordGaps = 6;      // the word silence at the default spacing
+
+/// The frames of `c`'s buffer when `silenceGaps` gaps follow its elements, at 12 wpm.
+std::size_t expectedFrames(QChar c, int silenceGaps) {
+    const ElementTiming timing = ElementTiming::compute(12, 3);
+    const auto code = static_cast<std::uint8_t>(c.toLower().toLatin1());
+    std::int64_t total = 0;
+    for (const char sign : MorseTable::standardTable().code(code)) {
+        total += (sign == '-' ? timing.dashFrames : timing.dotFrames) + timing.gapFrames;
+    }
+    return static_cast<std::size_t>(total + std::int64_t(silenceGaps) * timing.gapFrames);
+}
+
+} // namespace
+
+class RandomWiringTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T = QWidget> T* find(const QString& name) const {
+        T* found = m_form->findChild<T*>(name);
+        if (found == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+    QAction* item(const QString& name) const { return m_form->menuItem(name); }
+    [[nodiscard]] QString memoText() const {
+        return find<QPlainTextEdit>("MemoRandom")->toPlainText();
+    }
+    [[nodiscard]] bool shown(const QString& name) const { return !find(name)->isHidden(); }
+    void setCount(int count) { find<QSpinBox>("SpinEditRandomNumber")->setValue(count); }
+    void quickSeries(int count) {
+        setCount(count);
+        item("MenuQuickRandom")->trigger();
+    }
+
+    HelpDispatcher m_help;
+    MorseTable m_table = MorseTable::standardTable();
+    RandomGenerator m_engineRandom;
+    RandomGenerator m_random;
+    FakeClock m_clock;
+    std::unique_ptr<FakeAudioOutput> m_output;
+    std::unique_ptr<PlaybackEngine> m_engine;
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<RandomWiring> m_wiring;
+    QStringList m_warnings;
+    QList<bool> m_sourceWishes;
+
+private Q_SLOTS:
+    void init() {
+        m_random.seed(1234);
+        m_output = std::make_unique<FakeAudioOutput>();
+        m_engine = std::make_unique<PlaybackEngine>(m_table, m_engineRandom);
+        m_engine->setOutput(m_output.get(), false);
+        m_form = std::make_unique<TForm1>(m_help);
+        m_wiring = std::make_unique<RandomWiring>(*m_form, *m_engine, m_clock, m_random, m_table);
+        m_warnings.clear();
+        m_sourceWishes.clear();
+        connect(m_wiring.get(), &RandomWiring::warningRequested, this,
+                [this](const QString& text) { m_warnings << text; });
+        // as the main wiring does: the text entry (here the engine's own) takes over
+        connect(m_wiring.get(), &RandomWiring::wantsSource, this, [this](bool wanted) {
+            m_sourceWishes << wanted;
+            m_engine->setSource(wanted ? &m_wiring->source() : nullptr);
+        });
+        m_form->show();
+        m_form->showMode(ModeChoice::Random);
+        m_wiring->modeEntered();
+    }
+    void cleanup() {
+        m_wiring.reset();
+        m_form.reset();
+        m_engine.reset();
+        m_output.reset();
+    }
+
+    void panelsAreInTheirFrames() {
+        QVERIFY(find("GroupBoxRandom")->isAncestorOf(find("MemoRandom")));
+        QVERIFY(find("PanelChoixRandom")->isAncestorOf(find("BoxCaracteresChoix")));
+        QVERIFY(find("PanelLocalLesson")->isAncestorOf(find("EditNumeroLesson")));
+        QCOMPARE(find<QLabel>("PanelRandomLesson")->text(), QStringLiteral(" All"));
+        QVERIFY(shown("BitBtnPlayRandom"));
+        QVERIFY(!shown("BitBtnStopRandom"));
+    }
+
+    void quickSeriesFillsTheMemoWithoutSound() {
+        quickSeries(20);
+        const QString text = memoText();
+        QCOMPARE(text.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QString()).size(), 20);
+        QCOMPARE(text.count(QLatin1Char(' ')), 4);
+        QVERIFY(m_output->written.empty());
+        QVERIFY(!m_wiring->controller().isRunning());
+        QVERIFY(shown("BitBtnPlayRandom"));
+        QVERIFY(shown("ButtonQuitter"));
+        QVERIFY(find("Editcaractere")->isEnabled());
+        QCOMPARE(m_sourceWishes.last(), false);
+    }
+
+    void countdownThenOneCharacterAtATimeWithWordGaps() {
+        item("MenuDelaiRandom2")->trigger();
+        setCount(10);
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+
+        QVERIFY(shown("ImageChrono2") && !shown("ImageChrono1"));
+        QVERIFY(!shown("BitBtnPlayRandom") && !shown("BitBtnStopRandom"));
+        QVERIFY(!find("ButtonStop")->isEnabled());
+        QVERIFY(!find("Editcaractere")->isEnabled());
+        QVERIFY(!m_wiring->handleEnter()); // Enter passes while the seconds are counted
+        QVERIFY(m_output->written.empty());
+        m_clock.advance(1000ms);
+        QVERIFY(shown("ImageChrono1") && !shown("ImageChrono2"));
+        QVERIFY(m_output->written.empty());
+        m_clock.advance(1000ms);
+        QVERIFY(!shown("ImageChrono1"));
+        QVERIFY(shown("BitBtnStopRandom"));
+        QVERIFY(find("ButtonStop")->isEnabled() && shown("ButtonStop"));
+
+        for (std::size_t sent = 1; sent <= 10; ++sent) {
+            QCOMPARE(m_output->written.size(), sent);
+            const QString letters = memoText().remove(QLatin1Char(' '));
+            QCOMPARE(letters.size(), qsizetype(sent));
+            QVERIFY(find<QPlainTextEdit>("MemoRandom")->isReadOnly());
+            QVERIFY(!find("RadioButtonAlphabet")->isEnabled());
+            QVERIFY(!item("MenuLetters")->isEnabled());
+            QVERIFY(!find("ButtonMsg1")->isEnabled());
+            const bool groupEnd = sent % 5 == 0;
+            QCOMPARE(m_output->written.back().values.size() / 2,
+                     expectedFrames(letters.back(), groupEnd ? wordGaps : characterGaps));
+            m_output->completeNext();
+        }
+        QCOMPARE(m_output->written.size(), std::size_t(10));
+        QCOMPARE(memoText().size(), 12); // two groups of five, each closed by a space
+        QVERIFY(!m_wiring->controller().isRunning());
+        QVERIFY(shown("BitBtnPlayRandom") && shown("ButtonQuitter"));
+        QVERIFY(find("RadioButtonAlphabet")->isEnabled() && item("MenuLetters")->isEnabled());
+        QVERIFY(!find<QPlainTextEdit>("MemoRandom")->isReadOnly());
+        QCOMPARE(m_sourceWishes.last(), false);
+    }
+
+    void closingSoundOnlyWhenASeriesCompletes() {
+        item("MenuSonFermeture")->trigger();
+        setCount(5);
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        m_output->completeNext();
+        QTest::mouseClick(find("BitBtnStopRandom"), Qt::LeftButton);
+        m_output->completeAll();
+        QCOMPARE(m_output->written.size(), std::size_t(2)); // the head plays to its end
+
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        m_output->completeAll();
+        const auto closing = kalventor::app::SoundResources::closingSound();
+        QVERIFY(!closing.empty());
+        QCOMPARE(m_output->written.size(), std::size_t(2 + 5 + 1));
+        QCOMPARE(m_output->written.back().values, closing);
+    }
+
+    void stopMidSeriesSendsNothingMore() {
+        setCount(50);
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        m_output->completeNext();
+        m_output->completeNext();
+        QCOMPARE(m_sourceWishes.last(), true);
+        QTest::mouseClick(find("BitBtnStopRandom"), Qt::LeftButton);
+        QVERIFY(!m_wiring->controller().isRunning());
+        QCOMPARE(m_sourceWishes.last(), false);
+        QVERIFY(shown("BitBtnPlayRandom") && shown("ButtonQuitter"));
+        QVERIFY(find("ButtonMsg6")->isEnabled());
+        m_output->completeAll();
+        QCOMPARE(m_output->written.size(), std::size_t(3));
+        QCOMPARE(memoText().remove(QLatin1Char(' ')).size(), 3);
+    }
+
+    void rightClickOnPlayReplaysTheLastLine() {
+        quickSeries(10);
+        const QString series = memoText().trimmed();
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::RightButton);
+        QVERIFY(m_output->written.empty()); // replay is off by default
+
+        item("MenuReplayRandom")->trigger();
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::RightButton);
+        m_output->completeAll();
+        const QStringList lines = memoText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.last(), series);
+        QCOMPARE(m_output->written.size(), std::size_t(series.size())); // the space too
+    }
+
+    void enterFollowsTheMainWindowRule() {
+        setCount(50);
+        QVERIFY(m_wiring->handleEnter());
+        QVERIFY(m_wiring->controller().isRunning());
+        QVERIFY(m_wiring->handleEnter()); // swallowed, but does not stop by default
+        QVERIFY(m_wiring->controller().isRunning());
+        item("MenuDiversEnter")->trigger();
+        QVERIFY(m_wiring->handleEnter());
+        QVERIFY(!m_wiring->controller().isRunning());
+
+        m_form->showMode(ModeChoice::Alphabet);
+        QVERIFY(!m_wiring->handleEnter());
+    }
+
+    void refusedSeriesRestartsWhenRandomIsChosenAgain() {
+        item("MenuLocal")->trigger(); // no local character is defined
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        QCOMPARE(m_warnings, QStringList{QStringLiteral("No morse characters to play !")});
+        QVERIFY(!find<QRadioButton>("RadioButtonRandom")->isChecked());
+        QVERIFY(shown("BitBtnPlayRandom") && shown("ButtonQuitter"));
+        QVERIFY(find("Editcaractere")->isEnabled());
+
+        item("MenuLetters")->trigger();
+        m_wiring->modeEntered();
+        QCOMPARE(m_output->written.size(), std::size_t(1));
+        QVERIFY(m_wiring->controller().isRunning());
+        QCOMPARE(m_warnings.size(), 1);
+    }
+
+    void setMenuNamesTheSetAndOffersCallsignsOnlyWithLettersFiguresInFives() {
+        QSignalSpy captions(m_wiring.get(), &RandomWiring::lessonCaptionChanged);
+        item("MenuLettersFigures")->trigger();
+        QCOMPARE(find<QLabel>("PanelRandomLesson")->text(), QStringLiteral(" Letters + Figures"));
+        QCOMPARE(captions.last().at(0).toString(), QStringLiteral(" Letters + Figures"));
+        QVERIFY(item("menuCallsigns")->isEnabled());
+        item("menuCallsigns")->trigger();
+        QVERIFY(item("menuCallsigns")->isChecked());
+        item("MenuFixedWords4")->trigger();
+        QVERIFY(!item("menuCallsigns")->isEnabled() && !item("menuCallsigns")->isChecked());
+        item("MenuFixedWords5")->trigger();
+        QVERIFY(item("menuCallsigns")->isEnabled());
+        item("MenuFigures")->trigger();
+        QVERIFY(!item("menuCallsigns")->isEnabled());
+    }
+
+    void chosenCharactersItemOnlyOpensThePanel() {
+        item("MenuChoixCaracteres")->trigger();
+        QVERIFY(shown("PanelChoixRandom"));
+        QVERIFY(item("MenuAll")->isChecked());
+        QVERIFY(!item("MenuChoixCaracteres")->isChecked());
+
+        for (int row = 0; row < 5; ++row) {
+            QTest::keyClick(find("BoxCaracteresChoixEdit"), Qt::Key_Down);
+        }
+        QCOMPARE(find<QListWidget>("BoxCaracteresChoixList")->currentRow(), 4);
+        QTest::mouseClick(find("ButtonChoixCaractereOK"), Qt::LeftButton);
+        QVERIFY(!shown("PanelChoixRandom"));
+        QVERIFY(item("MenuChoixCaracteres")->isChecked());
+        QCOMPARE(find<QLabel>("PanelRandomLesson")->text(), QStringLiteral(" Lesson #5 (local)"));
+        QCOMPARE(m_wiring->pool().chosenCharacters(), std::string("iuvh3"));
+
+        item("MenuChoixCaracteres")->trigger();
+        find<QLineEdit>("BoxCaracteresChoixEdit")->clear();
+        QTest::keyClicks(find("BoxCaracteresChoixEdit"), QStringLiteral("XYZ"));
+        QTest::keyClick(find("BoxCaracteresChoixEdit"), Qt::Key_Escape);
+        QVERIFY(!shown("PanelChoixRandom"));
+        QCOMPARE(m_wiring->pool().chosenCharacters(), std::string("iuvh3"));
+        item("MenuChoixCaracteres")->trigger();
+        QCOMPARE(find<QLineEdit>("BoxCaracteresChoixEdit")->text(), QStringLiteral("iuvh3"));
+    }
+
+    void emptyChosenTextIsRefusedWithABeep() {
+        QSignalSpy beeps(m_wiring.get(), &RandomWiring::beepRequested);
+        item("MenuChoixCaracteres")->trigger();
+        QTest::keyClick(find("BoxCaracteresChoixEdit"), Qt::Key_Return);
+        QCOMPARE(beeps.count(), 1);
+        QVERIFY(shown("PanelChoixRandom"));
+    }
+
+    void kochLessonsChosenInTheLessonSettings() {
+        item("MenuLocallesson")->trigger();
+        QVERIFY(shown("PanelLocalLesson"));
+        QTest::mouseClick(find("CheckBoxKOCH"), Qt::LeftButton);
+        QVERIFY(!find<QCheckBox>("CheckBoxLOCAL")->isChecked());
+        QCOMPARE(find<QLabel>("LabelCurrentLessonSet")->text(),
+                 QStringLiteral("The current set of lessons is: KOCH"));
+        QTest::mouseClick(find("ButtonKochExit"), Qt::LeftButton);
+        QVERIFY(!shown("PanelLocalLesson"));
+        QVERIFY(item("MenuChoixCaracteres")->isChecked());
+        QCOMPARE(find<QLabel>("PanelRandomLesson")->text(), QStringLiteral(" Lesson #1 (Koch)"));
+        QCOMPARE(m_wiring->pool().chosenCharacters(), std::string("km"));
+        auto* list = find<QListWidget>("BoxCaracteresChoixList");
+        QCOMPARE(list->item(1)->text(), QStringLiteral("kmr"));
+        QCOMPARE(list->currentRow(), 0);
+    }
+
+    void exitWithKochAndNoOrderKeepsThePanelOpen() {
+        item("MenuLocallesson")->trigger();
+        QTest::mouseClick(find("CheckBoxKOCH"), Qt::LeftButton);
+        auto* order = find<QLineEdit>("editkochlist");
+        order->selectAll();
+        QTest::keyClick(order, Qt::Key_Delete);
+        QCOMPARE(order->text(), QString());
+        QVERIFY(m_wiring->closeOpenPanel());
+        QVERIFY(shown("PanelLocalLesson"));
+        QTest::mouseClick(find("BitBtnCancelKOCH"), Qt::LeftButton);
+        QVERIFY(!shown("PanelLocalLesson"));
+        QVERIFY(find<QCheckBox>("CheckBoxLOCAL")->isChecked());
+        QVERIFY(!m_wiring->closeOpenPanel());
+    }
+
+    void stopWhileLessonSettingsOpenOnlyClosesThePanel() {
+        setCount(50);
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        item("MenuLocallesson")->trigger();
+        QVERIFY(m_wiring->closeOpenPanel());
+        QVERIFY(!shown("PanelLocalLesson"));
+        QVERIFY(m_wiring->controller().isRunning());
+        QVERIFY(!m_wiring->closeOpenPanel());
+
+        QTest::mouseClick(find("ButtonChangeLesson"), Qt::LeftButton);
+        QVERIFY(shown("PanelChoixRandom"));
+        QVERIFY(m_wiring->closeOpenPanel()); // Cancel
+        QVERIFY(!shown("PanelChoixRandom"));
+        QVERIFY(m_wiring->controller().isRunning());
+    }
+
+    void rightClickOnALessonEditsItInTheLessonSettings() {
+        item("MenuChoixCaracteres")->trigger();
+        QTest::keyClick(find("BoxCaracteresChoixEdit"), Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(find("BoxCaracteresChoixEdit"), Qt::Key_Down);
+        auto* list = find<QListWidget>("BoxCaracteresChoixList");
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QVERIFY(!shown("PanelChoixRandom"));
+        QVERIFY(shown("PanelLocalLesson"));
+        QCOMPARE(find<QLineEdit>("EditNumeroLesson")->text(), QStringLiteral("22"));
+    }
+
+    void savingTheMemoWritesWindows1252WithCrLf() {
+        QTemporaryDir folder;
+        QStringList offered;
+        m_wiring->setSaveFileChooser([&](const QString& initial, const QString& filter) {
+            offered << initial << filter;
+            return folder.filePath(QStringLiteral("groups.txt"));
+        });
+        m_wiring->setSaveFolder(folder.path());
+        item("SaveMemoRandom1")->trigger();
+        QCOMPARE(m_warnings, QStringList{QStringLiteral("Nothing to record !")});
+        QVERIFY(offered.isEmpty());
+
+        find<QPlainTextEdit>("MemoRandom")->setPlainText(QStringLiteral("abc \u20ac\u00e9\nvvv"));
+        item("SaveMemoRandom1")->trigger();
+        QCOMPARE(offered.value(0), folder.path());
+        QVERIFY(offered.value(1).contains(QStringLiteral("*.klv")));
+        QFile saved(folder.filePath(QStringLiteral("groups.txt")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("abc \x80\xe9\r\nvvv\r\n"));
+        QCOMPARE(m_wiring->pathName(), saved.fileName());
+        QCOMPARE(m_warnings.size(), 1);
+    }
+
+    void saveAndClearRefusalsAndFileErrors() {
+        QTemporaryDir folder;
+        const QString missing = folder.filePath(QStringLiteral("no/such/folder/groups.txt"));
+        m_wiring->setSaveFileChooser([&](const QString&, const QString&) { return missing; });
+        item("ClearMemoRandom")->trigger();
+        QCOMPARE(m_warnings.takeLast(), QStringLiteral("Nothing to clear !"));
+
+        setCount(50);
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        item("SaveMemoRandom1")->trigger();
+        QCOMPARE(m_warnings.takeLast(), QStringLiteral("Stop random before recording !"));
+        QTest::mouseClick(find("SpeedButtonRAZrandom"), Qt::LeftButton);
+        QCOMPARE(m_warnings.takeLast(), QStringLiteral("Stop random before clearing !"));
+        QTest::mouseClick(find("BitBtnStopRandom"), Qt::LeftButton);
+
+        item("SaveMemoRandom1")->trigger();
+        QCOMPARE(m_warnings.size(), 1); // the system's reason for the failed write
+        QVERIFY(!m_warnings.first().isEmpty());
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(!memoText().isEmpty());
+        item("ClearMemoRandom")->trigger();
+        QCOMPARE(memoText(), QString());
+    }
+
+    void entrySheetFollowsTheOptionAndTheMode() {
+        QVERIFY(!m_wiring->entrySheet().isVisible());
+        item("MenuSaisie")->trigger();
+        QVERIFY(m_wiring->entrySheet().isVisible());
+        m_wiring->modeLeft();
+        QVERIFY(!m_wiring->entrySheet().isVisible());
+        m_form->showMode(ModeChoice::Random);
+        m_wiring->modeEntered();
+        QVERIFY(m_wiring->entrySheet().isVisible());
+        item("MenuSaisie")->trigger();
+        QVERIFY(!m_wiring->entrySheet().isVisible());
+    }
+
+    void settingsComeBackAsTheyWereApplied_data() {
+        QTest::addColumn<int>("groupLength");
+        QTest::addColumn<int>("mixed");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("call signs in letters + figures") << 5 << 2 << 5 << "tawp1"
+                                                         << " Letters + Figures";
+        QTest::newRow("random lengths, non-mixed") << 0 << 1 << 1 << ""
+                                                   << " Letters";
+        QTest::newRow("a lesson of the remembered page") << 3 << 0 << 7 << "abc"
+                                                         << " Lesson #25 (local)";
+        QTest::newRow("a lesson of another page") << 4 << 0 << 7 << "tawp1"
+                                                  << " Chosen characters";
+        QTest::newRow("chosen text that is no lesson") << 8 << 0 << 7 << "xyz"
+                                                       << " Chosen characters";
+    }
+    void settingsComeBackAsTheyWereApplied() {
+        QFETCH(int, groupLength);
+        QFETCH(int, mixed);
+        QFETCH(int, set);
+        QFETCH(QString, chosen);
+        QFETCH(QString, caption);
+        Settings settings;
+        settings.randomCount = 40;
+        settings.groupLength = groupLength;
+        settings.mixedGroups = static_cast<kalventor::app::MixedGroups>(mixed);
+        settings.addVvvvv = true;
+        settings.randomSets = {set};
+        settings.randomStartDelaySeconds = 3;
+        settings.stopSound = true;
+        settings.enterStops = true;
+        settings.replayRandom = true;
+        settings.alwaysShowSheet = true;
+        settings.lowercaseRandom = true;
+        settings.randomQsb = true;
+        settings.lessonPage = 2;
+        settings.lessons[24] = QStringLiteral("abc");
+        settings.kochList = QStringLiteral("kmr");
+        settings.chosenCharacters = chosen;
+        m_wiring->applySettings(settings);
+
+        QCOMPARE(find<QLabel>("PanelRandomLesson")->text(), caption);
+        QCOMPARE(find<QSpinBox>("SpinEditRandomNumber")->value(), 40);
+        QVERIFY(item("MenuDelaiRandom3")->isChecked());
+        QVERIFY(item("menulowercase")->isChecked());
+        QVERIFY(item("MenuAddV")->isChecked());
+        QVERIFY(!m_wiring->entrySheet().isVisible()); // it opens with the mode
+        Settings stored;
+        m_wiring->storeSettings(stored);
+        QCOMPARE(stored, settings);
+    }
+};
+
+QTEST_MAIN(RandomWiringTest)
+#include "randomwiringtest.moc"

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "training/views/tformhelpchoixrandom.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using kalventor::training::TFormhelpChoixRandom;
+
+class TFormhelpChoixRandomTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void togglesAndCloses() {
+        QWidget mainWindow;
+        mainWindow.setGeometry(100, 100, 600, 400);
+        mainWindow.show();
+        TFormhelpChoixRandom help(&mainWindow);
+        QCOMPARE(help.windowTitle(), QStringLiteral("Kalventor"));
+        QCOMPARE(
+            help.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+            QStringLiteral(
+                "Alternatively, to change the set of lessons, use menu Tools/Lesson settings"));
+        help.toggle(mainWindow, QLatin1Char('E'));
+        QVERIFY(help.isVisible());
+        const QPoint offCentre =
+            help.frameGeometry().center() - mainWindow.frameGeometry().center();
+        QVERIFY(offCentre.manhattanLength() <= 4);
+        help.toggle(mainWindow, QLatin1Char('E'));
+        QVERIFY(!help.isVisible());
+
+        help.toggle(mainWindow, QLatin1Char('E'));
+        QSignalSpy more(&help, &TFormhelpChoixRandom::moreHelpClicked);
+        QTest::mouseClick(help.findChild<QPushButton*>(QStringLiteral("ButtonMoreHelp")),
+                          Qt::LeftButton);
+        QCOMPARE(more.count(), 1);
+        QTest::mouseClick(help.findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
+        QVERIFY(!help.isVisible());
+    }
+
+    void moreHelpCaptionFollowsTheLanguage_data() {
+        QTest::addColumn<QChar>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << QChar(u'E') << "More help";
+        QTest::newRow("French") << QChar(u'F') << "Plus d'aide";
+        QTest::newRow("Spanish") << QChar(u'S') << QStringLiteral("Más ayuda");
+        QTest::newRow("Portuguese") << QChar(u'P') << "Mais ajuda";
+        QTest::newRow("Hungarian") << QChar(u'M') << QStringLiteral("További segítség");
+    }
+    void moreHelpCaptionFollowsTheLanguage() {
+        QFETCH(QChar, language);
+        QFETCH(QString, caption);
+        QWidget mainWindow;
+        TFormhelpChoixRandom help(&mainWindow);
+        help.toggle(mainWindow, language);
+        QCOMPARE(help.findChild<QPushButton*>(QStringLiteral("ButtonMoreHelp"))->text(), caption);
+    }
+};
+
+QTEST_MAIN(TFormhelpChoixRandomTest)
+#include "tformhelpchoixrandomtest.moc"

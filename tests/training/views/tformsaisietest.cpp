@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "training/views/tformsaisie.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+using kalventor::training::TFormSaisie;
+
+class TFormSaisieTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensBesideTheMainWindowOnlyTheFirstTime() {
+        QWidget mainWindow;
+        mainWindow.setGeometry(100, 60, 400, 300);
+        mainWindow.show();
+        TFormSaisie sheet(&mainWindow);
+        QVERIFY(sheet.isWindow());
+        sheet.showSheet(mainWindow, QLatin1Char('E'));
+        QVERIFY(sheet.isVisible());
+        QCOMPARE(sheet.pos(), mainWindow.frameGeometry().topLeft() + QPoint(245, 170));
+
+        sheet.move(20, 30);
+        sheet.hide();
+        mainWindow.move(300, 200);
+        sheet.showSheet(mainWindow, QLatin1Char('E'));
+        QCOMPARE(sheet.pos(), QPoint(20, 30));
+    }
+
+    void captionFollowsTheLanguage_data() {
+        QTest::addColumn<QChar>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << QChar(u'E') << "Entry sheet";
+        QTest::newRow("French") << QChar(u'F') << "Feuille de saisie";
+        QTest::newRow("German") << QChar(u'D') << "Notizblatt";
+        QTest::newRow("Italian") << QChar(u'I') << "Entrata foglio";
+        QTest::newRow("Spanish") << QChar(u'S') << "Hoja de control";
+        QTest::newRow("Portuguese") << QChar(u'P') << QStringLiteral("Página de entrada");
+        QTest::newRow("Hungarian") << QChar(u'M') << "Jegyzetlap";
+    }
+    void captionFollowsTheLanguage() {
+        QFETCH(QChar, language);
+        QFETCH(QString, caption);
+        QWidget mainWindow;
+        TFormSaisie sheet(&mainWindow);
+        sheet.showSheet(mainWindow, language);
+        QCOMPARE(sheet.windowTitle(), caption);
+        QCOMPARE(sheet.objectName(), QStringLiteral("FormSaisie"));
+        auto* memo = sheet.findChild<QPlainTextEdit*>(QStringLiteral("MemoSaisie"));
+        QVERIFY(memo != nullptr);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+};
+
+QTEST_MAIN(TFormSaisieTest)
+#include "tformsaisietest.moc"
