@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
-
 #include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
@@ -35,7 +34,9 @@ public:
     void setVolume(double) override {}
     [[nodiscard]] double volume() const override { return 1.0; }
     [[nodiscard]] std::chrono::microseconds latency() const override { return {}; }
-    void setCompletionHandler(CompletionHandler handler) override { m_handler = std::move(handler); }
+    void setCompletionHandler(CompletionHandler handler) override {
+        m_handler = std::move(handler);
+    }
     std::uint64_t values_ = 0;
 
 private:

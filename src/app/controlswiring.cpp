@@ -116,15 +116,15 @@ void ControlsWiring::openSoundCardPanel() {
         return;
     }
     const auto state = m_context.soundCard.panelState();
-    m_soundCardPanel->showDevices(state.chooseMyself, state.inputs, state.outputs,
-                                  state.inputRow, state.outputRow);
+    m_soundCardPanel->showDevices(state.chooseMyself, state.inputs, state.outputs, state.inputRow,
+                                  state.outputRow);
     m_context.panels.open(m_context.form.control(QStringLiteral("PanelCarteSon")));
 }
 
 void ControlsWiring::soundCardOk() {
-    const auto answer = m_context.soundCard.accept(
-        m_soundCardPanel->chooseMyself(), m_soundCardPanel->inputRow(),
-        m_soundCardPanel->outputRow());
+    const auto answer =
+        m_context.soundCard.accept(m_soundCardPanel->chooseMyself(), m_soundCardPanel->inputRow(),
+                                   m_soundCardPanel->outputRow());
     if (answer == SoundCardAnswer::Beep) {
         QApplication::beep();
         return;
@@ -138,8 +138,8 @@ void ControlsWiring::soundCardOk() {
 
 void ControlsWiring::connectTextMenu() {
     auto& entry = m_context.textEntry;
-    connect(m_context.form.menuItem(QStringLiteral("MenuDelayedPlay")), &QAction::toggled,
-            &entry, &sources::TextEntry::setDelayedPlay);
+    connect(m_context.form.menuItem(QStringLiteral("MenuDelayedPlay")), &QAction::toggled, &entry,
+            &sources::TextEntry::setDelayedPlay);
     using std::chrono::milliseconds;
     const std::array<std::pair<const char*, std::optional<milliseconds>>, 5> standby = {{
         {"MenuNoBoucle", std::nullopt},

@@ -15,8 +15,8 @@ int main(int argc, char* argv[]) {
     app::ProgramWiring program({clock, app::AudioSetup::soundCardOutputs(),
                                 app::AudioSetup::soundCardDevices(), app::settingsFolder(),
                                 QApplication::arguments().mid(1), std::nullopt});
-    QObject::connect(&program, &app::ProgramWiring::finished, &application,
-                     &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&program, &app::ProgramWiring::finished, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
     program.start();
     return QApplication::exec();
 }

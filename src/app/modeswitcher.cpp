@@ -6,8 +6,7 @@
 
 namespace kalventor::app {
 
-ModeSwitcher::ModeSwitcher(shell::TForm1& form, QObject* parent)
-    : QObject(parent), m_form(form) {
+ModeSwitcher::ModeSwitcher(shell::TForm1& form, QObject* parent) : QObject(parent), m_form(form) {
     connect(&m_form, &shell::TForm1::modeClicked, this, &ModeSwitcher::switchTo);
 }
 

@@ -5,7 +5,6 @@
 #include "shell/modechoice.h"
 
 #include <QObject>
-
 #include <functional>
 #include <map>
 

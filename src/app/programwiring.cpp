@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/programwiring.h"
 
-#include "app/randomwiring.h"
-#include "training/randomgroupscontroller.h"
-
 #include "app/commandline.h"
 #include "app/controlswiring.h"
 #include "app/lifecycle.h"
 #include "app/modeswitcher.h"
+#include "app/randomwiring.h"
 #include "app/settings/settingsfile.h"
 #include "app/settingspanels.h"
 #include "app/soundcardchoice.h"
@@ -23,6 +21,7 @@
 #include "shell/tform1.h"
 #include "shell/tformdialog.h"
 #include "sources/textentry.h"
+#include "training/randomgroupscontroller.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -72,11 +71,10 @@ void ProgramWiring::createControllers() {
     m_controls = std::make_unique<audio::SoundControls>(*m_engine);
     m_textEntry = std::make_unique<sources::TextEntry>(*m_engine, m_env.clock);
     m_engine->setSource(m_textEntry.get());
-    m_soundCard = std::make_unique<SoundCardChoice>(
-        m_env.devices, [this](int output, int input) {
-            (void)input; // the input device serves the sound-card decoder
-            return m_audio->attach(*m_engine, output);
-        });
+    m_soundCard = std::make_unique<SoundCardChoice>(m_env.devices, [this](int output, int input) {
+        (void)input; // the input device serves the sound-card decoder
+        return m_audio->attach(*m_engine, output);
+    });
     m_panels = std::make_unique<SettingsPanels>();
 }
 
@@ -87,13 +85,13 @@ void ProgramWiring::createWindows() {
     m_dialog->setAnchorWindow(m_form.get());
     m_form->setDialog(m_dialog.get());
     m_modes = std::make_unique<ModeSwitcher>(*m_form);
-    m_textBox = std::make_unique<TextBoxWiring>(*m_form, *m_textEntry, *m_engine,
-                                                [] { return false; });
-    m_randomMode = std::make_unique<RandomWiring>(*m_form, *m_engine, m_env.clock, *m_random,
-                                                  *m_workingTable);
-    m_controlsWiring = std::make_unique<ControlsWiring>(ControlsContext{
-        *m_form, *m_help, *m_dialog, *m_engine, *m_controls, *m_textEntry, *m_panels,
-        *m_soundCard, [this] { return anythingPlaying(); }});
+    m_textBox =
+        std::make_unique<TextBoxWiring>(*m_form, *m_textEntry, *m_engine, [] { return false; });
+    m_randomMode =
+        std::make_unique<RandomWiring>(*m_form, *m_engine, m_env.clock, *m_random, *m_workingTable);
+    m_controlsWiring = std::make_unique<ControlsWiring>(
+        ControlsContext{*m_form, *m_help, *m_dialog, *m_engine, *m_controls, *m_textEntry,
+                        *m_panels, *m_soundCard, [this] { return anythingPlaying(); }});
     connectStopAndQuit();
     connectSources();
     connectRandomMode();
@@ -113,9 +111,13 @@ void ProgramWiring::applySettings() {
     m_randomMode->applySettings(m_settings);
 }
 
-audio::TFormZoom& ProgramWiring::zoom() { return m_controlsWiring->zoom(); }
+audio::TFormZoom& ProgramWiring::zoom() {
+    return m_controlsWiring->zoom();
+}
 
-const audio::TFormZoom& ProgramWiring::zoom() const { return m_controlsWiring->zoom(); }
+const audio::TFormZoom& ProgramWiring::zoom() const {
+    return m_controlsWiring->zoom();
+}
 
 void ProgramWiring::start() {
     m_form->show();
@@ -182,17 +184,15 @@ void ProgramWiring::connectRandomMode() {
     });
     connect(&random, &RandomWiring::warningRequested, m_dialog.get(),
             &shell::TFormDialog::Message_Warning);
-    connect(&random, &RandomWiring::helpRequested, m_help.get(),
-            &shell::HelpDispatcher::openTopic);
+    connect(&random, &RandomWiring::helpRequested, m_help.get(), &shell::HelpDispatcher::openTopic);
     connect(&random, &RandomWiring::beepRequested, this, [] { QApplication::beep(); });
     connect(m_controls.get(), &audio::SoundControls::realSpeedChanged, &random,
             [this](const QString& text) {
                 m_randomMode->showSpacing(m_controls->spacing().characters, text);
             });
     m_randomMode->showSpacing(m_controls->spacing().characters, m_controls->realSpeedText());
-    m_modes->setSteps(shell::ModeChoice::Random,
-                      {[this] { m_randomMode->modeEntered(); },
-                       [this] { m_randomMode->modeLeft(); }});
+    m_modes->setSteps(shell::ModeChoice::Random, {[this] { m_randomMode->modeEntered(); },
+                                                  [this] { m_randomMode->modeLeft(); }});
     m_panels->addExternal([this] { return m_randomMode->closeOpenPanel(); });
     m_form->setKeyPreview([this](const QKeyEvent& key) {
         const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;

@@ -25,7 +25,9 @@ void SettingsPanels::open(QWidget* frame) {
     frame->raise();
 }
 
-void SettingsPanels::hide(QWidget* frame) { frame->hide(); }
+void SettingsPanels::hide(QWidget* frame) {
+    frame->hide();
+}
 
 bool SettingsPanels::closeOpen() {
     for (const auto& panel : m_panels) {

@@ -5,7 +5,6 @@
 #include "audio/backends/portaudiosession.h"
 
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,9 +14,9 @@ namespace kalventor::app {
 /// What the sound-card panel shows when it opens.
 struct SoundCardPanelState {
     bool chooseMyself = false;
-    QStringList inputs;   ///< "Record inputs", in device order
-    QStringList outputs;  ///< "Playback outputs", in device order
-    int inputRow = -1;    ///< preselected rows when the current devices are valid
+    QStringList inputs;  ///< "Record inputs", in device order
+    QStringList outputs; ///< "Playback outputs", in device order
+    int inputRow = -1;   ///< preselected rows when the current devices are valid
     int outputRow = -1;
 };
 

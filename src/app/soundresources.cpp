@@ -8,7 +8,9 @@
 #include <QFile>
 
 // Resources compiled into a static library are registered by hand.
-static void registerSoundResources() { Q_INIT_RESOURCE(sounds); }
+static void registerSoundResources() {
+    Q_INIT_RESOURCE(sounds);
+}
 
 namespace kalventor::app {
 
@@ -22,9 +24,9 @@ std::vector<std::int16_t> loadStereo(const QString& resource) {
         return {};
     }
     const QByteArray bytes = file.readAll();
-    const auto wav = audio::readWav(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                  static_cast<std::size_t>(bytes.size())));
+    const auto wav =
+        audio::readWav(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                 static_cast<std::size_t>(bytes.size())));
     if (!wav || wav->sampleRate != morse::framesPerSecond || wav->channels != 2) {
         return {};
     }

@@ -37,7 +37,9 @@ TextBoxWiring::TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry,
     connectHighlight();
 }
 
-void TextBoxWiring::keyTyped(char32_t character) { (void)m_textEntry.keyTyped(character); }
+void TextBoxWiring::keyTyped(char32_t character) {
+    (void)m_textEntry.keyTyped(character);
+}
 
 bool TextBoxWiring::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_box || event->type() != QEvent::KeyPress) {
@@ -95,9 +97,9 @@ void TextBoxWiring::setOtherSourcesEnabled(bool enabled) {
     for (const shell::ModeChoice mode : shell::allModes) {
         m_form.modeButton(mode)->setEnabled(enabled);
     }
-    for (const auto* name : {"ButtonPlayFile", "ButtonMsg1", "ButtonMsg2", "ButtonMsg3",
-                             "ButtonMsg4", "ButtonMsg5", "ButtonMsg6", "ListAlphabet",
-                             "ListCodeQ", "ListAbreviations"}) {
+    for (const auto* name :
+         {"ButtonPlayFile", "ButtonMsg1", "ButtonMsg2", "ButtonMsg3", "ButtonMsg4", "ButtonMsg5",
+          "ButtonMsg6", "ListAlphabet", "ListCodeQ", "ListAbreviations"}) {
         if (auto* widget = m_form.control(QString::fromLatin1(name))) {
             widget->setEnabled(enabled);
         }

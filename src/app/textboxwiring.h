@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <functional>
 
 class QLineEdit;
@@ -28,9 +27,8 @@ class TextBoxWiring : public QObject {
     Q_OBJECT
 public:
     /// `enterKey` runs for Enter in the box and returns true when a mode used it.
-    TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry,
-                  audio::PlaybackEngine& engine, std::function<bool()> enterKey,
-                  QObject* parent = nullptr);
+    TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry, audio::PlaybackEngine& engine,
+                  std::function<bool()> enterKey, QObject* parent = nullptr);
 
     /// A key typed into the box, the zoom window or the pitch window's Test button.
     void keyTyped(char32_t character);

@@ -88,8 +88,8 @@ private:
         auto value = ToneTables::drawNoise(m_imp.noiseSettings.amplitude, m_random);
         const int hold = m_imp.noiseSettings.hold;
         const std::size_t p = m_pos;
-        const bool held = (p % 4 == 2 && hold > 1) || (p % 8 == 4 && hold > 2) ||
-                          (p % 16 == 8 && hold > 4);
+        const bool held =
+            (p % 4 == 2 && hold > 1) || (p % 8 == 4 && hold > 2) || (p % 16 == 8 && hold > 4);
         if (!firstFrameOfGap && held && p > 0) {
             value = m_out[p - 1];
         }

@@ -24,7 +24,7 @@ struct Impairments {
 
 /// What one character buffer holds: its elements, the gap after each, then a silence.
 struct CharacterRequest {
-    std::string_view code;        ///< '.' and '-' signs; empty for a pure silence
+    std::string_view code; ///< '.' and '-' signs; empty for a pure silence
     std::int32_t dashFrames = 0;
     std::int32_t dotFrames = 0;
     std::int32_t gapFrames = 0;   ///< G in force for this character

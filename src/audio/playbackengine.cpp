@@ -6,7 +6,6 @@
 #include "morse/morsetable.h"
 
 #include <QMetaObject>
-
 #include <algorithm>
 
 namespace kalventor::audio {
@@ -20,8 +19,8 @@ constexpr std::size_t fillerFrames = 15000;
 
 } // namespace
 
-PlaybackEngine::PlaybackEngine(const morse::MorseTable& workingTable,
-                               base::RandomGenerator& random, QObject* parent)
+PlaybackEngine::PlaybackEngine(const morse::MorseTable& workingTable, base::RandomGenerator& random,
+                               QObject* parent)
     : QObject(parent), m_table(workingTable), m_random(random), m_synth(m_tables, random),
       m_buffer(2 * CharacterSynthesizer::bufferFrames),
       m_gain(ToneTables::gainForLevel(m_tone.levelDb)) {
@@ -55,8 +54,8 @@ void PlaybackEngine::setTransmitKeying(TransmitKeying* keying) {
 
 void PlaybackEngine::setToneSettings(const ToneSettings& tone) {
     const long double gain = ToneTables::gainForLevel(tone.levelDb);
-    const bool changed = tone.pitchHz != m_tone.pitchHz || tone.harmonic != m_tone.harmonic ||
-                         gain != m_gain;
+    const bool changed =
+        tone.pitchHz != m_tone.pitchHz || tone.harmonic != m_tone.harmonic || gain != m_gain;
     m_tone = tone;
     if (changed) {
         m_gain = gain;
@@ -71,9 +70,13 @@ void PlaybackEngine::setNoiseSettings(const NoiseSettings& noise) {
     }
 }
 
-void PlaybackEngine::rebuildTables() { m_tables.rebuild(m_tone, m_noise, m_random); }
+void PlaybackEngine::rebuildTables() {
+    m_tables.rebuild(m_tone, m_noise, m_random);
+}
 
-bool PlaybackEngine::isPlayableCharacter(std::uint8_t c) const { return m_table.isPlayable(c); }
+bool PlaybackEngine::isPlayableCharacter(std::uint8_t c) const {
+    return m_table.isPlayable(c);
+}
 
 void PlaybackEngine::clearQueue() {
     m_queue.clear();
@@ -217,10 +220,9 @@ void PlaybackEngine::writeBuffers(std::uint8_t c, std::size_t values, bool noise
     if (m_keying->cwKeyingConfigured() && c != morse::MorseTable::space) {
         m_keying->keyDownAtCharacterStart();
     }
-    const int error = m_output != nullptr
-                          ? m_output->write(std::span(m_buffer).first(values), m_currentId,
-                                            BufferKind::Character)
-                          : 0;
+    const int error = m_output != nullptr ? m_output->write(std::span(m_buffer).first(values),
+                                                            m_currentId, BufferKind::Character)
+                                          : 0;
     if (m_output == nullptr || error != 0) {
         if (error != 0) {
             Q_EMIT deviceError(error, DeviceStep::Write);
@@ -240,7 +242,8 @@ void PlaybackEngine::writeBuffers(std::uint8_t c, std::size_t values, bool noise
 }
 
 void PlaybackEngine::completeLater(BufferId id) {
-    QMetaObject::invokeMethod(this, [this, id] { WomDone(id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, id] { WomDone(id); }, Qt::QueuedConnection);
 }
 
 void PlaybackEngine::WomDone(BufferId id) {

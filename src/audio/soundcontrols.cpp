@@ -3,7 +3,6 @@
 #include "audio/soundcontrols.h"
 
 #include <QLocale>
-
 #include <cmath>
 
 namespace kalventor::audio {
@@ -150,7 +149,9 @@ void SoundControls::pushTiming() {
     m_engine.setTiming(timing);
 }
 
-void SoundControls::pushTone() { m_engine.setToneSettings({m_pitchHz, m_harmonic, m_levelDb}); }
+void SoundControls::pushTone() {
+    m_engine.setToneSettings({m_pitchHz, m_harmonic, m_levelDb});
+}
 
 double SoundControls::realSpeed(bool withLeading) const {
     const int leading = withLeading ? 15 * m_spacing.leading : 0;

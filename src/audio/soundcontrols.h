@@ -11,10 +11,10 @@ namespace kalventor::audio {
 
 /// The spacing panel's four spin boxes, as the user set them.
 struct SpacingChoice {
-    int characters = 1;  ///< spaces between characters, 1..30 (one space = 3 dots)
-    int words = 1;       ///< spaces between words, 1..20 (one space = 7 dots)
-    int wordsFine = 0;   ///< fine adjustment of the word space, 0..6 dots
-    int leading = 0;     ///< leading spaces before each character, 0..10
+    int characters = 1; ///< spaces between characters, 1..30 (one space = 3 dots)
+    int words = 1;      ///< spaces between words, 1..20 (one space = 7 dots)
+    int wordsFine = 0;  ///< fine adjustment of the word space, 0..6 dots
+    int leading = 0;    ///< leading spaces before each character, 0..10
 
     bool operator==(const SpacingChoice&) const = default;
 };

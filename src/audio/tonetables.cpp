@@ -26,8 +26,8 @@ long double sineValue(int n, long double pitchHz) {
 
 long double harmonicValue(int n) {
     const long double w = twoPi * ToneTables::harmonicFundamentalHz / morse::framesPerSecond;
-    return fullScale * (0.214L * std::sin(w * n) + 0.557L * std::sin(2 * w * n) +
-                        0.228L * std::sin(3 * w * n));
+    return fullScale *
+           (0.214L * std::sin(w * n) + 0.557L * std::sin(2 * w * n) + 0.228L * std::sin(3 * w * n));
 }
 
 } // namespace

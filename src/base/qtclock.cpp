@@ -34,12 +34,16 @@ private:
 
 } // namespace
 
-QtClock::QtClock() { m_elapsed.start(); }
+QtClock::QtClock() {
+    m_elapsed.start();
+}
 
 std::chrono::milliseconds QtClock::now() const {
     return std::chrono::milliseconds(m_elapsed.elapsed());
 }
 
-std::unique_ptr<Timer> QtClock::createTimer() { return std::make_unique<QtTimer>(); }
+std::unique_ptr<Timer> QtClock::createTimer() {
+    return std::make_unique<QtTimer>();
+}
 
 } // namespace kalventor::base

@@ -90,7 +90,9 @@ std::uint8_t fromUnicode(char32_t codePoint) {
     return byte == noByte ? defaultCharacter : static_cast<std::uint8_t>(byte);
 }
 
-bool isRepresentable(char32_t codePoint) { return lookup(codePoint) != noByte; }
+bool isRepresentable(char32_t codePoint) {
+    return lookup(codePoint) != noByte;
+}
 
 std::string fromUtf8(std::string_view utf8) {
     std::string out;

@@ -17,7 +17,9 @@ struct Spacing {
     int leadingSpaces = 0;
 
     /// Character-spacing spin-box value n gives 3n - 1 extra gaps.
-    static int espacementFor(int spacesBetweenCharacters) { return 3 * spacesBetweenCharacters - 1; }
+    static int espacementFor(int spacesBetweenCharacters) {
+        return 3 * spacesBetweenCharacters - 1;
+    }
     /// Silence of a space (and of the end of a random group), in gaps.
     [[nodiscard]] int wordSilenceGaps() const {
         return 7 * espacemot + espacemotFin + espacement - 3;

@@ -40,8 +40,7 @@ public:
     /// entry equals the received signs; `skip` may pass over entries (local characters
     /// shadowed by a later built-in one).
     [[nodiscard]] std::optional<std::uint8_t>
-    findCharacter(std::string_view signs,
-                  const std::function<bool(std::uint8_t)>& skip = {}) const;
+    findCharacter(std::string_view signs, const std::function<bool(std::uint8_t)>& skip = {}) const;
 
     bool operator==(const MorseTable&) const = default;
 

@@ -11,7 +11,9 @@ namespace kalventor::sources {
 namespace {
 
 // The dead keys of the usual layouts reach the box but are never played.
-bool isDeadKey(char32_t c) { return c == U'^' || c == 0xA8 || c == U'~' || c == U'`'; }
+bool isDeadKey(char32_t c) {
+    return c == U'^' || c == 0xA8 || c == U'~' || c == U'`';
+}
 
 constexpr char32_t firstUnqueuedCode = 256;
 
@@ -119,7 +121,9 @@ void TextEntry::setContinuousReplay(std::optional<std::chrono::milliseconds> sta
     }
 }
 
-bool TextEntry::replayTimerActive() const { return m_replayTimer->isActive(); }
+bool TextEntry::replayTimerActive() const {
+    return m_replayTimer->isActive();
+}
 
 void TextEntry::characterStarting(bool leadingSilencePlayed) {
     if (!m_replayText || leadingSilencePlayed) {

@@ -19,8 +19,7 @@ private Q_SLOTS:
         QTest::newRow("two languages, the later wins") << QStringList{"/F", "/S"} << "S" << 0;
         QTest::newRow("speed") << QStringList{"x=25"} << "" << 25;
         QTest::newRow("any first character") << QStringList{"v=18", "/M"} << "M" << 18;
-        QTest::newRow("fourth argument ignored")
-            << QStringList{"/E", "a", "b", "/F"} << "E" << 0;
+        QTest::newRow("fourth argument ignored") << QStringList{"/E", "a", "b", "/F"} << "E" << 0;
         QTest::newRow("not a number") << QStringList{"x=fast"} << "" << 0;
         QTest::newRow("too fast is held at 70") << QStringList{"x=99"} << "" << 70;
         QTest::newRow("unknown switch") << QStringList{"/X"} << "" << 0;

@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -23,7 +24,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QCloseEvent>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -129,7 +129,8 @@ private Q_SLOTS:
         QFETCH(bool, quits);
         start();
         QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
-        m_program->window().control<kalventor::shell::UpDown>(QStringLiteral("UpDownVitesse"))
+        m_program->window()
+            .control<kalventor::shell::UpDown>(QStringLiteral("UpDownVitesse"))
             ->setPosition(23);
         answerDialogWith(answer);
         button("ButtonQuitter")->click();
@@ -174,7 +175,8 @@ private Q_SLOTS:
         m_program->window().menuItem(QStringLiteral("MenuEspaceMot"))->trigger();
         m_program->window().control<QSpinBox>(QStringLiteral("SpinEditEspace"))->setValue(2);
         QCOMPARE(engine().timing().spacing.espacement, 5);
-        QVERIFY(m_program->window().control<QLineEdit>(QStringLiteral("EditVitesse"))
+        QVERIFY(m_program->window()
+                    .control<QLineEdit>(QStringLiteral("EditVitesse"))
                     ->toolTip()
                     .startsWith(QStringLiteral("Real speed (wpm) = ")));
     }
@@ -266,7 +268,9 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("[kalventor]\r\n") + lines.toLatin1());
     }
-    QLineEdit* box() { return m_program->window().control<QLineEdit>(QStringLiteral("Editcaractere")); }
+    QLineEdit* box() {
+        return m_program->window().control<QLineEdit>(QStringLiteral("Editcaractere"));
+    }
     QAbstractButton* button(const char* name) {
         return m_program->window().control<QAbstractButton>(QString::fromLatin1(name));
     }

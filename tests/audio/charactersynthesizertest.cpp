@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/charactersynthesizer.h"
+
 #include "base/randomgenerator.h"
 #include "morse/elementtiming.h"
 
 #include <QTest>
-
 #include <vector>
 
 using namespace kalventor::audio;
@@ -57,7 +57,8 @@ private Q_SLOTS:
         QFETCH(int, silenceGaps);
         QFETCH(int, frames);
         const std::string signs = code.toStdString();
-        const auto written = m_synth.synthesize(requestAt(wpm, signs, silenceGaps, weight), m_buffer);
+        const auto written =
+            m_synth.synthesize(requestAt(wpm, signs, silenceGaps, weight), m_buffer);
         QCOMPARE(written, std::size_t(2 * frames));
     }
 
@@ -65,7 +66,8 @@ private Q_SLOTS:
         const auto request = requestAt(12, ".-", 2);
         const auto written = m_synth.synthesize(request, m_buffer);
         const long double g = ToneTables::gainForLevel(-12);
-        const auto s1 = roundHalfEven(32767.0L * g * std::sin(2 * 3.14159265358979323846264L * 800 / 22050));
+        const auto s1 =
+            roundHalfEven(32767.0L * g * std::sin(2 * 3.14159265358979323846264L * 800 / 22050));
         // first frame of each element is 0, frame 1 is the ramp's second step
         QCOMPARE(m_buffer[0], std::int16_t(0));
         QCOMPARE(std::int64_t(m_buffer[2]), roundHalfEven(s1 * 2 / 50.0L));

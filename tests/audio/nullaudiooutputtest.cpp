@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/backends/nullaudiooutput.h"
+
 #include "audio/playbackengine.h"
 #include "base/randomgenerator.h"
 #include "fakes/fakeclock.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/playbackengine.h"
+
 #include "base/randomgenerator.h"
 #include "fakes/fakeaudiooutput.h"
 #include "morse/morsetable.h"
@@ -18,7 +19,9 @@ namespace {
 constexpr int gap12 = 2083;
 constexpr int dash12 = 6250;
 
-std::size_t frames(const FakeAudioOutput::Written& w) { return w.values.size() / 2; }
+std::size_t frames(const FakeAudioOutput::Written& w) {
+    return w.values.size() / 2;
+}
 
 /// A transmitter with CW keying configured that counts what the engine asks of it.
 class RecordingKeying final : public TransmitKeying {
@@ -53,7 +56,8 @@ private Q_SLOTS:
         m_engine->enqueue("a#b");
         m_engine->StartClick();
         QCOMPARE(m_output->written.size(), std::size_t(1));
-        QCOMPARE(frames(m_output->written[0]), std::size_t(gap12 + gap12 + dash12 + gap12 + 2 * gap12));
+        QCOMPARE(frames(m_output->written[0]),
+                 std::size_t(gap12 + gap12 + dash12 + gap12 + 2 * gap12));
         QVERIFY(m_engine->isPlaying());
         m_engine->StartClick(); // harmless while a character is on the device
         QCOMPARE(m_output->written.size(), std::size_t(1));
@@ -233,8 +237,7 @@ private Q_SLOTS:
         m_engine->StartClick();
         QCOMPARE(m_engine->caractereMorse().size(), std::size_t(KeyingSchedule::maxElements));
         QCOMPARE(m_engine->keyingSchedule().entries.back(), 0);
-        QCOMPARE(frames(m_output->written[0]),
-                 std::size_t(15 * (dash12 + gap12) + 2 * gap12));
+        QCOMPARE(frames(m_output->written[0]), std::size_t(15 * (dash12 + gap12) + 2 * gap12));
         m_engine->setTransmitKeying(nullptr);
     }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/tonetables.h"
+
 #include "base/randomgenerator.h"
 #include "morse/elementtiming.h"
 
 #include <QTest>
-
 #include <cmath>
 #include <numbers>
 
@@ -34,7 +34,8 @@ private Q_SLOTS:
         QCOMPARE(std::int64_t(tone[2 * 50]), plain(50));
         QCOMPARE(std::int64_t(tone[2 * 1000]), plain(1000));
         for (int n = 0; n < 2000; ++n) {
-            QCOMPARE(tone[static_cast<std::size_t>(2 * n)], tone[static_cast<std::size_t>(2 * n + 1)]);
+            QCOMPARE(tone[static_cast<std::size_t>(2 * n)],
+                     tone[static_cast<std::size_t>(2 * n + 1)]);
         }
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/wavreader.h"
+
 #include "audio/wavwriter.h"
 
 #include <QFile>

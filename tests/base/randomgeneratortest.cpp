@@ -25,8 +25,7 @@ private Q_SLOTS:
         QCOMPARE(random.state(), 1U);
         random.seed(0xFFFFFFFFU);
         const std::uint32_t next = 0xFFFFFFFFU * 134775813U + 1U;
-        QCOMPARE(random.uniform(1000),
-                 int((std::uint64_t(next) * 1000U) >> 32U));
+        QCOMPARE(random.uniform(1000), int((std::uint64_t(next) * 1000U) >> 32U));
     }
 
     void rangeAndZero() {

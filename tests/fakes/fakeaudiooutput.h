@@ -37,7 +37,7 @@ public:
     [[nodiscard]] std::size_t pendingCount() const { return m_pending.size(); }
 
     std::vector<Written> written;
-    int failNextWrites = 0;  ///< this many writes return writeError
+    int failNextWrites = 0; ///< this many writes return writeError
     int writeError = 5;
     int openError = 0;
 

@@ -36,7 +36,9 @@ private Q_SLOTS:
 
     void malformedUtf8BecomesTheDefaultCharacter() {
         QCOMPARE(ansi::fromUtf8("a\xC3"), std::string("a?"));
-        QCOMPARE(ansi::fromUtf8("\xFF" "b"), std::string("?b"));
+        QCOMPARE(ansi::fromUtf8("\xFF"
+                                "b"),
+                 std::string("?b"));
     }
 
     void undefinedBytesKeepTheirValue() {

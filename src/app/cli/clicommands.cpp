@@ -12,7 +12,6 @@
 #include <QEventLoop>
 #include <QString>
 #include <QTimer>
-
 #include <fstream>
 #include <iostream>
 #include <iterator>

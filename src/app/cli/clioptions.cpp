@@ -60,8 +60,8 @@ std::map<std::string, OptionSpec> soundOptions() {
     specs["--space"] = {true, intIn(1, 30, [](CliOptions& o, int v) {
                             o.timing.spacing.espacement = morse::Spacing::espacementFor(v);
                         })};
-    specs["--spacew"] = {true,
-                         intIn(1, 20, [](CliOptions& o, int v) { o.timing.spacing.espacemot = v; })};
+    specs["--spacew"] = {
+        true, intIn(1, 20, [](CliOptions& o, int v) { o.timing.spacing.espacemot = v; })};
     specs["--spacewf"] = {
         true, intIn(0, 6, [](CliOptions& o, int v) { o.timing.spacing.espacemotFin = v; })};
     specs["--spacel"] = {

@@ -6,8 +6,8 @@
 #include "audio/tonetables.h"
 
 #include <optional>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace kalventor::app::cli {
@@ -33,7 +33,8 @@ struct CliError {
 };
 
 /// Parses the arguments after the program name. Returns options or the first error.
-[[nodiscard]] std::variant<CliOptions, CliError> parseCliOptions(const std::vector<std::string>& args);
+[[nodiscard]] std::variant<CliOptions, CliError>
+parseCliOptions(const std::vector<std::string>& args);
 
 /// The usage text printed by `kalventor-cli --help`.
 [[nodiscard]] std::string cliUsage();

@@ -5,7 +5,6 @@
 #include "app/cli/groupscommand.h"
 
 #include <QCoreApplication>
-
 #include <iostream>
 
 int main(int argc, char* argv[]) {

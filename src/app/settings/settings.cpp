@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/settings/settings.h"
 
-#include "training/lessonbook.h"
-
 #include "app/settings/settingsvalues.h"
+#include "training/lessonbook.h"
 
 namespace kalventor::app {
 

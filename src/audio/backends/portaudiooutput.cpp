@@ -5,12 +5,10 @@
 #include "morse/elementtiming.h"
 
 #include <QMetaObject>
-
-#include <pa_linux_alsa.h>
-#include <portaudio.h>
-
 #include <algorithm>
 #include <cmath>
+#include <pa_linux_alsa.h>
+#include <portaudio.h>
 
 namespace kalventor::audio {
 
@@ -19,20 +17,20 @@ namespace {
 constexpr int stereo = 2;
 
 int streamCallback(const void* input, void* output, unsigned long frames,
-                   const PaStreamCallbackTimeInfo* time, PaStreamCallbackFlags flags,
-                   void* user) {
+                   const PaStreamCallbackTimeInfo* time, PaStreamCallbackFlags flags, void* user) {
     (void)input;
     (void)time;
     (void)flags;
-    return static_cast<PortAudioOutput*>(user)->render(static_cast<std::int16_t*>(output),
-                                                       frames);
+    return static_cast<PortAudioOutput*>(user)->render(static_cast<std::int16_t*>(output), frames);
 }
 
 } // namespace
 
 PortAudioOutput::PortAudioOutput() = default;
 
-PortAudioOutput::~PortAudioOutput() { close(); }
+PortAudioOutput::~PortAudioOutput() {
+    close();
+}
 
 int PortAudioOutput::open(int deviceIndex) {
     close();
@@ -88,7 +86,8 @@ int PortAudioOutput::write(std::span<const std::int16_t> values, BufferId id, Bu
     }
     const std::lock_guard lock(m_mutex);
     std::erase_if(m_queue, [](const Queued& q) { return q.kind == BufferKind::Filler; });
-    m_queue.push_back({std::vector<std::int16_t>(values.begin(), values.end()), 0, id, kind, false});
+    m_queue.push_back(
+        {std::vector<std::int16_t>(values.begin(), values.end()), 0, id, kind, false});
     return 0;
 }
 

@@ -5,7 +5,6 @@
 #include "audio/audiooutput.h"
 
 #include <QObject>
-
 #include <atomic>
 #include <deque>
 #include <mutex>

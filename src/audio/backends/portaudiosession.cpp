@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/backends/portaudiosession.h"
 
-#include <portaudio.h>
-
 #include <cstdio>
 #include <fcntl.h>
+#include <portaudio.h>
 #include <unistd.h>
 
 namespace kalventor::audio {

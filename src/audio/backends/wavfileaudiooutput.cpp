@@ -20,7 +20,9 @@ int WavFileAudioOutput::open(int deviceIndex) {
     return m_writer.open() ? 0 : writeFailed;
 }
 
-void WavFileAudioOutput::close() { m_writer.abort(); }
+void WavFileAudioOutput::close() {
+    m_writer.abort();
+}
 
 int WavFileAudioOutput::write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) {
     (void)kind;
@@ -42,6 +44,8 @@ void WavFileAudioOutput::setCompletionHandler(CompletionHandler handler) {
     m_handler = std::move(handler);
 }
 
-bool WavFileAudioOutput::finish() { return m_writer.finish(); }
+bool WavFileAudioOutput::finish() {
+    return m_writer.finish();
+}
 
 } // namespace kalventor::audio

@@ -6,7 +6,6 @@
 #include "audio/wavwriter.h"
 
 #include <QObject>
-
 #include <filesystem>
 
 namespace kalventor::audio {

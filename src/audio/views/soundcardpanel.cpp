@@ -27,7 +27,9 @@ void SoundCardPanel::showDevices(bool chooseMyself, const QStringList& inputs,
     m_ui->ListBoxOutputs->setCurrentRow(outputRow);
 }
 
-bool SoundCardPanel::chooseMyself() const { return m_ui->RadioButtonMyCard->isChecked(); }
+bool SoundCardPanel::chooseMyself() const {
+    return m_ui->RadioButtonMyCard->isChecked();
+}
 
 int SoundCardPanel::inputRow() const {
     const auto* item = m_ui->ListBoxInputs->currentItem();

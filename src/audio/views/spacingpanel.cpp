@@ -37,6 +37,8 @@ void SpacingPanel::showSpacing(const SpacingChoice& spacing) {
     m_showing = false;
 }
 
-void SpacingPanel::showRealSpeed(const QString& text) { m_ui->LabelRealSpeed->setText(text); }
+void SpacingPanel::showRealSpeed(const QString& text) {
+    m_ui->LabelRealSpeed->setText(text);
+}
 
 } // namespace kalventor::audio

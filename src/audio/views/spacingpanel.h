@@ -5,7 +5,6 @@
 #include "audio/soundcontrols.h"
 
 #include <QWidget>
-
 #include <memory>
 
 namespace Ui {

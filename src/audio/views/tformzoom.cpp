@@ -38,8 +38,7 @@ void TFormZoom::showCharacter(std::uint8_t character, const QString& code, bool 
         return;
     }
     const char byte = static_cast<char>(character);
-    const QString text =
-        QString::fromStdString(morse::ansi::toUtf8(std::string_view(&byte, 1)));
+    const QString text = QString::fromStdString(morse::ansi::toUtf8(std::string_view(&byte, 1)));
     m_ui->LabelCaractere->setText(caseDown() ? text.toLower() : text.toUpper());
     m_ui->LabelCode->setText(code);
 }
@@ -49,13 +48,21 @@ void TFormZoom::clearLabels() {
     m_ui->LabelCode->clear();
 }
 
-void TFormZoom::setCaseDown(bool down) { m_ui->SpeedButtonCase->setChecked(down); }
+void TFormZoom::setCaseDown(bool down) {
+    m_ui->SpeedButtonCase->setChecked(down);
+}
 
-bool TFormZoom::caseDown() const { return m_ui->SpeedButtonCase->isChecked(); }
+bool TFormZoom::caseDown() const {
+    return m_ui->SpeedButtonCase->isChecked();
+}
 
-QString TFormZoom::characterText() const { return m_ui->LabelCaractere->text(); }
+QString TFormZoom::characterText() const {
+    return m_ui->LabelCaractere->text();
+}
 
-QString TFormZoom::codeText() const { return m_ui->LabelCode->text(); }
+QString TFormZoom::codeText() const {
+    return m_ui->LabelCode->text();
+}
 
 void TFormZoom::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Backspace) {
@@ -85,9 +92,8 @@ void TFormZoom::resizeEvent(QResizeEvent* event) {
     };
     m_ui->LabelCaractere->setGeometry(m_ui->LabelCaractere->x(), m_ui->LabelCaractere->y(), width,
                                       characterHeight);
-    m_ui->LabelCode->setGeometry(m_ui->LabelCode->x(),
-                                 m_ui->LabelCaractere->y() + characterHeight, width,
-                                 std::max(1, qRound(m_designCodeHeight * scale)));
+    m_ui->LabelCode->setGeometry(m_ui->LabelCode->x(), m_ui->LabelCaractere->y() + characterHeight,
+                                 width, std::max(1, qRound(m_designCodeHeight * scale)));
     scaledFont(m_ui->LabelCaractere, m_designCharacterFont);
     scaledFont(m_ui->LabelCode, m_designCodeFont);
 }
