@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/randomwiring.h"
 
+#include "app/randomoptionmenus.h"
 #include "app/settings/settings.h"
 #include "app/settings/settingsfolder.h"
 #include "app/soundresources.h"
@@ -34,7 +35,6 @@ using training::RandomSeriesSettings;
 namespace {
 
 constexpr int messageButtonCount = 6;
-constexpr int maxDelaySeconds = RandomSeriesSettings::maxDelaySeconds;
 
 struct SetItem {
     CharacterSet set;
@@ -89,15 +89,18 @@ RandomWiring::RandomWiring(shell::TForm1& form, audio::PlaybackEngine& engine, b
         return defaultSaveFile(&m_form, folder, filter);
     };
     placePanels();
+    m_optionMenus = std::make_unique<RandomOptionMenus>(
+        m_form, m_controller,
+        RandomOptionMenus::Hooks{[this] { return m_lessonPanels->choiceOpen(); },
+                                 [this] { m_randomPanel->showSeriesCount(); },
+                                 [this](bool on) { entrySheetSwitched(on); }});
     connectSetMenu();
-    connectGroupOptionMenus();
-    connectSeriesMenus();
     connectToolMenus();
     connectRandomPanel();
     connectLessonPanels();
     connectController();
     characterSetChanged(m_controller.characterSet());
-    showSeriesSettings();
+    m_optionMenus->showSeriesSettings();
 }
 
 RandomWiring::~RandomWiring() = default;
@@ -163,7 +166,7 @@ void RandomWiring::showEntrySheet() {
 // Settings --------------------------------------------------------------------------------
 
 void RandomWiring::applySettings(const Settings& settings) {
-    changeSeriesSettings([&settings](RandomSeriesSettings& series) {
+    m_optionMenus->changeSeriesSettings([&settings](RandomSeriesSettings& series) {
         series.count = settings.randomCount;
         series.delaySeconds = settings.randomStartDelaySeconds;
         series.replayOnRightClick = settings.replayRandom;
@@ -171,7 +174,7 @@ void RandomWiring::applySettings(const Settings& settings) {
         series.closingSound = settings.stopSound;
         series.entrySheet = settings.alwaysShowSheet;
     });
-    changeGroupOptions([&settings](GroupOptions& options) {
+    m_optionMenus->changeGroupOptions([&settings](GroupOptions& options) {
         options.applyWordsSetting(settings.groupLength);
         options.setNonMixed(settings.mixedGroups == MixedGroups::NonMixed);
         options.setCallsigns(settings.mixedGroups == MixedGroups::CallSigns);
@@ -206,7 +209,7 @@ void RandomWiring::applySettings(const Settings& settings) {
         // applying the chosen characters on the way took the call signs away; the set in
         // force decides whether they stay
         const CharacterSet inForce = m_controller.characterSet();
-        changeGroupOptions([inForce](GroupOptions& options) {
+        m_optionMenus->changeGroupOptions([inForce](GroupOptions& options) {
             options.setCallsigns(options.callsignsAllowed(inForce));
         });
     }
@@ -291,53 +294,13 @@ void RandomWiring::connectSetMenu() {
     });
 }
 
-void RandomWiring::connectGroupOptionMenus() {
-    for (int length = GroupOptions::minLength; length <= GroupOptions::maxLength; ++length) {
-        connect(item(QStringLiteral("MenuFixedWords%1").arg(length)), &QAction::triggered, this,
-                [this, length] {
-                    changeGroupOptions([length](GroupOptions& o) { o.setFixedLength(length); });
-                });
+void RandomWiring::entrySheetSwitched(bool on) {
+    const shell::ModeChoice mode = m_form.currentMode();
+    if (!on) {
+        m_sheet->hide();
+    } else if (mode == shell::ModeChoice::Random || mode == shell::ModeChoice::File) {
+        showEntrySheet();
     }
-    connect(item("MenuRandomWords"), &QAction::triggered, this,
-            [this] { changeGroupOptions([](GroupOptions& o) { o.setRandomLength(); }); });
-    connect(item("MenuWordContent"), &QAction::triggered, this,
-            [this](bool on) { changeGroupOptions([on](GroupOptions& o) { o.setNonMixed(on); }); });
-    connect(item("menuCallsigns"), &QAction::triggered, this,
-            [this](bool on) { changeGroupOptions([on](GroupOptions& o) { o.setCallsigns(on); }); });
-    connect(item("MenuAddV"), &QAction::triggered, this,
-            [this](bool on) { changeGroupOptions([on](GroupOptions& o) { o.setLeadingV(on); }); });
-}
-
-void RandomWiring::connectSeriesMenus() {
-    for (int seconds = 0; seconds <= maxDelaySeconds; ++seconds) {
-        connect(item(QStringLiteral("MenuDelaiRandom%1").arg(seconds)), &QAction::triggered, this,
-                [this, seconds] {
-                    changeSeriesSettings([seconds](auto& s) { s.delaySeconds = seconds; });
-                });
-    }
-    const auto toggle = [this](const char* name, bool RandomSeriesSettings::*field) {
-        connect(item(name), &QAction::triggered, this, [this, field](bool on) {
-            changeSeriesSettings([field, on](RandomSeriesSettings& s) { s.*field = on; });
-        });
-    };
-    toggle("MenuReplayRandom", &RandomSeriesSettings::replayOnRightClick);
-    toggle("MenuDiversEnter", &RandomSeriesSettings::enterStops);
-    toggle("MenuSonFermeture", &RandomSeriesSettings::closingSound);
-    toggle("MenuHide", &RandomSeriesSettings::hideWhenPlaying);
-    toggle("MenuSaisie", &RandomSeriesSettings::entrySheet);
-    connect(item("MenuSaisie"), &QAction::triggered, this, [this](bool on) {
-        const shell::ModeChoice mode = m_form.currentMode();
-        if (!on) {
-            m_sheet->hide();
-        } else if (mode == shell::ModeChoice::Random || mode == shell::ModeChoice::File) {
-            showEntrySheet();
-        }
-    });
-    training::RandomMemo& memo = m_controller.memo();
-    connect(item("menulowercase"), &QAction::triggered, &memo,
-            [&memo](bool on) { memo.setLowercase(on, false); });
-    connect(&memo, &training::RandomMemo::lowercaseChanged, item("menulowercase"),
-            &QAction::setChecked);
 }
 
 void RandomWiring::connectToolMenus() {
@@ -349,44 +312,6 @@ void RandomWiring::connectToolMenus() {
             &training::RandomGroupsController::MenuQuickRandomClick);
     connect(item("MenuLocallesson"), &QAction::triggered, m_lessonPanels.get(),
             [this] { m_lessonPanels->MenuLocallessonClick(); });
-}
-
-void RandomWiring::changeGroupOptions(const std::function<void(GroupOptions&)>& change) {
-    GroupOptions options = m_controller.groupOptions();
-    change(options);
-    m_controller.setGroupOptions(options);
-    showGroupOptions();
-}
-
-void RandomWiring::changeSeriesSettings(const std::function<void(RandomSeriesSettings&)>& change) {
-    RandomSeriesSettings settings = m_controller.seriesSettings();
-    change(settings);
-    m_controller.setSeriesSettings(settings);
-    showSeriesSettings();
-}
-
-void RandomWiring::showGroupOptions() {
-    const GroupOptions& options = m_controller.groupOptions();
-    item(options.randomLength() ? QStringLiteral("MenuRandomWords")
-                                : QStringLiteral("MenuFixedWords%1").arg(options.fixedLength()))
-        ->setChecked(true);
-    item("MenuWordContent")->setChecked(options.nonMixed());
-    QAction* callsigns = item("menuCallsigns");
-    callsigns->setChecked(options.callsigns());
-    callsigns->setEnabled(options.callsignsAllowed(m_controller.characterSet()) &&
-                          !m_lessonPanels->choiceOpen());
-    item("MenuAddV")->setChecked(options.leadingV());
-}
-
-void RandomWiring::showSeriesSettings() {
-    const RandomSeriesSettings& settings = m_controller.seriesSettings();
-    item(QStringLiteral("MenuDelaiRandom%1").arg(settings.delaySeconds))->setChecked(true);
-    item("MenuReplayRandom")->setChecked(settings.replayOnRightClick);
-    item("MenuDiversEnter")->setChecked(settings.enterStops);
-    item("MenuSonFermeture")->setChecked(settings.closingSound);
-    item("MenuHide")->setChecked(settings.hideWhenPlaying);
-    item("MenuSaisie")->setChecked(settings.entrySheet);
-    m_randomPanel->showSeriesCount();
 }
 
 // Character sets --------------------------------------------------------------------------
@@ -412,7 +337,7 @@ void RandomWiring::characterSetChanged(CharacterSet set) {
     const QString text = caption.text({}, shown->text());
     m_randomPanel->showLessonCaption(text);
     m_randomPanel->moveCaretToEnd();
-    showGroupOptions();
+    m_optionMenus->showGroupOptions();
     Q_EMIT lessonCaptionChanged(text);
 }
 
@@ -569,9 +494,11 @@ void RandomWiring::connectLessonPanels() {
     connect(panels, &LessonPanels::quizPlayEnabled, this, &RandomWiring::setQuizPlayEnabled);
     connect(panels, &LessonPanels::choicePanelOpened, this, [this] {
         // call signs are never offered with chosen characters
-        changeGroupOptions([](GroupOptions& options) { options.setCallsigns(false); });
+        m_optionMenus->changeGroupOptions(
+            [](GroupOptions& options) { options.setCallsigns(false); });
     });
-    connect(panels, &LessonPanels::choicePanelClosed, this, &RandomWiring::showGroupOptions);
+    connect(panels, &LessonPanels::choicePanelClosed, m_optionMenus.get(),
+            &RandomOptionMenus::showGroupOptions);
     connect(panels, &LessonPanels::settingsPanelClosed, this, &RandomWiring::focusTextEntry);
     connect(panels, &LessonPanels::helpRequested, this, &RandomWiring::helpRequested);
     connect(panels, &LessonPanels::beepRequested, this, &RandomWiring::beepRequested);

@@ -54,6 +54,8 @@ struct Settings;
 /// is the one to set), wantsSource(false) that it is done and the text entry may have it
 /// back. The panels and windows live in the main window's frames but belong to this
 /// object, which must therefore go before the window does.
+class RandomOptionMenus;
+
 class RandomWiring : public QObject {
     Q_OBJECT
 public:
@@ -109,19 +111,14 @@ Q_SIGNALS:
 private:
     void placePanels();
     void connectSetMenu();
-    void connectGroupOptionMenus();
-    void connectSeriesMenus();
     void connectToolMenus();
+    void entrySheetSwitched(bool on);
     void connectRandomPanel();
     void connectLessonPanels();
     void connectController();
 
     void selectCharacterSet(training::CharacterSet set);
     void characterSetChanged(training::CharacterSet set);
-    void changeGroupOptions(const std::function<void(training::GroupOptions&)>& change);
-    void changeSeriesSettings(const std::function<void(training::RandomSeriesSettings&)>& change);
-    void showGroupOptions();
-    void showSeriesSettings();
     void seriesStateChanged();
     void seriesRefused();
     void playClosingSound();
@@ -150,6 +147,7 @@ private:
     training::LessonSettingsEditor m_lessonEditor;
 
     std::unique_ptr<training::RandomPanel> m_randomPanel;
+    std::unique_ptr<RandomOptionMenus> m_optionMenus;
     std::unique_ptr<training::LessonPanels> m_lessonPanels;
     std::unique_ptr<training::TFormSaisie> m_sheet;
 
