@@ -65,6 +65,15 @@ void ControlsWiring::connectSpeedAndLevel() {
                 speedBox->setToolTip(hint);
                 m_spacing->showRealSpeed(text);
             });
+    // the keyboard-only commands (Ctrl+U/D, Alt+U/D) step within their own limits
+    connect(m_context.form.menuItem(QStringLiteral("MenuSpeedUp")), &QAction::triggered, &controls,
+            &audio::SoundControls::speedUp);
+    connect(m_context.form.menuItem(QStringLiteral("MenuSpeedDown")), &QAction::triggered,
+            &controls, &audio::SoundControls::speedDown);
+    connect(m_context.form.menuItem(QStringLiteral("MenuVolumeUp")), &QAction::triggered, &controls,
+            &audio::SoundControls::levelUp);
+    connect(m_context.form.menuItem(QStringLiteral("MenuVolumeDown")), &QAction::triggered,
+            &controls, &audio::SoundControls::levelDown);
     speed->setPosition(controls.speed());
     level->setPosition(controls.levelDb());
     speedBox->setToolTip(controls.speedHint());

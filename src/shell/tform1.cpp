@@ -29,10 +29,6 @@ constexpr int levelHelpTopic = 6;
 constexpr int fileHelpTopic = 9;
 
 // the keyboard command stops at 50 wpm although the speed arrows reach 70
-constexpr int fastestKeyboardWpm = 50;
-constexpr int slowestKeyboardWpm = 5;
-constexpr int loudestLevelDb = 0;
-constexpr int quietestLevelBeforeStepDb = -14;
 
 } // namespace
 
@@ -46,7 +42,6 @@ TForm1::TForm1(HelpDispatcher& help, QWidget* parent)
     m_ui->UpDownAmplitude->setBuddy(m_ui->EditAmplitude);
     connectModeSelector();
     connectHelp();
-    connectKeyboardCommands();
     connectStopKey();
 }
 
@@ -218,31 +213,6 @@ void TForm1::connectHelp() {
     m_help.addButton(m_ui->SpeedButtonHelpVitesse, speedHelpTopic);
     m_help.addButton(m_ui->SpeedButtonHelpAmplitude, levelHelpTopic);
     connect(m_ui->MenuHelp, &QAction::triggered, this, &TForm1::openHelpForShownPanel);
-}
-
-void TForm1::connectKeyboardCommands() {
-    UpDown* speed = m_ui->UpDownVitesse;
-    UpDown* level = m_ui->UpDownAmplitude;
-    connect(m_ui->MenuSpeedUp, &QAction::triggered, speed, [speed] {
-        if (speed->position() < fastestKeyboardWpm) {
-            speed->click(UpDown::Button::Up);
-        }
-    });
-    connect(m_ui->MenuSpeedDown, &QAction::triggered, speed, [speed] {
-        if (speed->position() > slowestKeyboardWpm) {
-            speed->click(UpDown::Button::Down);
-        }
-    });
-    connect(m_ui->MenuVolumeUp, &QAction::triggered, level, [level] {
-        if (level->position() < loudestLevelDb) {
-            level->click(UpDown::Button::Up);
-        }
-    });
-    connect(m_ui->MenuVolumeDown, &QAction::triggered, level, [level] {
-        if (level->position() >= quietestLevelBeforeStepDb) {
-            level->click(UpDown::Button::Down);
-        }
-    });
 }
 
 // Esc is the window's cancel key: it clicks Stop while Stop is shown and is left to the

@@ -90,7 +90,6 @@ private:
     void setupPictures();
     void connectModeSelector();
     void connectHelp();
-    void connectKeyboardCommands();
     void connectStopKey();
     void openHelpForShownPanel();
     bool previewKey(QObject* watched, QEvent* event);

@@ -181,6 +181,27 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("Real speed (wpm) = ")));
     }
 
+    void keyboardSpeedAndLevelCommands() {
+        start();
+        auto& window = m_program->window();
+        auto* speed = window.control<kalventor::shell::UpDown>(QStringLiteral("UpDownVitesse"));
+        speed->setPosition(50);
+        window.menuItem(QStringLiteral("MenuSpeedUp"))->trigger();
+        QCOMPARE(engine().timing().wpm, 50); // Ctrl+U stops at 50, the arrows reach 70
+        window.menuItem(QStringLiteral("MenuSpeedDown"))->trigger();
+        QCOMPARE(speed->position(), 49);
+        speed->setPosition(70);
+        QCOMPARE(engine().timing().wpm, 70);
+        auto* level = window.control<kalventor::shell::UpDown>(QStringLiteral("UpDownAmplitude"));
+        level->setPosition(-3);
+        window.menuItem(QStringLiteral("MenuVolumeUp"))->trigger();
+        window.menuItem(QStringLiteral("MenuVolumeUp"))->trigger();
+        QCOMPARE(level->position(), 0);
+        level->setPosition(-15);
+        window.menuItem(QStringLiteral("MenuVolumeDown"))->trigger();
+        QCOMPARE(engine().toneSettings().levelDb, -15);
+    }
+
     void lastChoice_data() {
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("shown");

@@ -180,37 +180,24 @@ private Q_SLOTS:
     }
 
     void keyboardOnlyCommands_data() {
-        QTest::addColumn<QString>("updown");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
         const int ctrl = Qt::ControlModifier;
         const int alt = Qt::AltModifier;
-        QTest::newRow("Ctrl+U 12 wpm") << "UpDownVitesse" << int(Qt::Key_U) << ctrl << 12 << 13;
-        QTest::newRow("Ctrl+U 49 wpm") << "UpDownVitesse" << int(Qt::Key_U) << ctrl << 49 << 50;
-        QTest::newRow("Ctrl+U 50 wpm") << "UpDownVitesse" << int(Qt::Key_U) << ctrl << 50 << 50;
-        QTest::newRow("Ctrl+D 6 wpm") << "UpDownVitesse" << int(Qt::Key_D) << ctrl << 6 << 5;
-        QTest::newRow("Ctrl+D 5 wpm") << "UpDownVitesse" << int(Qt::Key_D) << ctrl << 5 << 5;
-        QTest::newRow("Alt+U -3 dB") << "UpDownAmplitude" << int(Qt::Key_U) << alt << -3 << 0;
-        QTest::newRow("Alt+U 0 dB") << "UpDownAmplitude" << int(Qt::Key_U) << alt << 0 << 0;
-        QTest::newRow("Alt+D -12 dB") << "UpDownAmplitude" << int(Qt::Key_D) << alt << -12 << -15;
-        QTest::newRow("Alt+D -15 dB") << "UpDownAmplitude" << int(Qt::Key_D) << alt << -15 << -15;
+        QTest::newRow("Ctrl+U") << "MenuSpeedUp" << int(Qt::Key_U) << ctrl;
+        QTest::newRow("Ctrl+D") << "MenuSpeedDown" << int(Qt::Key_D) << ctrl;
+        QTest::newRow("Alt+U") << "MenuVolumeUp" << int(Qt::Key_U) << alt;
+        QTest::newRow("Alt+D") << "MenuVolumeDown" << int(Qt::Key_D) << alt;
     }
     void keyboardOnlyCommands() {
-        QFETCH(QString, updown);
+        QFETCH(QString, name);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QFETCH(int, from);
-        QFETCH(int, to);
         showActive();
-        auto* arrows = m_window->control<UpDown>(updown);
-        arrows->setPosition(from);
-        QSignalSpy handlerRuns(arrows, &UpDown::clicked);
+        QSignalSpy triggered(m_window->menuItem(name), &QAction::triggered);
         QTest::keyClick(control("Editcaractere"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(arrows->position(), to);
-        // the speed and level handlers run only when the command acted
-        QCOMPARE(handlerRuns.count(), from == to ? 0 : 1);
+        QCOMPARE(triggered.count(), 1);
     }
 
     void speedArrowsStillReachSeventy() {
