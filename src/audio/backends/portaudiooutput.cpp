@@ -46,7 +46,10 @@ int PortAudioOutput::open(int deviceIndex) {
     parameters.device = device;
     parameters.channelCount = stereo;
     parameters.sampleFormat = paInt16;
-    parameters.suggestedLatency = info->defaultLowOutputLatency;
+    // Playing text wants no dropout more than a short delay: an underrun would stretch a
+    // silence. The key sidetone asks for the low latency instead.
+    parameters.suggestedLatency =
+        m_lowLatency ? info->defaultLowOutputLatency : info->defaultHighOutputLatency;
     PaStream* stream = nullptr;
     PaError error = Pa_OpenStream(&stream, nullptr, &parameters, morse::framesPerSecond,
                                   paFramesPerBufferUnspecified, paNoFlag, streamCallback, this);

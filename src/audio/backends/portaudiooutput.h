@@ -31,6 +31,10 @@ public:
     [[nodiscard]] std::chrono::microseconds latency() const override;
     void setCompletionHandler(CompletionHandler handler) override;
 
+    /// The next open() asks the device for its lowest latency (the key sidetone) rather
+    /// than the safe one that never drops out under load.
+    void setLowLatency(bool low) { m_lowLatency = low; }
+
     /// True when the stream's thread runs with real-time scheduling.
     [[nodiscard]] bool realtimeRequested() const { return m_realtime; }
 
@@ -56,6 +60,7 @@ private:
     std::atomic<double> m_volume = 1.0;
     CompletionHandler m_handler;
     bool m_realtime = false;
+    bool m_lowLatency = false;
 };
 
 } // namespace kalventor::audio
