@@ -8,6 +8,7 @@
 #include "base/randomgenerator.h"
 #include "fakes/fakeaudiooutput.h"
 #include "fakes/fakeclock.h"
+#include "fakes/requirechild.h"
 #include "morse/elementtiming.h"
 #include "morse/morsetable.h"
 #include "shell/helpdispatcher.h"
@@ -64,11 +65,7 @@ class RandomWiringTest : public QObject {
 
 private:
     template <typename T = QWidget> T* find(const QString& name) const {
-        T* found = m_form->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
+        return kalventor::test::requireChild<T>(m_form.get(), name);
     }
     QAction* item(const QString& name) const { return m_form->menuItem(name); }
     [[nodiscard]] QString memoText() const {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "shell/tform1.h"
 
+#include "fakes/requirechild.h"
 #include "shell/helpdispatcher.h"
 #include "shell/tformdialog.h"
 #include "shell/updown.h"
@@ -68,11 +69,7 @@ private:
     std::unique_ptr<TForm1> m_window;
 
     template <typename T = QWidget> T* control(const char* name) const {
-        T* found = m_window->control<T>(QString::fromLatin1(name));
-        if (!found) {
-            qFatal("no control %s", name);
-        }
-        return found;
+        return kalventor::test::requireChild<T>(m_window.get(), QString::fromLatin1(name));
     }
     QAction* item(const char* name) const { return m_window->menuItem(QString::fromLatin1(name)); }
 

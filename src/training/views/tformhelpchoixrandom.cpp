@@ -2,30 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/views/tformhelpchoixrandom.h"
 
+#include "base/languagetexts.h"
 #include "ui_tformhelpchoixrandom.h"
 
 namespace kalventor::training {
 
 namespace {
 
-QString moreHelpCaption(QChar language) {
-    switch (language.unicode()) {
-    case u'F':
-        return QStringLiteral("Plus d'aide");
-    case u'D':
-        return QStringLiteral("Mehr Hilfe");
-    case u'I':
-        return QStringLiteral("Più aiuto");
-    case u'S':
-        return QStringLiteral("Más ayuda");
-    case u'P':
-        return QStringLiteral("Mais ajuda");
-    case u'M':
-        return QStringLiteral("További segítség");
-    default:
-        return QStringLiteral("More help");
-    }
-}
+constexpr base::LanguageTexts moreHelpCaption{"More help",       "Plus d'aide", "Mehr Hilfe",
+                                              "Più aiuto",       "Más ayuda",   "Mais ajuda",
+                                              "További segítség"};
 
 } // namespace
 
@@ -54,7 +40,7 @@ void TFormhelpChoixRandom::toggle(const QWidget& anchor, QChar language) {
         hide();
         return;
     }
-    m_ui->ButtonMoreHelp->setText(moreHelpCaption(language));
+    m_ui->ButtonMoreHelp->setText(moreHelpCaption.in(language));
     adjustSize();
     QRect place = frameGeometry();
     place.moveCenter(anchor.frameGeometry().center());

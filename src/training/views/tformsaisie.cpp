@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/views/tformsaisie.h"
 
+#include "base/languagetexts.h"
 #include "ui_tformsaisie.h"
 
 namespace kalventor::training {
@@ -16,22 +17,10 @@ TFormSaisie::TFormSaisie(QWidget* parent)
 TFormSaisie::~TFormSaisie() = default;
 
 QString TFormSaisie::caption(QChar language) {
-    switch (language.unicode()) {
-    case u'F':
-        return QStringLiteral("Feuille de saisie");
-    case u'D':
-        return QStringLiteral("Notizblatt");
-    case u'I':
-        return QStringLiteral("Entrata foglio");
-    case u'S':
-        return QStringLiteral("Hoja de control");
-    case u'P':
-        return QStringLiteral("Página de entrada");
-    case u'M':
-        return QStringLiteral("Jegyzetlap");
-    default:
-        return QStringLiteral("Entry sheet");
-    }
+    static constexpr base::LanguageTexts captions{
+        "Entry sheet",     "Feuille de saisie", "Notizblatt", "Entrata foglio",
+        "Hoja de control", "Página de entrada", "Jegyzetlap"};
+    return captions.in(language);
 }
 
 void TFormSaisie::showSheet(const QWidget& mainWindow, QChar language) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/views/lessonchoicepanel.h"
 
+#include "fakes/requirechild.h"
 #include "training/lessonbook.h"
 #include "training/lessonchooser.h"
 #include "training/randompool.h"
@@ -22,11 +23,7 @@ class LessonChoicePanelTest : public QObject {
 
 private:
     template <typename T = QWidget> T* find(const QString& name) const {
-        T* found = m_panel->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
+        return kalventor::test::requireChild<T>(m_panel.get(), name);
     }
     [[nodiscard]] QLineEdit* edit() const { return find<QLineEdit>("BoxCaracteresChoixEdit"); }
     [[nodiscard]] QListWidget* list() const { return find<QListWidget>("BoxCaracteresChoixList"); }

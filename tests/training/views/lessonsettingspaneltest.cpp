@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/views/lessonsettingspanel.h"
 
+#include "fakes/requirechild.h"
 #include "training/lessonbook.h"
 #include "training/lessonchooser.h"
 #include "training/lessonsettingseditor.h"
@@ -19,11 +20,7 @@ class LessonSettingsPanelTest : public QObject {
 
 private:
     template <typename T = QWidget> T* find(const QString& name) const {
-        T* found = m_panel->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
+        return kalventor::test::requireChild<T>(m_panel.get(), name);
     }
     [[nodiscard]] QLineEdit* field(const QString& name) const { return find<QLineEdit>(name); }
     void clearField(const QString& name) {

@@ -6,6 +6,7 @@
 #include "base/randomgenerator.h"
 #include "fakes/fakeaudiooutput.h"
 #include "fakes/fakeclock.h"
+#include "fakes/requirechild.h"
 #include "morse/morsetable.h"
 #include "training/randomgroupscontroller.h"
 
@@ -30,11 +31,7 @@ class RandomPanelTest : public QObject {
 
 private:
     template <typename T = QWidget> T* find(const QString& name) const {
-        T* found = m_panel->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
+        return kalventor::test::requireChild<T>(m_panel.get(), name);
     }
     [[nodiscard]] bool shown(const QString& name) const { return !find(name)->isHidden(); }
     [[nodiscard]] QPlainTextEdit* memo() const { return find<QPlainTextEdit>("MemoRandom"); }

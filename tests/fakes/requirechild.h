@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+namespace kalventor::test {
+
+/// The child of `root` with this object name; a missing control ends the test run at once,
+/// so a renamed control is reported by name instead of as a crash.
+template <typename T = QWidget> T* requireChild(const QObject* root, const QString& name) {
+    T* found = root->findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return found;
+}
+
+} // namespace kalventor::test
