@@ -13,6 +13,7 @@ test: test-deps
 	scripts/check-format.sh
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
+	scripts/check-tidy.sh build/dev
 	ctest --preset dev -j $(JOBS)
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
@@ -37,7 +38,7 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 tidy: build
-	git ls-files 'src/*.cpp' | xargs clang-tidy -p build/dev --quiet
+	scripts/check-tidy.sh build/dev
 
 clean:
 	rm -rf build

@@ -64,7 +64,7 @@ void ToneTables::buildTone(const ToneSettings& settings) {
             // the attack ramp is formed in integers before the division
             sample = morse::roundHalfEven(static_cast<long double>((n + 1) * sample) / rampFrames);
         }
-        const auto index = static_cast<std::size_t>(2 * n);
+        const auto index = 2 * static_cast<std::size_t>(n);
         m_tone[index] = toSample(sample);
         m_tone[index + 1] = m_tone[index];
     }
@@ -77,10 +77,11 @@ void ToneTables::buildNoise(const NoiseSettings& settings, base::RandomGenerator
         const bool hold = (j % 4 == 2 && settings.hold > 1) || (j % 8 == 4 && settings.hold > 2) ||
                           (j % 16 == 8 && settings.hold > 4);
         if (hold) {
-            left = m_noise[static_cast<std::size_t>(j - 1)];
+            left = m_noise[static_cast<std::size_t>(j) - 1];
         }
-        m_noise[static_cast<std::size_t>(j)] = left;
-        m_noise[static_cast<std::size_t>(j + 1)] = left;
+        const auto at = static_cast<std::size_t>(j);
+        m_noise[at] = left;
+        m_noise[at + 1] = left;
     }
 }
 

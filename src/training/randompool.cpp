@@ -14,7 +14,7 @@ constexpr std::string_view extras = "!():;<>@";
 void writeRegion(std::array<std::uint8_t, RandomPool::size>& entries, int start, int capacity,
                  std::string_view codes) {
     for (int i = 0; i < capacity; ++i) {
-        const auto index = static_cast<std::size_t>(start + i);
+        const auto index = static_cast<std::size_t>(start) + static_cast<std::size_t>(i);
         entries[index] = i < static_cast<int>(codes.size())
                              ? static_cast<std::uint8_t>(codes[static_cast<std::size_t>(i)])
                              : 0;
@@ -25,7 +25,8 @@ std::string readRegion(const std::array<std::uint8_t, RandomPool::size>& entries
                        int count) {
     std::string codes;
     for (int i = 0; i < count; ++i) {
-        codes.push_back(static_cast<char>(entries[static_cast<std::size_t>(start + i)]));
+        codes.push_back(static_cast<char>(
+            entries[static_cast<std::size_t>(start) + static_cast<std::size_t>(i)]));
     }
     return codes;
 }
@@ -34,10 +35,12 @@ std::string readRegion(const std::array<std::uint8_t, RandomPool::size>& entries
 
 RandomPool::RandomPool() {
     for (int i = 0; i < letterCount; ++i) {
-        m_entries[static_cast<std::size_t>(lettersStart + i)] = static_cast<std::uint8_t>('a' + i);
+        m_entries[static_cast<std::size_t>(lettersStart) + static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>('a' + i);
     }
     for (int i = 0; i < figureCount; ++i) {
-        m_entries[static_cast<std::size_t>(figuresStart + i)] = static_cast<std::uint8_t>('0' + i);
+        m_entries[static_cast<std::size_t>(figuresStart) + static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>('0' + i);
     }
     writeRegion(m_entries, stopsStart, stopCount, stops);
     writeRegion(m_entries, extraStart, extraEnd - extraStart + 1, extras);

@@ -29,7 +29,7 @@ std::optional<int> toInt(const std::string& text) {
     return value;
 }
 
-Setter intIn(int low, int high, std::function<void(CliOptions&, int)> store) {
+Setter intIn(int low, int high, const std::function<void(CliOptions&, int)>& store) {
     return [=](CliOptions& o, const std::string& v) -> std::optional<std::string> {
         const auto value = toInt(v);
         if (!value || *value < low || *value > high) {

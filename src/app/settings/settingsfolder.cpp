@@ -15,7 +15,7 @@ QString chooseSettingsFolder(const SettingsFolderInputs& inputs) {
     const QString configHome = QDir::isAbsolutePath(inputs.xdgConfigHome)
                                    ? inputs.xdgConfigHome
                                    : QDir(inputs.homeFolder).filePath(QStringLiteral(".config"));
-    const QString folder = QDir::cleanPath(QDir(configHome).filePath(QStringLiteral("kalventor")));
+    QString folder = QDir::cleanPath(QDir(configHome).filePath(QStringLiteral("kalventor")));
     QDir().mkpath(folder);
     return folder;
 }

@@ -59,7 +59,7 @@ struct FlagTexts {
 };
 
 inline SettingsKeyCodec flag(const QString& key, bool Settings::*member,
-                             FlagRead mode = FlagRead::SetOnOn, FlagTexts texts = {}) {
+                             FlagRead mode = FlagRead::SetOnOn, const FlagTexts& texts = {}) {
     return {key,
             [member, mode, texts](Settings& s, SettingsReadState&, const QString& value) {
                 if (mode == FlagRead::AnyValueSets ||
@@ -116,7 +116,7 @@ inline SettingsKeyCodec bounded(const QString& key, int Settings::*member, int l
 /// An integer whose wrong values give `fallback`; a non-number does too when
 /// `nonNumberFallsBack`, otherwise it is ignored.
 inline SettingsKeyCodec withFallback(const QString& key, int Settings::*member,
-                                     std::function<bool(int)> accept, int fallback,
+                                     const std::function<bool(int)>& accept, int fallback,
                                      bool nonNumberFallsBack = true) {
     SettingsKeyCodec codec = integer(key, member, [](int) { return true; });
     codec.read = [=](Settings& s, SettingsReadState&, const QString& value) {
