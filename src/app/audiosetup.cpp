@@ -20,36 +20,10 @@ std::shared_ptr<audio::PortAudioSession> sharedSession() {
     return session;
 }
 
-/// A sound-card output that keeps the audio library initialised while it lives.
-class SessionOutput final : public audio::AudioOutput {
-public:
-    SessionOutput() : m_session(sharedSession()) {}
-    int open(int deviceIndex) override {
-        return m_session->error() != 0 ? m_session->error() : m_card.open(deviceIndex);
-    }
-    void close() override { m_card.close(); }
-    int write(std::span<const std::int16_t> values, audio::BufferId id,
-              audio::BufferKind kind) override {
-        return m_card.write(values, id, kind);
-    }
-    int reset() override { return m_card.reset(); }
-    void setPaused(bool paused) override { m_card.setPaused(paused); }
-    void setVolume(double volume) override { m_card.setVolume(volume); }
-    [[nodiscard]] double volume() const override { return m_card.volume(); }
-    [[nodiscard]] std::chrono::microseconds latency() const override { return m_card.latency(); }
-    void setCompletionHandler(CompletionHandler handler) override {
-        m_card.setCompletionHandler(std::move(handler));
-    }
-
-private:
-    std::shared_ptr<audio::PortAudioSession> m_session; // declared first: outlives the card
-    audio::PortAudioOutput m_card;
-};
-
 } // namespace
 
 AudioSetup::OutputFactory AudioSetup::soundCardOutputs() {
-    return [] { return std::make_unique<SessionOutput>(); };
+    return [] { return std::make_unique<audio::PortAudioOutput>(sharedSession()); };
 }
 
 AudioSetup::DeviceLister AudioSetup::soundCardDevices() {

@@ -37,10 +37,6 @@ TextBoxWiring::TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry,
     connectHighlight();
 }
 
-void TextBoxWiring::keyTyped(char32_t character) {
-    (void)m_textEntry.keyTyped(character);
-}
-
 bool TextBoxWiring::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_box || event->type() != QEvent::KeyPress) {
         return QObject::eventFilter(watched, event);

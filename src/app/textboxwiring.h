@@ -30,9 +30,6 @@ public:
     TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry, audio::PlaybackEngine& engine,
                   std::function<bool()> enterKey, QObject* parent = nullptr);
 
-    /// A key typed into the box, the zoom window or the pitch window's Test button.
-    void keyTyped(char32_t character);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -26,7 +26,8 @@ int streamCallback(const void* input, void* output, unsigned long frames,
 
 } // namespace
 
-PortAudioOutput::PortAudioOutput() = default;
+PortAudioOutput::PortAudioOutput(std::shared_ptr<PortAudioSession> session)
+    : m_session(std::move(session)) {}
 
 PortAudioOutput::~PortAudioOutput() {
     close();
@@ -34,6 +35,9 @@ PortAudioOutput::~PortAudioOutput() {
 
 int PortAudioOutput::open(int deviceIndex) {
     close();
+    if (m_session != nullptr && m_session->error() != 0) {
+        return m_session->error();
+    }
     const PaDeviceIndex device = deviceIndex < 0 ? Pa_GetDefaultOutputDevice() : deviceIndex;
     if (device == paNoDevice || device >= Pa_GetDeviceCount()) {
         return paInvalidDevice;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "audio/audiooutput.h"
+#include "audio/backends/portaudiosession.h"
 
 #include <QObject>
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -18,7 +20,9 @@ namespace kalventor::audio {
 /// one is queued in time and no silence is inserted between characters.
 class PortAudioOutput final : public QObject, public AudioOutput {
 public:
-    PortAudioOutput();
+    /// `session` keeps the audio library initialised while this output lives; without one
+    /// the caller keeps it.
+    explicit PortAudioOutput(std::shared_ptr<PortAudioSession> session = {});
     ~PortAudioOutput() override;
 
     int open(int deviceIndex) override;
@@ -53,6 +57,7 @@ private:
     void report(BufferId id);
     void reportEarly(unsigned long framesPerCallback);
 
+    std::shared_ptr<PortAudioSession> m_session; // first: outlives the stream
     void* m_stream = nullptr;
     std::mutex m_mutex;
     std::deque<Queued> m_queue;
