@@ -21,7 +21,9 @@
 #include "shell/tform1.h"
 #include "shell/tformdialog.h"
 #include "sources/textentry.h"
+#include "training/localcharacterrows.h"
 #include "training/randomgroupscontroller.h"
+#include "training/randompool.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -108,7 +110,23 @@ void ProgramWiring::applySettings() {
         zoom().move(m_settings.zoomWindowPlace.left, m_settings.zoomWindowPlace.top);
     }
     m_form->move(m_settings.mainWindowPlace.left, m_settings.mainWindowPlace.top);
+    if (m_settings.mainWindowSize.width > 0 && m_settings.mainWindowSize.height > 0) {
+        m_form->setWindowSize({m_settings.mainWindowSize.width, m_settings.mainWindowSize.height});
+    }
+    applyDisplaySettings();
+    m_randomMode->pool().setLocalCharacters(
+        training::loadLocalCharacterRows(m_settings.localCharacters, *m_workingTable));
     m_randomMode->applySettings(m_settings);
+}
+
+void ProgramWiring::applyDisplaySettings() {
+    // the exam tone ("-1") leaves the pitch slider where it was, at 800 Hz
+    constexpr int slidersPitchHz = 800;
+    m_controls->setTone(m_settings.examPitch() ? slidersPitchHz : m_settings.notePitchHz,
+                        m_settings.examPitch());
+    m_form->setLanguageChecked(m_settings.language);
+    m_form->setStayOnTop(m_settings.stayOnTop);
+    m_form->setHintsShown(m_settings.hintsShown);
 }
 
 audio::TFormZoom& ProgramWiring::zoom() {
@@ -224,6 +242,10 @@ Settings ProgramWiring::currentSettings() const {
         s.zoomWindowPlace = {zoomWindow.y(), zoomWindow.x()};
     }
     s.mainWindowPlace = {m_form->y(), m_form->x()};
+    s.mainWindowSize = {m_form->height(), m_form->width()};
+    s.language = m_form->checkedLanguage();
+    s.stayOnTop = m_form->stayOnTop();
+    s.hintsShown = m_form->hintsShown();
     m_randomMode->storeSettings(s);
     return s;
 }

@@ -86,6 +86,7 @@ private:
     void createControllers();
     void createWindows();
     void applySettings();
+    void applyDisplaySettings();
     void connectStopAndQuit();
     void connectSources();
     void connectRandomMode();

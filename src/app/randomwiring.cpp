@@ -53,16 +53,6 @@ constexpr std::array<SetItem, 7> setItems{{
 constexpr int examSetValue = 8;
 constexpr int vocabularySetValue = 9;
 
-constexpr std::array<std::pair<const char*, char16_t>, 7> languageItems{{
-    {"English1", u'E'},
-    {"Francais1", u'F'},
-    {"Deutsch1", u'D'},
-    {"Italiano1", u'I'},
-    {"Portugues1", u'P'},
-    {"Espagnol1", u'S'},
-    {"Magyar1", u'M'},
-}};
-
 constexpr std::array<const char*, 10> settingsPanels{
     "PanelPort",        "PanelChoixRandom",   "PanelTextRecord", "PanelLocalCharacters",
     "PanelLocalLesson", "PanelLocalShortcut", "PanelMsg",        "PanelCarteSon",
@@ -284,6 +274,9 @@ void RandomWiring::connectSetMenu() {
         });
     }
     m_lastSetItem = chosen->actionGroup()->checkedAction();
+    // no word list can be loaded yet: the vocabulary set has nothing to play
+    connect(item("MenuListWords"), &QAction::toggled, &m_controller,
+            &training::RandomGroupsController::setWordListMissing);
     connect(chosen, &QAction::triggered, this, [this] {
         if (m_lastSetItem != nullptr) {
             m_checkingSetItem = true;
@@ -530,12 +523,7 @@ QWidget* RandomWiring::frame(const char* name) const {
 }
 
 QChar RandomWiring::language() const {
-    for (const auto& [name, code] : languageItems) {
-        if (item(name)->isChecked()) {
-            return QChar(code);
-        }
-    }
-    return QChar(u'E');
+    return m_form.checkedLanguage();
 }
 
 bool RandomWiring::focusInSettingsPanel() const {

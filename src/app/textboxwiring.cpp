@@ -35,6 +35,16 @@ TextBoxWiring::TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry,
             [this](bool running) { setOtherSourcesEnabled(!running); });
     connectReplay();
     connectHighlight();
+    // after Stop the next key typed must play, not land in the control Stop left focused;
+    // queued, so that a series ending with the stop has enabled the box again
+    connect(
+        &m_engine, &audio::PlaybackEngine::stopped, m_box,
+        [this] {
+            if (m_box->isEnabled() && m_box->isVisible()) {
+                m_box->setFocus();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool TextBoxWiring::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "shell/tform1.h"
 
+#include "shell/appeventfilter.h"
 #include "shell/helpdispatcher.h"
 #include "shell/mainmenu.h"
 #include "shell/pictures.h"
@@ -13,6 +14,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace kalventor::shell {
 
@@ -20,7 +24,6 @@ namespace {
 
 // light blue-grey of the window background
 const QColor windowColour(207, 223, 223);
-constexpr int largestWindowSide = 5000;
 // the controls are placed in 96-dpi design units around a font of this height
 constexpr int designFontPixels = 11;
 
@@ -43,6 +46,11 @@ TForm1::TForm1(HelpDispatcher& help, QWidget* parent)
     connectModeSelector();
     connectHelp();
     connectStopKey();
+    connectDisplayOptions();
+    new AppEventFilter(this, [this](QObject* watched, QEvent* event) { // owned by the window
+        return previewKey(watched, event) || overrideTextBindings(watched, event) ||
+               hideHint(watched, event);
+    });
 }
 
 TForm1::~TForm1() = default;
@@ -110,10 +118,69 @@ void TForm1::setDialog(TFormDialog* dialog) {
 }
 
 void TForm1::setKeyPreview(KeyPreview preview) {
-    if (!m_keyPreview) {
-        qApp->installEventFilter(this);
-    }
     m_keyPreview = std::move(preview);
+}
+
+QAction* TForm1::languageItem(QChar language) const {
+    const std::array<std::pair<char16_t, QAction*>, 7> items{{
+        {u'E', m_ui->English1},
+        {u'F', m_ui->Francais1},
+        {u'D', m_ui->Deutsch1},
+        {u'I', m_ui->Italiano1},
+        {u'P', m_ui->Portugues1},
+        {u'S', m_ui->Espagnol1},
+        {u'M', m_ui->Magyar1},
+    }};
+    for (const auto& [letter, item] : items) {
+        if (language == QChar(letter)) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+QChar TForm1::checkedLanguage() const {
+    for (const char16_t letter : {u'E', u'F', u'D', u'I', u'P', u'S', u'M'}) {
+        if (languageItem(QChar(letter))->isChecked()) {
+            return QChar(letter);
+        }
+    }
+    return QChar(u'E');
+}
+
+void TForm1::setLanguageChecked(QChar language) {
+    QAction* item = languageItem(language);
+    (item != nullptr ? item : m_ui->English1)->setChecked(true);
+}
+
+bool TForm1::stayOnTop() const {
+    return m_ui->menuStayOnTop->isChecked();
+}
+
+void TForm1::setWindowSize(QSize size) {
+    setFixedSize(size);
+}
+
+void TForm1::setStayOnTop(bool on) {
+    m_ui->menuStayOnTop->setChecked(on);
+}
+
+bool TForm1::hintsShown() const {
+    return !m_ui->MenuHideHints->isChecked();
+}
+
+void TForm1::setHintsShown(bool shown) {
+    m_ui->MenuHideHints->setChecked(!shown);
+}
+
+void TForm1::connectDisplayOptions() {
+    connect(m_ui->menuStayOnTop, &QAction::toggled, this, [this](bool on) {
+        const bool wasVisible = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        if (wasVisible) {
+            show(); // changing a window flag hides the window
+        }
+    });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -136,9 +203,6 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (previewKey(watched, event)) {
-        return true;
-    }
     if (watched == m_ui->ButtonStop &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         m_stopKey->setEnabled(event->type() == QEvent::ShowToParent);
@@ -171,7 +235,8 @@ void TForm1::setupWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setMaximumSize(largestWindowSide, largestWindowSide);
+    // a fixed size: the window has no maximize box and the user does not resize it
+    setFixedSize(size());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, windowColour);
     setPalette(colours);
@@ -249,6 +314,30 @@ bool TForm1::previewKey(QObject* watched, QEvent* event) {
         return false;
     }
     return m_keyPreview(*static_cast<QKeyEvent*>(event));
+}
+
+// A line edit claims the keys of its own bindings (Ctrl+U deletes the line under X11) before
+// any shortcut sees them; keys that one of this window's commands owns are refused to it.
+bool TForm1::overrideTextBindings(QObject* watched, QEvent* event) const {
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != this) {
+        return false;
+    }
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    const auto actions = findChildren<QAction*>();
+    const bool owned = std::any_of(actions.begin(), actions.end(), [&pressed](const QAction* a) {
+        return a->isEnabled() && a->shortcutContext() != Qt::WidgetShortcut &&
+               a->shortcuts().contains(pressed);
+    });
+    if (owned) {
+        event->ignore(); // not claimed by the control: the shortcut runs
+    }
+    return owned;
+}
+
+bool TForm1::hideHint(QObject* watched, QEvent* event) const {
+    return event->type() == QEvent::ToolTip && !hintsShown() && watched->isWidgetType() &&
+           static_cast<QWidget*>(watched)->window() == this;
 }
 
 void TForm1::watchKeyPicture(QObject* watched, QEvent* event) {

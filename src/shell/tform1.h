@@ -66,6 +66,19 @@ public:
     void setDialog(TFormDialog* dialog);
     void setKeyPreview(KeyPreview preview);
 
+    /// The language item checked in the Language menu: E, F, D, I, P, S or M.
+    [[nodiscard]] QChar checkedLanguage() const;
+    /// Checks the item of `language`; an unknown letter checks English.
+    void setLanguageChecked(QChar language);
+    /// The window's size is set by the program only (remembered size, enlargement).
+    void setWindowSize(QSize size);
+    /// "Stay on Top": the window keeps above the others.
+    [[nodiscard]] bool stayOnTop() const;
+    void setStayOnTop(bool on);
+    /// Hints are the controls' tool tips; "&Hide hints" turns them off.
+    [[nodiscard]] bool hintsShown() const;
+    void setHintsShown(bool shown);
+
 Q_SIGNALS:
     /// A left click on a mode button (or the hidden random button); right clicks open help.
     void modeClicked(kalventor::shell::ModeChoice mode);
@@ -91,8 +104,12 @@ private:
     void connectModeSelector();
     void connectHelp();
     void connectStopKey();
+    void connectDisplayOptions();
+    [[nodiscard]] QAction* languageItem(QChar language) const;
     void openHelpForShownPanel();
     bool previewKey(QObject* watched, QEvent* event);
+    bool overrideTextBindings(QObject* watched, QEvent* event) const;
+    bool hideHint(QObject* watched, QEvent* event) const;
     void watchKeyPicture(QObject* watched, QEvent* event);
 
     std::unique_ptr<Ui::TForm1> m_ui;

@@ -36,7 +36,7 @@ TextEntry::TextEntry(audio::PlaybackEngine& engine, base::Clock& clock, QObject*
         m_playText = false;
         // a stopped replay ends for good: continuous replay does not start it again
         m_replayStopped = m_replayText;
-        if (m_replayText && m_engine.deviceIdle()) {
+        if (m_waitingToReplay || (m_replayText && m_engine.deviceIdle())) {
             finishReplay();
         }
     });
@@ -90,6 +90,7 @@ void TextEntry::clearClicked() {
 
 void TextEntry::ButtonReplayTextClick() {
     m_replayTimer->stop();
+    m_waitingToReplay = false;
     if (m_replayText) {
         return;
     }
@@ -118,6 +119,9 @@ void TextEntry::setContinuousReplay(std::optional<std::chrono::milliseconds> sta
     m_standby = standby;
     if (!standby) {
         m_replayTimer->stop();
+        if (m_waitingToReplay) {
+            finishReplay();
+        }
     }
 }
 
@@ -152,7 +156,9 @@ void TextEntry::playbackStopped(std::string_view remaining, bool headSounded) {
 
 bool TextEntry::endOfPlay() {
     if (m_replayText && continuousReplay() && m_textRest.isEmpty() && !m_replayStopped) {
+        // the box stays locked while the replay waits to start again
         m_replayText = false;
+        m_waitingToReplay = true;
         m_replayTimer->start(*m_standby);
         return false;
     }
@@ -170,6 +176,7 @@ void TextEntry::startPlaying() {
 
 void TextEntry::finishReplay() {
     m_replayText = false;
+    m_waitingToReplay = false;
     m_replayStopped = false;
     Q_EMIT readOnlyChanged(false);
     Q_EMIT replayRunningChanged(false);

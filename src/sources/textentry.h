@@ -58,6 +58,8 @@ public:
     /// The box's text in lower case without spaces, for the monitor's text check.
     [[nodiscard]] const QString& checkText() const { return m_checkText; }
     [[nodiscard]] bool replayTimerActive() const;
+    /// A continuous replay is waiting for its standby time: the box stays locked.
+    [[nodiscard]] bool waitingToReplay() const { return m_waitingToReplay; }
 
     // the playback engine's questions while the box is the source
     void characterStarting(bool leadingSilencePlayed) override;
@@ -94,6 +96,7 @@ private:
     bool m_playText = false;
     bool m_replayText = false;
     bool m_replayStopped = false;
+    bool m_waitingToReplay = false; ///< a continuous replay waits for its standby time
     bool m_delayedPlay = false;
 };
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/lessonchooser.h"
 
+#include "morse/ansicodec.h"
 #include "training/ansitext.h"
 #include "training/randompool.h"
 
@@ -135,7 +136,14 @@ bool LessonChooser::ButtonChoixCaractereOKClick() {
     if (!hasApplicableText()) {
         return false;
     }
-    m_pool.applyChosenCharacters(toAnsi(m_state.text));
+    // a character the code page cannot hold would arrive as its default character, "?"
+    QString representable;
+    for (const QChar c : m_state.text) {
+        if (morse::ansi::isRepresentable(c.unicode())) {
+            representable += c;
+        }
+    }
+    m_pool.applyChosenCharacters(toAnsi(representable));
     const int named = itemToName(items());
     if (named >= 0) {
         m_state.selected = named;

@@ -91,6 +91,7 @@ void RandomGroupsController::ButtonChoixRandomClick() {
     if (m_playPending) {
         // the series refused for lack of characters starts again at once
         m_playPending = false;
+        m_seriesCompleted = false;
         Q_EMIT nominalPitchRequested();
         setStopButtonShown(true); // the refusal showed Play again
         RadioButtonRandomClick();
@@ -256,7 +257,7 @@ MemoToolResult RandomGroupsController::SaveMemoRandom(const QString& path, QStri
 // Series steps ---------------------------------------------------------------------------
 
 void RandomGroupsController::RadioButtonRandomClick() {
-    if (!m_replaying && poolWindow().count == 0) {
+    if (!m_replaying && (poolWindow().count == 0 || m_wordListMissing)) {
         refuseSeries();
         return;
     }
@@ -276,6 +277,9 @@ void RandomGroupsController::RadioButtonRandomClick() {
 }
 
 void RandomGroupsController::beginSeries() {
+    // Play is pending only until its series really starts: a later click on the mode
+    // button is a plain mode entry, not the restart of a refused series.
+    m_playPending = false;
     m_generator.beginSeries(m_replaying);
     m_memo.startNewLineIfNeeded();
     if (!m_replaying) {

@@ -75,6 +75,8 @@ public:
     /// delay timer now runs, whose expiry starts playback instead.
     void setPushToTalk(std::function<bool()> raise) { m_pushToTalk = std::move(raise); }
     /// Noise, fading and drift of the random panel, asked only while a series runs.
+    /// "Vocabulary" is the set in force but no word list is loaded: every series is refused.
+    void setWordListMissing(bool missing) { m_wordListMissing = missing; }
     void setImpairmentSource(std::function<audio::Impairments(bool character)> source) {
         m_impairments = std::move(source);
     }
@@ -187,6 +189,7 @@ private:
     bool m_stopShown = false;
     bool m_headEndsGroup = false;
     bool m_txDelayRunning = false;
+    bool m_wordListMissing = false;
 };
 
 } // namespace kalventor::training

@@ -265,6 +265,91 @@ private Q_SLOTS:
         QVERIFY(!engine().isPlaying());
     }
 
+    void rememberedPitchReachesTheTone_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<double>("pitch");
+        QTest::addColumn<bool>("harmonic");
+        QTest::newRow("600 Hz") << "NOTE=600" << 600.0 << false;
+        QTest::newRow("exam tone") << "NOTE=-1" << 800.0 << true;
+        QTest::newRow("held at 1500") << "NOTE=2000" << 1500.0 << false;
+    }
+    void rememberedPitchReachesTheTone() {
+        QFETCH(QString, line);
+        QFETCH(double, pitch);
+        QFETCH(bool, harmonic);
+        writeIni(line + QStringLiteral("\r\n"));
+        start();
+        QCOMPARE(static_cast<double>(engine().toneSettings().pitchHz), pitch);
+        QCOMPARE(engine().toneSettings().harmonic, harmonic);
+    }
+
+    void localCharactersReachTheRandomPool() {
+        writeIni(QString::fromUtf8("LASTCHOICE=4\r\nRANDOM=4\r\nRANDOM_COUNT=5\r\nWORDS=5\r\n"
+                                   "LOCAL_CHAR= \xc3\xa9  ..-..  e acute\r\n"));
+        start();
+        QVERIFY(engine().isPlayableCharacter(0xE9)); // é
+        QVERIFY(engine().isPlayableCharacter(0xC9)); // É, its case partner
+        m_program->window().menuItem(QStringLiteral("MenuQuickRandom"))->trigger();
+        auto* memo = m_program->window().findChild<QPlainTextEdit*>(QStringLiteral("MemoRandom"));
+        QCOMPARE(memo->toPlainText().trimmed(), QString::fromUtf8("\xc3\x89").repeated(5));
+    }
+
+    void theMenusAreWhatIsSaved() {
+        writeIni(QStringLiteral("STAYONTOP=1\r\nHINTS=0\r\nLANGUAGE=E\r\n"));
+        start({QStringLiteral("/F")});
+        auto& window = m_program->window();
+        QVERIFY(window.menuItem(QStringLiteral("Francais1"))->isChecked());
+        QVERIFY(window.menuItem(QStringLiteral("menuStayOnTop"))->isChecked());
+        QVERIFY(window.menuItem(QStringLiteral("MenuHideHints"))->isChecked());
+        auto saved = quitAndRead();
+        QCOMPARE(saved.language, QChar(u'F'));
+        QVERIFY(saved.stayOnTop);
+        QVERIFY(!saved.hintsShown);
+        QCOMPARE(saved.mainWindowSize.width, window.width());
+        QCOMPARE(saved.mainWindowSize.height, window.height());
+        QVERIFY(saved.mainWindowSize.width > 0 && saved.mainWindowSize.height > 0);
+
+        m_program.reset();
+        start();
+        m_program->window().menuItem(QStringLiteral("Deutsch1"))->trigger();
+        m_program->window().menuItem(QStringLiteral("menuStayOnTop"))->trigger();
+        m_program->window().menuItem(QStringLiteral("MenuHideHints"))->trigger();
+        saved = quitAndRead();
+        QCOMPARE(saved.language, QChar(u'D'));
+        QVERIFY(!saved.stayOnTop);
+        QVERIFY(saved.hintsShown);
+    }
+
+    void stopGivesTheFocusBackToTheTextBox() {
+        start();
+        QApplication::setActiveWindow(&m_program->window());
+        QTest::keyClicks(box(), QStringLiteral("paris"));
+        auto* speed = m_program->window().control<QLineEdit>(QStringLiteral("EditVitesse"));
+        speed->setFocus();
+        QTest::mouseClick(button("ButtonStop"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), box());
+    }
+
+    void stopWhileAContinuousReplayWaitsUnlocksTheWindow() {
+        start();
+        m_program->window().menuItem(QStringLiteral("MenuStandby10s"))->trigger();
+        QTest::keyClicks(box(), QStringLiteral("e"));
+        m_card.current->completeAll();
+        button("ButtonReplayText")->click();
+        m_card.current->completeAll();
+        m_clock.advance(2s);
+        QVERIFY(box()->isReadOnly());
+        button("ButtonStop")->click();
+        QVERIFY(!box()->isReadOnly());
+        QVERIFY(!stopShown());
+        QVERIFY(m_program->window().modeButton(ModeChoice::Random)->isEnabled());
+        QVERIFY(!button("ButtonReplayText")->isChecked());
+        QVERIFY(button("ButtonReplayText")->isEnabled());
+        m_clock.advance(60s);
+        QCOMPARE(m_card.current->written.size(), std::size_t(3)); // e, e and the space
+    }
+
     void zoomShowsThePlayingCharacter() {
         start();
         m_program->window().menuItem(QStringLiteral("MenuZoom"))->trigger();
@@ -296,6 +381,10 @@ private:
         return m_program->window().control<QAbstractButton>(QString::fromLatin1(name));
     }
     bool stopShown() { return !button("ButtonStop")->isHidden(); }
+    kalventor::app::Settings quitAndRead() {
+        m_program->window().menuItem(QStringLiteral("MenuOutilsQuit"))->trigger();
+        return kalventor::app::SettingsFile(m_folder->path()).read();
+    }
     kalventor::audio::PlaybackEngine& engine() { return m_program->engine(); }
 
     kalventor::test::FakeClock m_clock;

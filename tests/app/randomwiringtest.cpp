@@ -258,6 +258,23 @@ private Q_SLOTS:
         QCOMPARE(m_warnings.size(), 1);
     }
 
+    void vocabularyWithoutAWordListRefusesTheSeries() {
+        item("MenuFigures")->trigger();
+        item("MenuListWords")->trigger();
+        QVERIFY(item("MenuListWords")->isChecked());
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        QCOMPARE(m_warnings, QStringList{QStringLiteral("No morse characters to play !")});
+        QVERIFY(m_output->written.empty());
+        QVERIFY(!m_wiring->controller().isRunning());
+
+        Settings stored;
+        m_wiring->storeSettings(stored);
+        QCOMPARE(stored.randomSets, QList<int>{9});
+
+        item("MenuFigures")->trigger(); // another set plays again
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        QVERIFY(m_wiring->controller().isRunning());
+    }
     void setMenuNamesTheSetAndOffersCallsignsOnlyWithLettersFiguresInFives() {
         QSignalSpy captions(m_wiring.get(), &RandomWiring::lessonCaptionChanged);
         item("MenuLettersFigures")->trigger();

@@ -31,7 +31,7 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 # 20 wpm: the speed the decoder settles on fastest
 QT_QPA_PLATFORM=xcb "$work/kalventor" x=20 >"$work/app.log" 2>&1 &
 app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^KALVENTOR$' | head -1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^KALVENTOR 5[.]0[.]9' | head -1)
 [ -n "$window" ] || { echo "FAIL: the window did not appear"; cat "$work/app.log"; exit 1; }
 sleep 1
 xdotool windowfocus --sync "$window" 2>/dev/null || true

@@ -3,6 +3,9 @@
 #include "morse/morsetable.h"
 
 #include <QTest>
+#include <array>
+#include <string>
+#include <utility>
 
 using kalventor::morse::MorseTable;
 
@@ -16,6 +19,42 @@ private Q_SLOTS:
             nonEmpty += table.code(static_cast<std::uint8_t>(c)).empty() ? 0 : 1;
         }
         QCOMPARE(nonEmpty, 87);
+    }
+
+    void everyBuiltInEntryMatchesTheReference() {
+        // ITU-R M.1677 letters and figures, then the punctuation and prosigns, written out
+        // independently of the table under test
+        const char* const letters[26] = {".-",   "-...", "-.-.", "-..",  ".",    "..-.", "--.",
+                                         "....", "..",   ".---", "-.-",  ".-..", "--",   "-.",
+                                         "---",  ".--.", "--.-", ".-.",  "...",  "-",    "..-",
+                                         "...-", ".--",  "-..-", "-.--", "--.."};
+        const char* const figures[10] = {"-----", ".----", "..---", "...--", "....-",
+                                         ".....", "-....", "--...", "---..", "----."};
+        std::array<std::string, MorseTable::size> expected{};
+        for (int i = 0; i < 26; ++i) {
+            expected.at(std::size_t('A' + i)) = letters[i];
+            expected.at(std::size_t('a' + i)) = letters[i];
+        }
+        for (int i = 0; i < 10; ++i) {
+            expected.at(std::size_t('0' + i)) = figures[i];
+        }
+        const std::pair<int, const char*> others[] = {
+            {1, ".-..."},    {2, "........"}, {3, "-.--."},     {4, "...-.-"},   {5, "...-."},
+            {'!', "-.-.--"}, {'"', ".-..-."}, {'$', "...-..-"}, {'&', ".-..."},  {'\'', ".----."},
+            {'(', "-.--."},  {')', "-.--.-"}, {'+', ".-.-."},   {',', "--..--"}, {'-', "-....-"},
+            {'.', ".-.-.-"}, {'/', "-..-."},  {':', "---..."},  {';', "-.-.-."}, {'<', "........"},
+            {'=', "-...-"},  {'>', "...-.-"}, {'?', "..--.."},  {'@', ".--.-."}, {'_', "..--.-"}};
+        for (const auto& [c, code] : others) {
+            expected.at(std::size_t(c)) = code;
+        }
+        const auto& table = MorseTable::standardTable();
+        int defined = 0;
+        for (int c = 0; c < MorseTable::size; ++c) {
+            const auto& entry = table.code(static_cast<std::uint8_t>(c));
+            QVERIFY2(entry == expected.at(std::size_t(c)), qPrintable(QString::number(c)));
+            defined += entry.empty() ? 0 : 1;
+        }
+        QCOMPARE(defined, 87);
     }
 
     void codes_data() {

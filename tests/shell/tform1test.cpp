@@ -192,9 +192,13 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         showActive();
+        auto* box = control<QLineEdit>("Editcaractere");
+        box->setText(QStringLiteral("paris"));
         QSignalSpy triggered(m_window->menuItem(name), &QAction::triggered);
-        QTest::keyClick(control("Editcaractere"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(triggered.count(), 1);
+        // the line edit's own bindings (Ctrl+U deletes the line under X11) do not run
+        QCOMPARE(box->text(), QStringLiteral("paris"));
     }
 
     void speedArrowsStillReachSeventy() {
@@ -221,6 +225,29 @@ private Q_SLOTS:
         QTest::keyClick(control("Editcaractere"), Qt::Key(key),
                         Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(triggered.count(), 1);
+    }
+
+    void captionAndFixedSize() {
+        QCOMPARE(m_window->windowTitle(),
+                 QStringLiteral("KALVENTOR 5.0.9[DX] - THE  MORSE  CODE  TEACHER  &  TRAINER"));
+        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // a window the user cannot resize is offered no maximize by the window manager
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        m_window->setWindowSize(QSize(700, 500));
+        QCOMPARE(m_window->size(), QSize(700, 500));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    }
+
+    void modeCaptionsFitTheirGroupBox() {
+        const QWidget* box = control("GroupBoxChoix");
+        for (const ModeChoice mode : kalventor::shell::allModes) {
+            const QRadioButton* button = m_window->modeButton(mode);
+            QVERIFY2(button->geometry().right() < box->width(), qPrintable(button->objectName()));
+            QVERIFY2(button->sizeHint().width() <= button->width(),
+                     qPrintable(QStringLiteral("%1 needs %2")
+                                    .arg(button->objectName())
+                                    .arg(button->sizeHint().width())));
+        }
     }
 
     void startsInAlphabetWithEverythingElseHidden() {
@@ -342,7 +369,7 @@ private Q_SLOTS:
     void leftClickOnModeButtonIsForwarded() {
         showActive();
         QSignalSpy clicked(m_window.get(), &TForm1::modeClicked);
-        QTest::mouseClick(control("RadioButtonQuiz"), Qt::LeftButton);
+        QTest::mouseClick(control("RadioButtonQuiz"), Qt::LeftButton, {}, QPoint(10, 8));
         control<QPushButton>("ButtonChoixRandom")->click();
         QCOMPARE(clicked.count(), 2);
         QCOMPARE(clicked.at(0).at(0).value<ModeChoice>(), ModeChoice::Quiz);

@@ -146,6 +146,28 @@ private Q_SLOTS:
         QCOMPARE(finished.count(), 1);
     }
 
+    void stopDuringTheStandbyEndsTheContinuousReplay() {
+        m_entry->setContinuousReplay(10s);
+        m_entry->textChanged(QStringLiteral("e"));
+        QSignalSpy readOnly(m_entry.get(), &TextEntry::readOnlyChanged);
+        QSignalSpy running(m_entry.get(), &TextEntry::replayRunningChanged);
+        QSignalSpy button(m_entry.get(), &TextEntry::replayButtonChanged);
+        m_entry->ButtonReplayTextClick();
+        m_output->completeAll();
+        QVERIFY(m_entry->waitingToReplay());
+        m_clock.advance(2s);
+        m_engine->ButtonStopClick();
+
+        QVERIFY(!m_entry->waitingToReplay());
+        QVERIFY(!m_entry->replayTimerActive());
+        QCOMPARE(readOnly.last().at(0).toBool(), false);
+        QCOMPARE(running.last().at(0).toBool(), false);
+        QCOMPARE(button.last().at(0).toBool(), true);  // Replay Text usable again
+        QCOMPARE(button.last().at(2).toBool(), false); // and no longer pressed
+        m_clock.advance(60s);
+        QCOMPARE(m_output->written.size(), std::size_t(2)); // "e" and the space, once
+    }
+
     void clearEmptiesTheQueue() {
         QSignalSpy cleared(m_entry.get(), &TextEntry::clearRequested);
         type("paris");

@@ -12,11 +12,29 @@ class LessonBookTest : public QObject {
 private Q_SLOTS:
     void builtInLocalLessons() {
         const LessonBook book;
-        QCOMPARE(book.localLesson(1), QStringLiteral("endx0"));
-        QCOMPARE(book.localLesson(12), QStringLiteral("+=?/9"));
-        QCOMPARE(book.localLesson(7), book.localLesson(15));
-        QCOMPARE(book.localLesson(20),
-                 QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789+=?/'-,."));
+        const QStringList designed{"endx0",
+                                   "tawp1",
+                                   "endx0tawp1",
+                                   "mgzq2",
+                                   "iuvh3",
+                                   "mgzq2iuvh3",
+                                   "endx0tawp1mgzq2iuvh3",
+                                   "okyc4",
+                                   "rlf56",
+                                   "okyc4rlf56",
+                                   "sbj78",
+                                   "+=?/9",
+                                   "sbj78+=?/9",
+                                   "okyc4rlf56sbj78+=?/9",
+                                   "endx0tawp1mgzq2iuvh3",
+                                   "abcdefghijklmnopqrstuvwxyz",
+                                   "0123456789",
+                                   "abcdefghijklmnopqrstuvwxyz0123456789",
+                                   "+=?/'-,.",
+                                   "abcdefghijklmnopqrstuvwxyz0123456789+=?/'-,."};
+        for (int n = 1; n <= 20; ++n) {
+            QCOMPARE(book.localLesson(n), designed.at(n - 1));
+        }
         QCOMPARE(book.localLesson(21), QStringLiteral(" "));
         QCOMPARE(book.localLesson(60), QStringLiteral(" "));
         QCOMPARE(book.localLesson(0), QStringLiteral(" "));

@@ -30,6 +30,9 @@ private Q_SLOTS:
         QTest::newRow("upper case") << QStringLiteral("ABC") << QByteArray("abc");
         QTest::newRow("repeats") << QStringLiteral("aab") << QByteArray("aab");
         QTest::newRow("unknown dropped") << QStringLiteral("a#b") << QByteArray("ab");
+        // not in the code page: dropped, never drilled as its default character "?"
+        QTest::newRow("outside the code page")
+            << QString::fromUtf8("a\u0142\u0142b") << QByteArray("ab");
     }
     void applyingTypedCharacters() {
         QFETCH(QString, typed);

@@ -318,6 +318,39 @@ private Q_SLOTS:
                  QString::fromUtf8("\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89 "));
     }
 
+    void modeEntryAfterACompletedSeriesStartsNothing() {
+        configure(5, 5);
+        m_controller->BitBtnPlayRandomClick();
+        m_output->completeAll();
+        QVERIFY(!m_controller->isRunning());
+        QCOMPARE(m_output->written.size(), std::size_t(5));
+
+        m_controller->ButtonChoixRandomClick();
+        m_output->completeAll();
+        QVERIFY(!m_controller->isRunning());
+        QVERIFY(!m_controller->stopButtonShown());
+        QCOMPARE(m_output->written.size(), std::size_t(5));
+
+        // a new series after the re-entry runs to its end
+        m_controller->BitBtnPlayRandomClick();
+        m_output->completeAll();
+        QCOMPARE(m_output->written.size(), std::size_t(10));
+        QVERIFY(!m_controller->isRunning());
+    }
+
+    void modeEntryDuringASeriesStopsItWithoutAnExtraCharacter() {
+        configure(20, 5);
+        m_controller->BitBtnPlayRandomClick();
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(m_output->completeNext());
+        }
+        m_controller->ButtonChoixRandomClick();
+        m_output->completeAll();
+        QVERIFY(!m_controller->isRunning());
+        // the character on the device when the mode was entered again is the last one
+        QCOMPARE(m_output->written.size(), std::size_t(4));
+    }
+
     void refusedQuickSeriesLeavesTheEngineAudible() {
         m_controller->setCharacterSet(CharacterSet::Chosen);
         m_controller->MenuQuickRandomClick();
