@@ -27,8 +27,7 @@ namespace {
 constexpr int spacingHelpTopic = 19;
 constexpr int soundCardHelpTopic = 27;
 
-template <typename Panel> Panel* placeIn(shell::TForm1& form, const char* frameName) {
-    auto* frame = form.control(QString::fromLatin1(frameName));
+template <typename Panel> Panel* placeIn(QWidget* frame) {
     auto* panel = new Panel(frame); // owned by the frame
     frame->layout()->addWidget(panel);
     return panel;
@@ -38,8 +37,8 @@ template <typename Panel> Panel* placeIn(shell::TForm1& form, const char* frameN
 
 ControlsWiring::ControlsWiring(ControlsContext context, QObject* parent)
     : QObject(parent), m_context(std::move(context)),
-      m_spacing(placeIn<audio::SpacingPanel>(m_context.form, "PanelEspace")),
-      m_soundCardPanel(placeIn<audio::SoundCardPanel>(m_context.form, "PanelCarteSon")),
+      m_spacing(placeIn<audio::SpacingPanel>(m_context.form.parts().frames.spacing)),
+      m_soundCardPanel(placeIn<audio::SoundCardPanel>(m_context.form.parts().frames.soundCard)),
       m_zoom(std::make_unique<audio::TFormZoom>()) {
     connectSpeedAndLevel();
     connectWeight();
@@ -53,9 +52,10 @@ ControlsWiring::~ControlsWiring() = default;
 
 void ControlsWiring::connectSpeedAndLevel() {
     auto& controls = m_context.controls;
-    auto* speed = m_context.form.control<shell::UpDown>(QStringLiteral("UpDownVitesse"));
-    auto* level = m_context.form.control<shell::UpDown>(QStringLiteral("UpDownAmplitude"));
-    auto* speedBox = m_context.form.control<QLineEdit>(QStringLiteral("EditVitesse"));
+    const shell::SoundControlParts& parts = m_context.form.parts().sound;
+    auto* speed = parts.speed;
+    auto* level = parts.level;
+    auto* speedBox = parts.speedBox;
     connect(speed, &shell::UpDown::positionChanged, &controls, &audio::SoundControls::setSpeed);
     connect(&controls, &audio::SoundControls::speedChanged, speed, &shell::UpDown::setPosition);
     connect(level, &shell::UpDown::positionChanged, &controls, &audio::SoundControls::setLevel);
@@ -66,14 +66,11 @@ void ControlsWiring::connectSpeedAndLevel() {
                 m_spacing->showRealSpeed(text);
             });
     // the keyboard-only commands (Ctrl+U/D, Alt+U/D) step within their own limits
-    connect(m_context.form.menuItem(QStringLiteral("MenuSpeedUp")), &QAction::triggered, &controls,
-            &audio::SoundControls::speedUp);
-    connect(m_context.form.menuItem(QStringLiteral("MenuSpeedDown")), &QAction::triggered,
-            &controls, &audio::SoundControls::speedDown);
-    connect(m_context.form.menuItem(QStringLiteral("MenuVolumeUp")), &QAction::triggered, &controls,
-            &audio::SoundControls::levelUp);
-    connect(m_context.form.menuItem(QStringLiteral("MenuVolumeDown")), &QAction::triggered,
-            &controls, &audio::SoundControls::levelDown);
+    const shell::GeneralMenuItems& menus = m_context.form.parts().menus;
+    connect(menus.speedUp, &QAction::triggered, &controls, &audio::SoundControls::speedUp);
+    connect(menus.speedDown, &QAction::triggered, &controls, &audio::SoundControls::speedDown);
+    connect(menus.levelUp, &QAction::triggered, &controls, &audio::SoundControls::levelUp);
+    connect(menus.levelDown, &QAction::triggered, &controls, &audio::SoundControls::levelDown);
     speed->setPosition(controls.speed());
     level->setPosition(controls.levelDb());
     speedBox->setToolTip(controls.speedHint());
@@ -81,17 +78,17 @@ void ControlsWiring::connectSpeedAndLevel() {
 }
 
 void ControlsWiring::connectWeight() {
-    const std::array<std::pair<const char*, int>, 3> items = {
-        {{"Poids31", 3}, {"Poids41", 4}, {"Poids51", 5}}};
-    for (const auto& [name, weight] : items) {
-        auto* action = m_context.form.menuItem(QString::fromLatin1(name));
+    constexpr int lightestWeight = 3;
+    int weight = lightestWeight;
+    for (QAction* action : m_context.form.parts().menus.weights) {
         connect(action, &QAction::triggered, &m_context.controls,
                 [this, w = weight] { m_context.controls.setWeight(w); });
+        ++weight;
     }
 }
 
 void ControlsWiring::connectSpacingPanel() {
-    auto* frame = m_context.form.control(QStringLiteral("PanelEspace"));
+    QWidget* frame = m_context.form.parts().frames.spacing;
     m_context.panels.add(frame);
     m_spacing->showSpacing(m_context.controls.spacing());
     connect(m_spacing, &audio::SpacingPanel::boxChanged, &m_context.controls,
@@ -101,16 +98,14 @@ void ControlsWiring::connectSpacingPanel() {
     connect(m_spacing, &audio::SpacingPanel::okClicked, frame, &QWidget::hide);
     connect(m_spacing, &audio::SpacingPanel::helpClicked, &m_context.help,
             [this] { m_context.help.openTopic(spacingHelpTopic); });
-    for (const auto* name : {"Spacing1", "MenuEspaceMot"}) {
-        connect(m_context.form.menuItem(QString::fromLatin1(name)), &QAction::triggered, this,
-                [this, frame] { m_context.panels.open(frame); });
+    for (QAction* item : m_context.form.parts().menus.spacing) {
+        connect(item, &QAction::triggered, this, [this, frame] { m_context.panels.open(frame); });
     }
 }
 
 void ControlsWiring::connectSoundCardPanel() {
-    auto* frame = m_context.form.control(QStringLiteral("PanelCarteSon"));
-    m_context.panels.add(frame, {}, false);
-    connect(m_context.form.menuItem(QStringLiteral("MenuSoundCard")), &QAction::triggered, this,
+    m_context.panels.add(m_context.form.parts().frames.soundCard, {}, false);
+    connect(m_context.form.parts().menus.soundCard, &QAction::triggered, this,
             &ControlsWiring::openSoundCardPanel);
     connect(m_soundCardPanel, &audio::SoundCardPanel::okClicked, this,
             &ControlsWiring::soundCardOk);
@@ -127,7 +122,7 @@ void ControlsWiring::openSoundCardPanel() {
     const auto state = m_context.soundCard.panelState();
     m_soundCardPanel->showDevices(state.chooseMyself, state.inputs, state.outputs, state.inputRow,
                                   state.outputRow);
-    m_context.panels.open(m_context.form.control(QStringLiteral("PanelCarteSon")));
+    m_context.panels.open(m_context.form.parts().frames.soundCard);
 }
 
 void ControlsWiring::soundCardOk() {
@@ -138,7 +133,7 @@ void ControlsWiring::soundCardOk() {
         QApplication::beep();
         return;
     }
-    m_context.form.control(QStringLiteral("PanelCarteSon"))->hide();
+    m_context.form.parts().frames.soundCard->hide();
     if (answer == SoundCardAnswer::ReopenFailed) {
         m_context.dialog.Message_Warning(QStringLiteral("Err %1 : Can't open the sound card !")
                                              .arg(m_context.soundCard.lastError().value_or(0)));
@@ -147,26 +142,23 @@ void ControlsWiring::soundCardOk() {
 
 void ControlsWiring::connectTextMenu() {
     auto& entry = m_context.textEntry;
-    connect(m_context.form.menuItem(QStringLiteral("MenuDelayedPlay")), &QAction::toggled, &entry,
-            &sources::TextEntry::setDelayedPlay);
+    const shell::GeneralMenuItems& menus = m_context.form.parts().menus;
+    connect(menus.delayedPlay, &QAction::toggled, &entry, &sources::TextEntry::setDelayedPlay);
     using std::chrono::milliseconds;
-    const std::array<std::pair<const char*, std::optional<milliseconds>>, 5> standby = {{
-        {"MenuNoBoucle", std::nullopt},
-        {"MenuStanby1s", milliseconds(1000)},
-        {"MenuStandby10s", milliseconds(10000)},
-        {"MenuStandby60s", milliseconds(60000)},
-        {"menuStandby300s", milliseconds(300000)},
-    }};
-    for (const auto& [name, interval] : standby) {
-        connect(m_context.form.menuItem(QString::fromLatin1(name)), &QAction::triggered, &entry,
-                [&entry, i = interval] { entry.setContinuousReplay(i); });
+    // in the order of the menu: No, 1 s, 10 s, 1 min, 5 min
+    const std::array<std::optional<milliseconds>, 5> standby = {
+        std::nullopt, milliseconds(1000), milliseconds(10000), milliseconds(60000),
+        milliseconds(300000)};
+    for (std::size_t i = 0; i < standby.size(); ++i) {
+        connect(menus.standby.at(i), &QAction::triggered, &entry,
+                [&entry, interval = standby.at(i)] { entry.setContinuousReplay(interval); });
     }
 }
 
 void ControlsWiring::connectZoom() {
-    auto* menu = m_context.form.menuItem(QStringLiteral("MenuZoom"));
+    QAction* menu = m_context.form.parts().menus.zoom;
     menu->setCheckable(true);
-    auto* box = m_context.form.control(QStringLiteral("Editcaractere"));
+    QWidget* box = m_context.form.parts().shared.textBox;
     connect(menu, &QAction::triggered, this, [this, box](bool shown) {
         m_zoom->setVisible(shown);
         box->setFocus();

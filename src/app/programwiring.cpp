@@ -6,6 +6,7 @@
 #include "app/controlswiring.h"
 #include "app/lifecycle.h"
 #include "app/modeswitcher.h"
+#include "app/playbackarbiter.h"
 #include "app/randomwiring.h"
 #include "app/settings/settingsfile.h"
 #include "app/settingspanels.h"
@@ -29,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace kalventor::app {
 
@@ -72,7 +74,6 @@ void ProgramWiring::createControllers() {
     m_audio = std::make_unique<AudioSetup>(m_env.clock, m_env.outputs);
     m_controls = std::make_unique<audio::SoundControls>(*m_engine);
     m_textEntry = std::make_unique<sources::TextEntry>(*m_engine, m_env.clock);
-    m_engine->setSource(m_textEntry.get());
     m_soundCard = std::make_unique<SoundCardChoice>(m_env.devices, [this](int output, int input) {
         (void)input; // the input device serves the sound-card decoder
         return m_audio->attach(*m_engine, output);
@@ -87,10 +88,12 @@ void ProgramWiring::createWindows() {
     m_dialog->setAnchorWindow(m_form.get());
     m_form->setDialog(m_dialog.get());
     m_modes = std::make_unique<ModeSwitcher>(*m_form);
-    m_textBox =
-        std::make_unique<TextBoxWiring>(*m_form, *m_textEntry, *m_engine, [] { return false; });
+    m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, *m_textEntry,
+                                                  PlaybackArbiter::windowOf(*m_form));
+    m_textBox = std::make_unique<TextBoxWiring>(*m_form, *m_textEntry, *m_engine, *m_arbiter,
+                                                [] { return false; });
     m_randomMode =
-        std::make_unique<RandomWiring>(*m_form, *m_engine, m_env.clock, *m_random, *m_workingTable);
+        std::make_unique<RandomWiring>(*m_form, *m_engine, *m_arbiter, m_env.clock, *m_random);
     m_controlsWiring = std::make_unique<ControlsWiring>(
         ControlsContext{*m_form, *m_help, *m_dialog, *m_engine, *m_controls, *m_textEntry,
                         *m_panels, *m_soundCard, [this] { return anythingPlaying(); }});
@@ -145,23 +148,16 @@ void ProgramWiring::start() {
     }
     m_modes->restoreLastChoice(m_settings.lastChoice);
     if (m_settings.zoomWindowShown) {
-        m_form->menuItem(QStringLiteral("MenuZoom"))->trigger();
+        m_form->parts().menus.zoom->trigger();
     }
 }
 
 void ProgramWiring::connectStopAndQuit() {
-    auto* stop = m_form->control<QAbstractButton>(QStringLiteral("ButtonStop"));
-    connect(stop, &QAbstractButton::clicked, this, [this] {
+    connect(m_form->parts().shared.stop, &QAbstractButton::clicked, this, [this] {
         if (!m_panels->closeOpen()) {
             m_engine->ButtonStopClick();
         }
     });
-    connect(m_engine.get(), &audio::PlaybackEngine::playbackStarted, m_form.get(),
-            [this] { m_form->showPlaying(true); });
-    connect(m_engine.get(), &audio::PlaybackEngine::playbackFinished, m_form.get(),
-            [this] { m_form->showPlaying(false); });
-    connect(m_engine.get(), &audio::PlaybackEngine::stopped, m_form.get(),
-            [this] { m_form->showPlaying(false); });
 
     QuitHooks hooks;
     hooks.closeOpenSettingsPanel = [this] { return m_panels->closeOpen(); };
@@ -171,10 +167,10 @@ void ProgramWiring::connectStopAndQuit() {
     hooks.saveSettings = [this] { return saveSettings(); };
     hooks.warn = [this](const QString& text) { m_dialog->Message_Warning(text); };
     m_lifecycle = std::make_unique<Lifecycle>(*m_engine, std::move(hooks));
-    connect(m_form->control<QAbstractButton>(QStringLiteral("ButtonQuitter")),
-            &QAbstractButton::clicked, m_lifecycle.get(), &Lifecycle::ButtonQuitterClick);
-    connect(m_form->menuItem(QStringLiteral("MenuOutilsQuit")), &QAction::triggered,
-            m_lifecycle.get(), &Lifecycle::MenuOutilsQuitClick);
+    connect(m_form->parts().shared.quit, &QAbstractButton::clicked, m_lifecycle.get(),
+            &Lifecycle::ButtonQuitterClick);
+    connect(m_form->parts().menus.quit, &QAction::triggered, m_lifecycle.get(),
+            &Lifecycle::MenuOutilsQuitClick);
     connect(m_lifecycle.get(), &Lifecycle::finished, this, [this] {
         m_dialog->hide();
         zoom().hide();
@@ -196,10 +192,6 @@ void ProgramWiring::connectSources() {
 
 void ProgramWiring::connectRandomMode() {
     auto& random = *m_randomMode;
-    connect(&random, &RandomWiring::wantsSource, m_engine.get(), [this](bool wanted) {
-        m_engine->setSource(wanted ? &m_randomMode->source()
-                                   : static_cast<audio::PlaybackSource*>(m_textEntry.get()));
-    });
     connect(&random, &RandomWiring::warningRequested, m_dialog.get(),
             &shell::TFormDialog::Message_Warning);
     connect(&random, &RandomWiring::helpRequested, m_help.get(), &shell::HelpDispatcher::openTopic);
@@ -235,7 +227,7 @@ Settings ProgramWiring::currentSettings() const {
     s.outputDevice = m_soundCard->outputNumber();
     s.inputDevice = m_soundCard->inputNumber();
     s.lastChoice = m_modes->lastChoice();
-    s.zoomWindowShown = m_form->menuItem(QStringLiteral("MenuZoom"))->isChecked();
+    s.zoomWindowShown = m_form->parts().menus.zoom->isChecked();
     s.zoomLowerCase = m_controlsWiring->zoom().caseDown();
     const auto& zoomWindow = m_controlsWiring->zoom();
     if (zoomWindow.testAttribute(Qt::WA_WState_Created)) { // it has been shown this run

@@ -34,6 +34,7 @@ class HelpDispatcher;
 namespace kalventor::app {
 
 class Lifecycle;
+class PlaybackArbiter;
 class SettingsPanels;
 class SoundCardChoice;
 class ModeSwitcher;
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<shell::TForm1> m_form;
     std::unique_ptr<shell::TFormDialog> m_dialog;
     std::unique_ptr<ModeSwitcher> m_modes;
+    std::unique_ptr<PlaybackArbiter> m_arbiter;
     std::unique_ptr<TextBoxWiring> m_textBox;
     std::unique_ptr<ControlsWiring> m_controlsWiring;
     std::unique_ptr<RandomWiring> m_randomMode;

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/randomoptionmenus.h"
 
-#include "shell/tform1.h"
 #include "training/randomgroupscontroller.h"
 #include "training/randommemo.h"
 
@@ -16,54 +15,53 @@ using training::RandomSeriesSettings;
 constexpr int maxDelaySeconds = RandomSeriesSettings::maxDelaySeconds;
 } // namespace
 
-RandomOptionMenus::RandomOptionMenus(shell::TForm1& form,
+RandomOptionMenus::RandomOptionMenus(const shell::RandomMenuItems& items,
                                      training::RandomGroupsController& controller, Hooks hooks,
                                      QObject* parent)
-    : QObject(parent), m_form(form), m_controller(controller), m_hooks(std::move(hooks)) {
+    : QObject(parent), m_items(items), m_controller(controller), m_hooks(std::move(hooks)) {
     connectGroupOptionMenus();
     connectSeriesMenus();
 }
 
 void RandomOptionMenus::connectGroupOptionMenus() {
     for (int length = GroupOptions::minLength; length <= GroupOptions::maxLength; ++length) {
-        connect(item(QStringLiteral("MenuFixedWords%1").arg(length)), &QAction::triggered, this,
-                [this, length] {
-                    changeGroupOptions([length](GroupOptions& o) { o.setFixedLength(length); });
-                });
+        connect(fixedLengthItem(length), &QAction::triggered, this, [this, length] {
+            changeGroupOptions([length](GroupOptions& o) { o.setFixedLength(length); });
+        });
     }
-    connect(item("MenuRandomWords"), &QAction::triggered, this,
+    connect(m_items.randomLength, &QAction::triggered, this,
             [this] { changeGroupOptions([](GroupOptions& o) { o.setRandomLength(); }); });
-    connect(item("MenuWordContent"), &QAction::triggered, this,
+    connect(m_items.nonMixed, &QAction::triggered, this,
             [this](bool on) { changeGroupOptions([on](GroupOptions& o) { o.setNonMixed(on); }); });
-    connect(item("menuCallsigns"), &QAction::triggered, this,
+    connect(m_items.callsigns, &QAction::triggered, this,
             [this](bool on) { changeGroupOptions([on](GroupOptions& o) { o.setCallsigns(on); }); });
-    connect(item("MenuAddV"), &QAction::triggered, this,
+    connect(m_items.leadingV, &QAction::triggered, this,
             [this](bool on) { changeGroupOptions([on](GroupOptions& o) { o.setLeadingV(on); }); });
 }
 
 void RandomOptionMenus::connectSeriesMenus() {
     for (int seconds = 0; seconds <= maxDelaySeconds; ++seconds) {
-        connect(item(QStringLiteral("MenuDelaiRandom%1").arg(seconds)), &QAction::triggered, this,
+        connect(m_items.delays.at(static_cast<std::size_t>(seconds)), &QAction::triggered, this,
                 [this, seconds] {
                     changeSeriesSettings([seconds](auto& s) { s.delaySeconds = seconds; });
                 });
     }
-    const auto toggle = [this](const char* name, bool RandomSeriesSettings::*field) {
-        connect(item(name), &QAction::triggered, this, [this, field](bool on) {
+    const auto toggle = [this](QAction* item, bool RandomSeriesSettings::*field) {
+        connect(item, &QAction::triggered, this, [this, field](bool on) {
             changeSeriesSettings([field, on](RandomSeriesSettings& s) { s.*field = on; });
         });
     };
-    toggle("MenuReplayRandom", &RandomSeriesSettings::replayOnRightClick);
-    toggle("MenuDiversEnter", &RandomSeriesSettings::enterStops);
-    toggle("MenuSonFermeture", &RandomSeriesSettings::closingSound);
-    toggle("MenuHide", &RandomSeriesSettings::hideWhenPlaying);
-    toggle("MenuSaisie", &RandomSeriesSettings::entrySheet);
-    connect(item("MenuSaisie"), &QAction::triggered, this,
+    toggle(m_items.replayOnRightClick, &RandomSeriesSettings::replayOnRightClick);
+    toggle(m_items.enterStops, &RandomSeriesSettings::enterStops);
+    toggle(m_items.closingSound, &RandomSeriesSettings::closingSound);
+    toggle(m_items.hideWhenPlaying, &RandomSeriesSettings::hideWhenPlaying);
+    toggle(m_items.entrySheet, &RandomSeriesSettings::entrySheet);
+    connect(m_items.entrySheet, &QAction::triggered, this,
             [this](bool on) { m_hooks.entrySheetSwitched(on); });
     training::RandomMemo& memo = m_controller.memo();
-    connect(item("menulowercase"), &QAction::triggered, &memo,
+    connect(m_items.lowercase, &QAction::triggered, &memo,
             [&memo](bool on) { memo.setLowercase(on, false); });
-    connect(&memo, &training::RandomMemo::lowercaseChanged, item("menulowercase"),
+    connect(&memo, &training::RandomMemo::lowercaseChanged, m_items.lowercase,
             &QAction::setChecked);
 }
 
@@ -84,34 +82,29 @@ void RandomOptionMenus::changeSeriesSettings(
 
 void RandomOptionMenus::showGroupOptions() {
     const GroupOptions& options = m_controller.groupOptions();
-    item(options.randomLength() ? QStringLiteral("MenuRandomWords")
-                                : QStringLiteral("MenuFixedWords%1").arg(options.fixedLength()))
+    (options.randomLength() ? m_items.randomLength : fixedLengthItem(options.fixedLength()))
         ->setChecked(true);
-    item("MenuWordContent")->setChecked(options.nonMixed());
-    QAction* callsigns = item("menuCallsigns");
+    m_items.nonMixed->setChecked(options.nonMixed());
+    QAction* callsigns = m_items.callsigns;
     callsigns->setChecked(options.callsigns());
     callsigns->setEnabled(options.callsignsAllowed(m_controller.characterSet()) &&
                           !m_hooks.choicePanelOpen());
-    item("MenuAddV")->setChecked(options.leadingV());
+    m_items.leadingV->setChecked(options.leadingV());
 }
 
 void RandomOptionMenus::showSeriesSettings() {
     const RandomSeriesSettings& settings = m_controller.seriesSettings();
-    item(QStringLiteral("MenuDelaiRandom%1").arg(settings.delaySeconds))->setChecked(true);
-    item("MenuReplayRandom")->setChecked(settings.replayOnRightClick);
-    item("MenuDiversEnter")->setChecked(settings.enterStops);
-    item("MenuSonFermeture")->setChecked(settings.closingSound);
-    item("MenuHide")->setChecked(settings.hideWhenPlaying);
-    item("MenuSaisie")->setChecked(settings.entrySheet);
+    m_items.delays.at(static_cast<std::size_t>(settings.delaySeconds))->setChecked(true);
+    m_items.replayOnRightClick->setChecked(settings.replayOnRightClick);
+    m_items.enterStops->setChecked(settings.enterStops);
+    m_items.closingSound->setChecked(settings.closingSound);
+    m_items.hideWhenPlaying->setChecked(settings.hideWhenPlaying);
+    m_items.entrySheet->setChecked(settings.entrySheet);
     m_hooks.seriesCountChanged();
 }
 
-QAction* RandomOptionMenus::item(const QString& name) const {
-    return m_form.menuItem(name);
-}
-
-QAction* RandomOptionMenus::item(const char* name) const {
-    return m_form.menuItem(QString::fromLatin1(name));
+QAction* RandomOptionMenus::fixedLengthItem(int length) const {
+    return m_items.fixedLengths.at(static_cast<std::size_t>(length - GroupOptions::minLength));
 }
 
 } // namespace kalventor::app

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "shell/windowparts.h"
 #include "training/groupoptions.h"
 #include "training/randomseriessettings.h"
 
@@ -10,9 +11,6 @@
 
 class QAction;
 
-namespace kalventor::shell {
-class TForm1;
-}
 namespace kalventor::training {
 class RandomGroupsController;
 }
@@ -34,8 +32,9 @@ public:
         std::function<void(bool)> entrySheetSwitched;
     };
 
-    RandomOptionMenus(shell::TForm1& form, training::RandomGroupsController& controller,
-                      Hooks hooks, QObject* parent = nullptr);
+    RandomOptionMenus(const shell::RandomMenuItems& items,
+                      training::RandomGroupsController& controller, Hooks hooks,
+                      QObject* parent = nullptr);
 
     void changeGroupOptions(const std::function<void(training::GroupOptions&)>& change);
     void changeSeriesSettings(const std::function<void(training::RandomSeriesSettings&)>& change);
@@ -45,10 +44,9 @@ public:
 private:
     void connectGroupOptionMenus();
     void connectSeriesMenus();
-    [[nodiscard]] QAction* item(const QString& name) const;
-    [[nodiscard]] QAction* item(const char* name) const;
+    [[nodiscard]] QAction* fixedLengthItem(int length) const;
 
-    shell::TForm1& m_form;
+    shell::RandomMenuItems m_items;
     training::RandomGroupsController& m_controller;
     Hooks m_hooks;
 };

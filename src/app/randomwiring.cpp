@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/randomwiring.h"
 
+#include "app/playbackarbiter.h"
 #include "app/randomoptionmenus.h"
 #include "app/settings/settings.h"
 #include "app/settings/settingsfolder.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -34,29 +36,13 @@ using training::RandomSeriesSettings;
 
 namespace {
 
-constexpr int messageButtonCount = 6;
-
-struct SetItem {
-    CharacterSet set;
-    const char* name;
-};
-constexpr std::array<SetItem, 7> setItems{{
-    {CharacterSet::Letters, "MenuLetters"},
-    {CharacterSet::Figures, "MenuFigures"},
-    {CharacterSet::Stops, "MenuStops"},
-    {CharacterSet::Local, "MenuLocal"},
-    {CharacterSet::LettersFigures, "MenuLettersFigures"},
-    {CharacterSet::All, "MenuAll"},
-    {CharacterSet::Chosen, "MenuChoixCaracteres"},
-}};
+// the sets in the order of their menu items
+constexpr std::array<CharacterSet, 7> menuSets{
+    CharacterSet::Letters,        CharacterSet::Figures, CharacterSet::Stops, CharacterSet::Local,
+    CharacterSet::LettersFigures, CharacterSet::All,     CharacterSet::Chosen};
 // the exam and the vocabulary are sets of their own, kept by their own features
 constexpr int examSetValue = 8;
 constexpr int vocabularySetValue = 9;
-
-constexpr std::array<const char*, 10> settingsPanels{
-    "PanelPort",        "PanelChoixRandom",   "PanelTextRecord", "PanelLocalCharacters",
-    "PanelLocalLesson", "PanelLocalShortcut", "PanelMsg",        "PanelCarteSon",
-    "PanelEspace",      "PanelMaskedText"};
 
 const QString saveFilter = QStringLiteral(
     "Text file / Fichier texte (.txt;.wri;.klv) (*.txt *.wri *.klv);;All / Tous (*)");
@@ -67,12 +53,12 @@ QString defaultSaveFile(QWidget* window, const QString& folder, const QString& f
 
 } // namespace
 
-RandomWiring::RandomWiring(shell::TForm1& form, audio::PlaybackEngine& engine, base::Clock& clock,
-                           base::RandomGenerator& random,
-                           [[maybe_unused]] const morse::MorseTable& workingTable)
-    : m_form(form), m_engine(engine), m_controller(engine, random, clock, m_pool),
-      m_chooser(m_book, m_pool), m_lessonEditor(m_book, m_chooser),
-      m_closingSound(SoundResources::closingSound()) {
+RandomWiring::RandomWiring(shell::TForm1& form, audio::PlaybackEngine& engine,
+                           PlaybackArbiter& arbiter, base::Clock& clock,
+                           base::RandomGenerator& random)
+    : m_form(form), m_parts(form.parts()), m_engine(engine), m_arbiter(arbiter),
+      m_controller(engine, random, clock, m_pool), m_chooser(m_book, m_pool),
+      m_lessonEditor(m_book, m_chooser), m_closingSound(SoundResources::closingSound()) {
     // before any setting is read the chosen characters are a single space: no lesson
     m_chooser.setText(training::LessonBook::emptyLesson());
     m_chooseSaveFile = [this](const QString& folder, const QString& filter) {
@@ -80,7 +66,7 @@ RandomWiring::RandomWiring(shell::TForm1& form, audio::PlaybackEngine& engine, b
     };
     placePanels();
     m_optionMenus = std::make_unique<RandomOptionMenus>(
-        m_form, m_controller,
+        m_parts.randomMenus, m_controller,
         RandomOptionMenus::Hooks{[this] { return m_lessonPanels->choiceOpen(); },
                                  [this] { m_randomPanel->showSeriesCount(); },
                                  [this](bool on) { entrySheetSwitched(on); }});
@@ -97,11 +83,10 @@ RandomWiring::~RandomWiring() = default;
 
 void RandomWiring::placePanels() {
     m_randomPanel = std::make_unique<training::RandomPanel>(m_controller);
-    frame("GroupBoxRandom")->layout()->addWidget(m_randomPanel.get());
+    m_parts.frames.random->layout()->addWidget(m_randomPanel.get());
     m_lessonPanels = std::make_unique<training::LessonPanels>(
         m_chooser, m_lessonEditor, m_book,
-        training::LessonPanels::Frames{frame("PanelChoixRandom"), frame("PanelLocalLesson"),
-                                       &m_form});
+        training::LessonPanels::Frames{m_parts.frames.choice, m_parts.frames.lessons, &m_form});
     m_sheet = std::make_unique<training::TFormSaisie>(&m_form);
 }
 
@@ -109,10 +94,6 @@ void RandomWiring::placePanels() {
 
 void RandomWiring::modeEntered() {
     m_controller.ButtonChoixRandomClick();
-    if (!seriesActive()) {
-        // the controller took the engine for the stop; nothing of its own plays yet
-        Q_EMIT wantsSource(false);
-    }
 }
 
 void RandomWiring::modeLeft() {
@@ -132,12 +113,7 @@ bool RandomWiring::handleEnter() {
         focusInSettingsPanel()) {
         return false;
     }
-    auto* play = m_randomPanel->findChild<QPushButton*>(QStringLiteral("BitBtnPlayRandom"));
-    if (!play->isHidden()) {
-        play->click();
-    } else if (m_controller.seriesSettings().enterStops) {
-        m_randomPanel->findChild<QPushButton*>(QStringLiteral("BitBtnStopRandom"))->click();
-    }
+    m_randomPanel->pressPlayOrStop(m_controller.seriesSettings().enterStops);
     return true;
 }
 
@@ -171,14 +147,7 @@ void RandomWiring::applySettings(const Settings& settings) {
         options.setLeadingV(settings.addVvvvv);
     });
     m_controller.memo().setLowercase(settings.lowercaseRandom, false);
-    const std::array<std::pair<const char*, bool>, 3> impairments{{
-        {"SpeedButtonNoise", settings.randomNoise},
-        {"SpeedButtonQSB", settings.randomQsb},
-        {"SpeedButtonDrift", settings.randomDrift},
-    }};
-    for (const auto& [name, down] : impairments) {
-        m_randomPanel->findChild<QAbstractButton*>(QString::fromLatin1(name))->setChecked(down);
-    }
+    m_randomPanel->setImpairments({settings.randomNoise, settings.randomQsb, settings.randomDrift});
 
     for (int number = 1; number <= training::LessonBook::lessonCount; ++number) {
         m_book.setLocalLesson(number, settings.lessons.at(static_cast<std::size_t>(number - 1)));
@@ -221,22 +190,21 @@ void RandomWiring::storeSettings(Settings& settings) const {
                                                  : MixedGroups::Off;
     settings.addVvvvv = options.leadingV();
     settings.lowercaseRandom = m_controller.memo().lowercase();
-    settings.randomNoise =
-        m_randomPanel->findChild<QAbstractButton*>("SpeedButtonNoise")->isChecked();
-    settings.randomQsb = m_randomPanel->findChild<QAbstractButton*>("SpeedButtonQSB")->isChecked();
-    settings.randomDrift =
-        m_randomPanel->findChild<QAbstractButton*>("SpeedButtonDrift")->isChecked();
+    const auto impairments = m_randomPanel->impairments();
+    settings.randomNoise = impairments.noise;
+    settings.randomQsb = impairments.fading;
+    settings.randomDrift = impairments.drift;
 
     settings.randomSets.clear();
-    for (const SetItem& set : setItems) {
-        if (item(set.name)->isChecked()) {
-            settings.randomSets.append(training::settingValue(set.set));
+    for (std::size_t i = 0; i < menuSets.size(); ++i) {
+        if (m_parts.randomMenus.sets.at(i)->isChecked()) {
+            settings.randomSets.append(training::settingValue(menuSets.at(i)));
         }
     }
-    if (item("menuExamen")->isChecked()) {
+    if (m_parts.randomMenus.exam->isChecked()) {
         settings.randomSets.append(examSetValue);
     }
-    if (item("MenuListWords")->isChecked()) {
+    if (m_parts.randomMenus.vocabulary->isChecked()) {
         settings.randomSets.append(vocabularySetValue);
     }
     if (settings.randomSets.isEmpty()) {
@@ -255,16 +223,15 @@ void RandomWiring::storeSettings(Settings& settings) const {
 // Menus -----------------------------------------------------------------------------------
 
 void RandomWiring::connectSetMenu() {
-    for (const SetItem& entry : setItems) {
-        QAction* action = item(entry.name);
-        if (entry.set != CharacterSet::Chosen) {
-            const CharacterSet set = entry.set;
-            connect(action, &QAction::triggered, this, [this, set] { selectCharacterSet(set); });
+    for (const CharacterSet set : menuSets) {
+        if (set != CharacterSet::Chosen) {
+            connect(setItem(set), &QAction::triggered, this,
+                    [this, set] { selectCharacterSet(set); });
         }
     }
     // The menu item of the chosen characters only opens their panel: its check mark waits
     // for OK, so a click must not move the mark of the set in force.
-    QAction* chosen = item("MenuChoixCaracteres");
+    QAction* chosen = setItem(CharacterSet::Chosen);
     const auto sets = chosen->actionGroup()->actions();
     for (QAction* action : sets) {
         connect(action, &QAction::toggled, this, [this, action, chosen](bool on) {
@@ -275,7 +242,7 @@ void RandomWiring::connectSetMenu() {
     }
     m_lastSetItem = chosen->actionGroup()->checkedAction();
     // no word list can be loaded yet: the vocabulary set has nothing to play
-    connect(item("MenuListWords"), &QAction::toggled, &m_controller,
+    connect(m_parts.randomMenus.vocabulary, &QAction::toggled, &m_controller,
             &training::RandomGroupsController::setWordListMissing);
     connect(chosen, &QAction::triggered, this, [this] {
         if (m_lastSetItem != nullptr) {
@@ -297,13 +264,12 @@ void RandomWiring::entrySheetSwitched(bool on) {
 }
 
 void RandomWiring::connectToolMenus() {
-    connect(item("ClearMemoRandom"), &QAction::triggered, this,
-            &RandomWiring::ClearMemoRandomClick);
-    connect(item("SaveMemoRandom1"), &QAction::triggered, this,
-            &RandomWiring::SaveMemoRandom1Click);
-    connect(item("MenuQuickRandom"), &QAction::triggered, &m_controller,
+    const shell::RandomMenuItems& items = m_parts.randomMenus;
+    connect(items.clearMemo, &QAction::triggered, this, &RandomWiring::ClearMemoRandomClick);
+    connect(items.saveMemo, &QAction::triggered, this, &RandomWiring::SaveMemoRandom1Click);
+    connect(items.quickSeries, &QAction::triggered, &m_controller,
             &training::RandomGroupsController::MenuQuickRandomClick);
-    connect(item("MenuLocallesson"), &QAction::triggered, m_lessonPanels.get(),
+    connect(items.lessonSettings, &QAction::triggered, m_lessonPanels.get(),
             [this] { m_lessonPanels->MenuLocallessonClick(); });
 }
 
@@ -318,13 +284,11 @@ void RandomWiring::characterSetChanged(CharacterSet set) {
     m_checkingSetItem = true;
     shown->setChecked(true);
     m_checkingSetItem = false;
-    for (const char* exam : {"MenuExamComplet", "MenuExamPha2", "MenuExamPha3"}) {
-        item(exam)->setChecked(false);
+    for (QAction* examPart : m_parts.randomMenus.examParts) {
+        examPart->setChecked(false);
     }
-    item("MenuWordslength")->setEnabled(true);
-    if (auto* examPanel = m_randomPanel->findChild<QWidget*>(QStringLiteral("PanelExamen"))) {
-        examPanel->hide();
-    }
+    m_parts.randomMenus.wordOptions->setEnabled(true);
+    m_randomPanel->hideExamCaption();
     const training::LessonCaption caption =
         set == CharacterSet::Chosen ? m_chooser.caption() : training::LessonCaption::forSet(set);
     const QString text = caption.text({}, shown->text());
@@ -364,31 +328,22 @@ void RandomWiring::connectController() {
 void RandomWiring::seriesStateChanged() {
     // from Play on, through the countdown, to the end of the series
     const bool active = seriesActive();
-    for (const char* name :
-         {"Editcaractere", "ButtonPlayFile", "ButtonContinueFile", "ButtonReplayText"}) {
-        if (QWidget* control = m_form.control(QString::fromLatin1(name))) {
-            control->setEnabled(!active);
-        }
+    for (QAction* set : m_parts.randomMenus.sets) {
+        set->setEnabled(!active);
     }
-    for (const shell::ModeChoice mode : shell::allModes) {
-        if (mode != shell::ModeChoice::Random) {
-            m_form.modeButton(mode)->setEnabled(!active);
-        }
+    if (m_controller.countdownActive()) {
+        m_arbiter.take(PlaybackHolder::RandomCountdown);
+    } else {
+        m_arbiter.release(PlaybackHolder::RandomCountdown);
     }
-    for (const SetItem& set : setItems) {
-        item(set.name)->setEnabled(!active);
-    }
-    for (int number = 1; number <= messageButtonCount; ++number) {
-        if (QWidget* button = m_form.control(QStringLiteral("ButtonMsg%1").arg(number))) {
-            button->setEnabled(!active);
-        }
-    }
-    m_form.control(QStringLiteral("ButtonStop"))->setEnabled(!m_controller.countdownActive());
     if (active != m_seriesShown) {
         m_seriesShown = active;
-        m_form.showPlaying(active);
         // the end of the countdown passes through an idle moment before the first character
-        Q_EMIT wantsSource(active);
+        if (active) {
+            m_arbiter.take(PlaybackHolder::RandomSeries, &m_controller);
+        } else {
+            m_arbiter.release(PlaybackHolder::RandomSeries);
+        }
     }
 }
 
@@ -464,7 +419,7 @@ void RandomWiring::SaveMemoRandom1Click() {
 }
 
 void RandomWiring::ButtonChangeLessonClick() {
-    if (item("MenuListWords")->isChecked() || item("menuExamen")->isChecked()) {
+    if (m_parts.randomMenus.vocabulary->isChecked() || m_parts.randomMenus.exam->isChecked()) {
         Q_EMIT wordListChangeRequested();
         return;
     }
@@ -473,9 +428,8 @@ void RandomWiring::ButtonChangeLessonClick() {
 
 void RandomWiring::escapeInMemo() {
     // Stop while something plays; otherwise Quit, which first closes an open settings panel
-    auto* stop = m_form.control<QPushButton>(QStringLiteral("ButtonStop"));
-    auto* quit = m_form.control<QPushButton>(QStringLiteral("ButtonQuitter"));
-    (stop->isHidden() ? quit : stop)->click();
+    QPushButton* stop = m_parts.shared.stop;
+    (stop->isHidden() ? m_parts.shared.quit : stop)->click();
 }
 
 // Lesson panels ---------------------------------------------------------------------------
@@ -484,7 +438,6 @@ void RandomWiring::connectLessonPanels() {
     using training::LessonPanels;
     LessonPanels* panels = m_lessonPanels.get();
     panels->setLanguage([this] { return language(); });
-    connect(panels, &LessonPanels::quizPlayEnabled, this, &RandomWiring::setQuizPlayEnabled);
     connect(panels, &LessonPanels::choicePanelOpened, this, [this] {
         // call signs are never offered with chosen characters
         m_optionMenus->changeGroupOptions(
@@ -499,27 +452,9 @@ void RandomWiring::connectLessonPanels() {
 
 // Helpers ---------------------------------------------------------------------------------
 
-QAction* RandomWiring::item(const char* name) const {
-    return item(QString::fromLatin1(name));
-}
-
-QAction* RandomWiring::item(const QString& name) const {
-    QAction* found = m_form.menuItem(name);
-    Q_ASSERT(found != nullptr);
-    return found;
-}
-
 QAction* RandomWiring::setItem(CharacterSet set) const {
-    for (const SetItem& entry : setItems) {
-        if (entry.set == set) {
-            return item(entry.name);
-        }
-    }
-    return item("MenuAll");
-}
-
-QWidget* RandomWiring::frame(const char* name) const {
-    return m_form.control(QString::fromLatin1(name));
+    const auto* found = std::find(menuSets.begin(), menuSets.end(), set);
+    return m_parts.randomMenus.sets.at(static_cast<std::size_t>(found - menuSets.begin()));
 }
 
 QChar RandomWiring::language() const {
@@ -531,24 +466,15 @@ bool RandomWiring::focusInSettingsPanel() const {
     if (focus == nullptr) {
         return false;
     }
-    return std::any_of(settingsPanels.begin(), settingsPanels.end(), [this, focus](auto name) {
-        const QWidget* panel = frame(name);
-        return panel != nullptr && !panel->isHidden() && panel->isAncestorOf(focus);
+    const auto& panels = m_parts.frames.settingsPanels;
+    return std::any_of(panels.begin(), panels.end(), [focus](const QWidget* panel) {
+        return !panel->isHidden() && panel->isAncestorOf(focus);
     });
 }
 
-void RandomWiring::setQuizPlayEnabled(bool enabled) {
-    // the quiz panel may not be built in every configuration of the window
-    if (QWidget* play = m_form.control(QStringLiteral("ButtonQuizOK"))) {
-        play->setEnabled(enabled);
-    }
-}
-
 void RandomWiring::focusTextEntry() {
-    if (QWidget* entry = m_form.control(QStringLiteral("Editcaractere"))) {
-        entry->setEnabled(true);
-        entry->setFocus();
-    }
+    m_parts.shared.textBox->setEnabled(true);
+    m_parts.shared.textBox->setFocus();
 }
 
 } // namespace kalventor::app

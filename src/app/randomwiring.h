@@ -27,12 +27,10 @@ namespace kalventor::base {
 class Clock;
 class RandomGenerator;
 } // namespace kalventor::base
-namespace kalventor::morse {
-class MorseTable;
-}
 namespace kalventor::shell {
 class TForm1;
-}
+struct WindowParts;
+} // namespace kalventor::shell
 namespace kalventor::training {
 class LessonPanels;
 class RandomPanel;
@@ -49,11 +47,11 @@ struct Settings;
 /// the lesson help window. The main wiring runs the steps common to every mode switch and
 /// calls modeEntered() and modeLeft() around them.
 ///
-/// Playback: the controller makes itself the engine's source when a series starts (and
-/// when the mode is entered); wantsSource(true) says a series holds the engine (source()
-/// is the one to set), wantsSource(false) that it is done and the text entry may have it
-/// back. The panels and windows live in the main window's frames but belong to this
-/// object, which must therefore go before the window does.
+/// Playback: from Play to the end of its series (countdown included) the series holds the
+/// playback through the arbiter, which makes the controller the engine's source. The panels and
+/// windows live in the main window's frames but belong to this object, which must therefore go
+/// before the window does.
+class PlaybackArbiter;
 class RandomOptionMenus;
 
 class RandomWiring : public QObject {
@@ -63,8 +61,8 @@ public:
     using SaveFileChooser =
         std::function<QString(const QString& initialFolder, const QString& filter)>;
 
-    RandomWiring(shell::TForm1& form, audio::PlaybackEngine& engine, base::Clock& clock,
-                 base::RandomGenerator& random, const morse::MorseTable& workingTable);
+    RandomWiring(shell::TForm1& form, audio::PlaybackEngine& engine, PlaybackArbiter& arbiter,
+                 base::Clock& clock, base::RandomGenerator& random);
     ~RandomWiring() override;
 
     /// The Random button's own steps, after the steps common to every mode switch.
@@ -98,7 +96,6 @@ public:
     [[nodiscard]] const QString& pathName() const { return m_pathName; }
 
 Q_SIGNALS:
-    void wantsSource(bool wanted);
     /// A warning to show through the program's warning dialog; the slot should wait for OK.
     void warningRequested(const QString& text);
     void helpRequested(int topic);
@@ -128,18 +125,16 @@ private:
     void ButtonChangeLessonClick();
     void escapeInMemo();
 
-    [[nodiscard]] QAction* item(const char* name) const;
-    [[nodiscard]] QAction* item(const QString& name) const;
     [[nodiscard]] QAction* setItem(training::CharacterSet set) const;
-    [[nodiscard]] QWidget* frame(const char* name) const;
     [[nodiscard]] QChar language() const;
     [[nodiscard]] bool focusInSettingsPanel() const;
     [[nodiscard]] bool seriesActive() const;
-    void setQuizPlayEnabled(bool enabled);
     void focusTextEntry();
 
     shell::TForm1& m_form;
+    const shell::WindowParts& m_parts;
     audio::PlaybackEngine& m_engine;
+    PlaybackArbiter& m_arbiter;
     training::RandomPool m_pool;
     training::RandomGroupsController m_controller;
     training::LessonBook m_book;

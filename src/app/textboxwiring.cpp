@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/textboxwiring.h"
 
+#include "app/playbackarbiter.h"
 #include "audio/playbackengine.h"
 #include "shell/tform1.h"
 #include "sources/textentry.h"
@@ -19,20 +20,24 @@ const QString resumeCaption = QStringLiteral("Resume &Text");
 } // namespace
 
 TextBoxWiring::TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry,
-                             audio::PlaybackEngine& engine, std::function<bool()> enterKey,
-                             QObject* parent)
-    : QObject(parent), m_form(form), m_textEntry(textEntry), m_engine(engine),
-      m_enterKey(std::move(enterKey)),
-      m_box(form.control<QLineEdit>(QStringLiteral("Editcaractere"))),
-      m_replay(form.control<QAbstractButton>(QStringLiteral("ButtonReplayText"))) {
+                             audio::PlaybackEngine& engine, PlaybackArbiter& arbiter,
+                             std::function<bool()> enterKey, QObject* parent)
+    : QObject(parent), m_textEntry(textEntry), m_engine(engine), m_arbiter(arbiter),
+      m_enterKey(std::move(enterKey)), m_box(form.parts().shared.textBox),
+      m_replay(form.parts().shared.replayText) {
     m_box->installEventFilter(this);
     connect(m_box, &QLineEdit::textChanged, &m_textEntry, &sources::TextEntry::textChanged);
-    connect(form.control<QAbstractButton>(QStringLiteral("SpeedButtonRAZtext")),
-            &QAbstractButton::clicked, &m_textEntry, &sources::TextEntry::clearClicked);
+    connect(form.parts().shared.clearText, &QAbstractButton::clicked, &m_textEntry,
+            &sources::TextEntry::clearClicked);
     connect(&m_textEntry, &sources::TextEntry::clearRequested, m_box, &QLineEdit::clear);
     connect(&m_textEntry, &sources::TextEntry::readOnlyChanged, m_box, &QLineEdit::setReadOnly);
-    connect(&m_textEntry, &sources::TextEntry::replayRunningChanged, this,
-            [this](bool running) { setOtherSourcesEnabled(!running); });
+    connect(&m_textEntry, &sources::TextEntry::replayRunningChanged, this, [this](bool running) {
+        if (running) {
+            m_arbiter.take(PlaybackHolder::TextReplay);
+        } else {
+            m_arbiter.release(PlaybackHolder::TextReplay);
+        }
+    });
     connectReplay();
     connectHighlight();
     // after Stop the next key typed must play, not land in the control Stop left focused;
@@ -81,11 +86,11 @@ void TextBoxWiring::connectReplay() {
             &sources::TextEntry::ButtonReplayTextClick);
     connect(&m_textEntry, &sources::TextEntry::replayButtonChanged, this,
             [this](bool enabled, bool resume, bool down) {
-                m_replay->setEnabled(enabled);
+                m_arbiter.setWanted(SharedControl::ReplayText, enabled);
                 m_replay->setText(resume ? resumeCaption : replayCaption);
                 m_replay->setChecked(down);
             });
-    m_replay->setEnabled(false);
+    m_arbiter.setWanted(SharedControl::ReplayText, false);
 }
 
 void TextBoxWiring::connectHighlight() {
@@ -97,19 +102,6 @@ void TextBoxWiring::connectHighlight() {
         m_box->end(false);
         m_box->setFocus();
     });
-}
-
-void TextBoxWiring::setOtherSourcesEnabled(bool enabled) {
-    for (const shell::ModeChoice mode : shell::allModes) {
-        m_form.modeButton(mode)->setEnabled(enabled);
-    }
-    for (const auto* name :
-         {"ButtonPlayFile", "ButtonMsg1", "ButtonMsg2", "ButtonMsg3", "ButtonMsg4", "ButtonMsg5",
-          "ButtonMsg6", "ListAlphabet", "ListCodeQ", "ListAbreviations"}) {
-        if (auto* widget = m_form.control(QString::fromLatin1(name))) {
-            widget->setEnabled(enabled);
-        }
-    }
 }
 
 } // namespace kalventor::app

@@ -20,15 +20,18 @@ class TForm1;
 
 namespace kalventor::app {
 
+class PlaybackArbiter;
+
 /// Connects the text box, its replay and clear buttons and the Stop button to the text
-/// source and the engine: keys typed are queued, the replay highlight is shown, and the
-/// other sources' controls are disabled while a replay runs.
+/// source and the engine: keys typed are queued, the replay highlight is shown, and a
+/// replay holds the playback while it runs.
 class TextBoxWiring : public QObject {
     Q_OBJECT
 public:
     /// `enterKey` runs for Enter in the box and returns true when a mode used it.
     TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry, audio::PlaybackEngine& engine,
-                  std::function<bool()> enterKey, QObject* parent = nullptr);
+                  PlaybackArbiter& arbiter, std::function<bool()> enterKey,
+                  QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,11 +39,10 @@ protected:
 private:
     void connectReplay();
     void connectHighlight();
-    void setOtherSourcesEnabled(bool enabled);
 
-    shell::TForm1& m_form;
     sources::TextEntry& m_textEntry;
     audio::PlaybackEngine& m_engine;
+    PlaybackArbiter& m_arbiter;
     std::function<bool()> m_enterKey;
     QLineEdit* m_box;
     QAbstractButton* m_replay;

@@ -40,6 +40,7 @@ TForm1::TForm1(HelpDispatcher& help, QWidget* parent)
     m_ui->setupUi(this);
     setupWindow();
     finishMainMenu(*this);
+    m_parts = WindowParts::gather(*this);
     setupPictures();
     m_ui->UpDownVitesse->setBuddy(m_ui->EditVitesse);
     m_ui->UpDownAmplitude->setBuddy(m_ui->EditAmplitude);
@@ -54,10 +55,6 @@ TForm1::TForm1(HelpDispatcher& help, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
-
-QAction* TForm1::menuItem(const QString& objectName) const {
-    return findChild<QAction*>(objectName);
-}
 
 QRadioButton* TForm1::modeButton(ModeChoice mode) const {
     return modeControls(mode).button;
@@ -84,7 +81,7 @@ void TForm1::showMode(ModeChoice mode, bool focusTextEntry) {
     m_ui->MenuQuickRandom->setEnabled(mode == ModeChoice::Random);
     m_ui->MenuListWords->setEnabled(true);
     // the French examination is offered only while French is the language
-    menuItem(QStringLiteral("menuExamen"))->setEnabled(m_ui->Francais1->isChecked());
+    m_parts.randomMenus.exam->setEnabled(m_ui->Francais1->isChecked());
     if (focusTextEntry) {
         m_ui->Editcaractere->setFocus();
     }

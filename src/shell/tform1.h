@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/modechoice.h"
+#include "shell/windowparts.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -40,10 +41,8 @@ public:
     explicit TForm1(HelpDispatcher& help, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    template <typename T = QWidget> [[nodiscard]] T* control(const QString& objectName) const {
-        return findChild<T*>(objectName);
-    }
-    [[nodiscard]] QAction* menuItem(const QString& objectName) const;
+    /// The controls, frames and menu items the features use, gathered at construction.
+    [[nodiscard]] const WindowParts& parts() const { return m_parts; }
 
     [[nodiscard]] QRadioButton* modeButton(ModeChoice mode) const;
     [[nodiscard]] QWidget* modePanel(ModeChoice mode) const;
@@ -113,6 +112,7 @@ private:
     void watchKeyPicture(QObject* watched, QEvent* event);
 
     std::unique_ptr<Ui::TForm1> m_ui;
+    WindowParts m_parts;
     HelpDispatcher& m_help;
     QShortcut* m_stopKey = nullptr;
     QPointer<TFormDialog> m_dialog;

@@ -87,7 +87,6 @@ void RandomGroupsController::updateStatusLine() {
 // Starting and stopping ------------------------------------------------------------------
 
 void RandomGroupsController::ButtonChoixRandomClick() {
-    m_engine.setSource(this);
     if (m_playPending) {
         // the series refused for lack of characters starts again at once
         m_playPending = false;
@@ -110,7 +109,6 @@ void RandomGroupsController::BitBtnPlayRandomClick() {
     m_playPending = true;
     m_seriesCompleted = false;
     setStopButtonShown(true);
-    m_engine.setSource(this);
     Q_EMIT seriesStarting();
     if (m_settings.hideWhenPlaying) {
         m_memo.hideText();

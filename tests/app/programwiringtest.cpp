@@ -9,6 +9,7 @@
 #include "audio/views/tformzoom.h"
 #include "fakes/fakeaudiooutput.h"
 #include "fakes/fakeclock.h"
+#include "fakes/requirechild.h"
 #include "shell/tform1.h"
 #include "shell/tformdialog.h"
 #include "shell/updown.h"
@@ -106,10 +107,11 @@ private Q_SLOTS:
 
     void delayedPlayAndContinuousReplayFromTheMenu() {
         start();
-        m_program->window().menuItem(QStringLiteral("MenuDelayedPlay"))->trigger();
+        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuDelayedPlay"))
+            ->trigger();
         QTest::keyClicks(box(), QStringLiteral("ee"));
         QVERIFY(m_card.current->written.empty());
-        m_program->window().menuItem(QStringLiteral("MenuStanby1s"))->trigger();
+        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuStanby1s"))->trigger();
         button("ButtonReplayText")->click();
         m_card.current->completeAll();
         const auto passes = m_card.current->written.size();
@@ -129,8 +131,8 @@ private Q_SLOTS:
         QFETCH(bool, quits);
         start();
         QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
-        m_program->window()
-            .control<kalventor::shell::UpDown>(QStringLiteral("UpDownVitesse"))
+        kalventor::test::control<kalventor::shell::UpDown>(m_program->window(),
+                                                           QStringLiteral("UpDownVitesse"))
             ->setPosition(23);
         answerDialogWith(answer);
         button("ButtonQuitter")->click();
@@ -160,8 +162,8 @@ private Q_SLOTS:
     void stopClosesAnOpenSettingsPanelFirst() {
         start();
         QTest::keyClicks(box(), QStringLiteral("t"));
-        m_program->window().menuItem(QStringLiteral("Spacing1"))->trigger();
-        auto* panel = m_program->window().control(QStringLiteral("PanelEspace"));
+        kalventor::test::menuItem(m_program->window(), QStringLiteral("Spacing1"))->trigger();
+        auto* panel = kalventor::test::control(m_program->window(), QStringLiteral("PanelEspace"));
         QVERIFY(panel->isVisible());
         button("ButtonStop")->click();
         QVERIFY(!panel->isVisible());
@@ -172,33 +174,36 @@ private Q_SLOTS:
 
     void spacingPanelReachesTheEngine() {
         start();
-        m_program->window().menuItem(QStringLiteral("MenuEspaceMot"))->trigger();
-        m_program->window().control<QSpinBox>(QStringLiteral("SpinEditEspace"))->setValue(2);
+        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuEspaceMot"))->trigger();
+        kalventor::test::control<QSpinBox>(m_program->window(), QStringLiteral("SpinEditEspace"))
+            ->setValue(2);
         QCOMPARE(engine().timing().spacing.espacement, 5);
-        QVERIFY(m_program->window()
-                    .control<QLineEdit>(QStringLiteral("EditVitesse"))
-                    ->toolTip()
-                    .startsWith(QStringLiteral("Real speed (wpm) = ")));
+        QVERIFY(
+            kalventor::test::control<QLineEdit>(m_program->window(), QStringLiteral("EditVitesse"))
+                ->toolTip()
+                .startsWith(QStringLiteral("Real speed (wpm) = ")));
     }
 
     void keyboardSpeedAndLevelCommands() {
         start();
         auto& window = m_program->window();
-        auto* speed = window.control<kalventor::shell::UpDown>(QStringLiteral("UpDownVitesse"));
+        auto* speed = kalventor::test::control<kalventor::shell::UpDown>(
+            window, QStringLiteral("UpDownVitesse"));
         speed->setPosition(50);
-        window.menuItem(QStringLiteral("MenuSpeedUp"))->trigger();
+        kalventor::test::menuItem(window, QStringLiteral("MenuSpeedUp"))->trigger();
         QCOMPARE(engine().timing().wpm, 50); // Ctrl+U stops at 50, the arrows reach 70
-        window.menuItem(QStringLiteral("MenuSpeedDown"))->trigger();
+        kalventor::test::menuItem(window, QStringLiteral("MenuSpeedDown"))->trigger();
         QCOMPARE(speed->position(), 49);
         speed->setPosition(70);
         QCOMPARE(engine().timing().wpm, 70);
-        auto* level = window.control<kalventor::shell::UpDown>(QStringLiteral("UpDownAmplitude"));
+        auto* level = kalventor::test::control<kalventor::shell::UpDown>(
+            window, QStringLiteral("UpDownAmplitude"));
         level->setPosition(-3);
-        window.menuItem(QStringLiteral("MenuVolumeUp"))->trigger();
-        window.menuItem(QStringLiteral("MenuVolumeUp"))->trigger();
+        kalventor::test::menuItem(window, QStringLiteral("MenuVolumeUp"))->trigger();
+        kalventor::test::menuItem(window, QStringLiteral("MenuVolumeUp"))->trigger();
         QCOMPARE(level->position(), 0);
         level->setPosition(-15);
-        window.menuItem(QStringLiteral("MenuVolumeDown"))->trigger();
+        kalventor::test::menuItem(window, QStringLiteral("MenuVolumeDown"))->trigger();
         QCOMPARE(engine().toneSettings().levelDb, -15);
     }
 
@@ -289,7 +294,8 @@ private Q_SLOTS:
         start();
         QVERIFY(engine().isPlayableCharacter(0xE9)); // é
         QVERIFY(engine().isPlayableCharacter(0xC9)); // É, its case partner
-        m_program->window().menuItem(QStringLiteral("MenuQuickRandom"))->trigger();
+        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuQuickRandom"))
+            ->trigger();
         auto* memo = m_program->window().findChild<QPlainTextEdit*>(QStringLiteral("MemoRandom"));
         QCOMPARE(memo->toPlainText().trimmed(), QString::fromUtf8("\xc3\x89").repeated(5));
     }
@@ -298,9 +304,9 @@ private Q_SLOTS:
         writeIni(QStringLiteral("STAYONTOP=1\r\nHINTS=0\r\nLANGUAGE=E\r\n"));
         start({QStringLiteral("/F")});
         auto& window = m_program->window();
-        QVERIFY(window.menuItem(QStringLiteral("Francais1"))->isChecked());
-        QVERIFY(window.menuItem(QStringLiteral("menuStayOnTop"))->isChecked());
-        QVERIFY(window.menuItem(QStringLiteral("MenuHideHints"))->isChecked());
+        QVERIFY(kalventor::test::menuItem(window, QStringLiteral("Francais1"))->isChecked());
+        QVERIFY(kalventor::test::menuItem(window, QStringLiteral("menuStayOnTop"))->isChecked());
+        QVERIFY(kalventor::test::menuItem(window, QStringLiteral("MenuHideHints"))->isChecked());
         auto saved = quitAndRead();
         QCOMPARE(saved.language, QChar(u'F'));
         QVERIFY(saved.stayOnTop);
@@ -311,9 +317,9 @@ private Q_SLOTS:
 
         m_program.reset();
         start();
-        m_program->window().menuItem(QStringLiteral("Deutsch1"))->trigger();
-        m_program->window().menuItem(QStringLiteral("menuStayOnTop"))->trigger();
-        m_program->window().menuItem(QStringLiteral("MenuHideHints"))->trigger();
+        kalventor::test::menuItem(m_program->window(), QStringLiteral("Deutsch1"))->trigger();
+        kalventor::test::menuItem(m_program->window(), QStringLiteral("menuStayOnTop"))->trigger();
+        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuHideHints"))->trigger();
         saved = quitAndRead();
         QCOMPARE(saved.language, QChar(u'D'));
         QVERIFY(!saved.stayOnTop);
@@ -324,7 +330,8 @@ private Q_SLOTS:
         start();
         QApplication::setActiveWindow(&m_program->window());
         QTest::keyClicks(box(), QStringLiteral("paris"));
-        auto* speed = m_program->window().control<QLineEdit>(QStringLiteral("EditVitesse"));
+        auto* speed =
+            kalventor::test::control<QLineEdit>(m_program->window(), QStringLiteral("EditVitesse"));
         speed->setFocus();
         QTest::mouseClick(button("ButtonStop"), Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -333,7 +340,7 @@ private Q_SLOTS:
 
     void stopWhileAContinuousReplayWaitsUnlocksTheWindow() {
         start();
-        m_program->window().menuItem(QStringLiteral("MenuStandby10s"))->trigger();
+        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuStandby10s"))->trigger();
         QTest::keyClicks(box(), QStringLiteral("e"));
         m_card.current->completeAll();
         button("ButtonReplayText")->click();
@@ -352,13 +359,14 @@ private Q_SLOTS:
 
     void zoomShowsThePlayingCharacter() {
         start();
-        m_program->window().menuItem(QStringLiteral("MenuZoom"))->trigger();
+        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuZoom"))->trigger();
         QVERIFY(m_program->zoom().isVisible());
         QTest::keyClicks(box(), QStringLiteral("q"));
         QCOMPARE(m_program->zoom().characterText(), QStringLiteral("Q"));
         QCOMPARE(m_program->zoom().codeText(), QStringLiteral("--.-"));
         m_program->zoom().close();
-        QVERIFY(!m_program->window().menuItem(QStringLiteral("MenuZoom"))->isChecked());
+        QVERIFY(!kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuZoom"))
+                     ->isChecked());
     }
 
 private:
@@ -375,14 +383,16 @@ private:
         file.write(QByteArray("[kalventor]\r\n") + lines.toLatin1());
     }
     QLineEdit* box() {
-        return m_program->window().control<QLineEdit>(QStringLiteral("Editcaractere"));
+        return kalventor::test::control<QLineEdit>(m_program->window(),
+                                                   QStringLiteral("Editcaractere"));
     }
     QAbstractButton* button(const char* name) {
-        return m_program->window().control<QAbstractButton>(QString::fromLatin1(name));
+        return kalventor::test::control<QAbstractButton>(m_program->window(),
+                                                         QString::fromLatin1(name));
     }
     bool stopShown() { return !button("ButtonStop")->isHidden(); }
     kalventor::app::Settings quitAndRead() {
-        m_program->window().menuItem(QStringLiteral("MenuOutilsQuit"))->trigger();
+        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuOutilsQuit"))->trigger();
         return kalventor::app::SettingsFile(m_folder->path()).read();
     }
     kalventor::audio::PlaybackEngine& engine() { return m_program->engine(); }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/randomwiring.h"
 
+#include "app/playbackarbiter.h"
 #include "app/settings/settings.h"
 #include "app/soundresources.h"
 #include "audio/playbackengine.h"
@@ -30,6 +31,8 @@
 #include <QTest>
 
 using namespace std::chrono_literals;
+using kalventor::app::PlaybackArbiter;
+using kalventor::app::PlaybackHolder;
 using kalventor::app::RandomWiring;
 using kalventor::app::Settings;
 using kalventor::audio::PlaybackEngine;
@@ -67,7 +70,7 @@ private:
     template <typename T = QWidget> T* find(const QString& name) const {
         return kalventor::test::requireChild<T>(m_form.get(), name);
     }
-    QAction* item(const QString& name) const { return m_form->menuItem(name); }
+    QAction* item(const QString& name) const { return kalventor::test::menuItem(*m_form, name); }
     [[nodiscard]] QString memoText() const {
         return find<QPlainTextEdit>("MemoRandom")->toPlainText();
     }
@@ -88,7 +91,8 @@ private:
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<RandomWiring> m_wiring;
     QStringList m_warnings;
-    QList<bool> m_sourceWishes;
+    kalventor::audio::PlaybackSource m_idleSource;
+    std::unique_ptr<PlaybackArbiter> m_arbiter;
 
 private Q_SLOTS:
     void init() {
@@ -97,22 +101,20 @@ private Q_SLOTS:
         m_engine = std::make_unique<PlaybackEngine>(m_table, m_engineRandom);
         m_engine->setOutput(m_output.get(), false);
         m_form = std::make_unique<TForm1>(m_help);
-        m_wiring = std::make_unique<RandomWiring>(*m_form, *m_engine, m_clock, m_random, m_table);
+        m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, m_idleSource,
+                                                      PlaybackArbiter::windowOf(*m_form));
+        m_wiring =
+            std::make_unique<RandomWiring>(*m_form, *m_engine, *m_arbiter, m_clock, m_random);
         m_warnings.clear();
-        m_sourceWishes.clear();
         connect(m_wiring.get(), &RandomWiring::warningRequested, this,
                 [this](const QString& text) { m_warnings << text; });
-        // as the main wiring does: the text entry (here the engine's own) takes over
-        connect(m_wiring.get(), &RandomWiring::wantsSource, this, [this](bool wanted) {
-            m_sourceWishes << wanted;
-            m_engine->setSource(wanted ? &m_wiring->source() : nullptr);
-        });
         m_form->show();
         m_form->showMode(ModeChoice::Random);
         m_wiring->modeEntered();
     }
     void cleanup() {
         m_wiring.reset();
+        m_arbiter.reset();
         m_form.reset();
         m_engine.reset();
         m_output.reset();
@@ -137,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(shown("BitBtnPlayRandom"));
         QVERIFY(shown("ButtonQuitter"));
         QVERIFY(find("Editcaractere")->isEnabled());
-        QCOMPARE(m_sourceWishes.last(), false);
+        QCOMPARE(m_arbiter->holds(PlaybackHolder::RandomSeries), false);
     }
 
     void countdownThenOneCharacterAtATimeWithWordGaps() {
@@ -178,7 +180,7 @@ private Q_SLOTS:
         QVERIFY(shown("BitBtnPlayRandom") && shown("ButtonQuitter"));
         QVERIFY(find("RadioButtonAlphabet")->isEnabled() && item("MenuLetters")->isEnabled());
         QVERIFY(!find<QPlainTextEdit>("MemoRandom")->isReadOnly());
-        QCOMPARE(m_sourceWishes.last(), false);
+        QCOMPARE(m_arbiter->holds(PlaybackHolder::RandomSeries), false);
     }
 
     void closingSoundOnlyWhenASeriesCompletes() {
@@ -203,10 +205,10 @@ private Q_SLOTS:
         QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
         m_output->completeNext();
         m_output->completeNext();
-        QCOMPARE(m_sourceWishes.last(), true);
+        QCOMPARE(m_arbiter->holds(PlaybackHolder::RandomSeries), true);
         QTest::mouseClick(find("BitBtnStopRandom"), Qt::LeftButton);
         QVERIFY(!m_wiring->controller().isRunning());
-        QCOMPARE(m_sourceWishes.last(), false);
+        QCOMPARE(m_arbiter->holds(PlaybackHolder::RandomSeries), false);
         QVERIFY(shown("BitBtnPlayRandom") && shown("ButtonQuitter"));
         QVERIFY(find("ButtonMsg6")->isEnabled());
         m_output->completeAll();

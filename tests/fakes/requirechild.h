@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include <QAction>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,16 @@ template <typename T = QWidget> T* requireChild(const QObject* root, const QStri
         qFatal("no control %s", qPrintable(name));
     }
     return found;
+}
+
+/// A control of a window by its program name.
+template <typename T = QWidget> T* control(const QObject& window, const QString& name) {
+    return requireChild<T>(&window, name);
+}
+
+/// A menu item (or submenu) of a window by its program name.
+inline QAction* menuItem(const QObject& window, const QString& name) {
+    return requireChild<QAction>(&window, name);
 }
 
 } // namespace kalventor::test

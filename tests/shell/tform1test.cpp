@@ -71,7 +71,9 @@ private:
     template <typename T = QWidget> T* control(const char* name) const {
         return kalventor::test::requireChild<T>(m_window.get(), QString::fromLatin1(name));
     }
-    QAction* item(const char* name) const { return m_window->menuItem(QString::fromLatin1(name)); }
+    QAction* item(const char* name) const {
+        return kalventor::test::menuItem(*m_window, QString::fromLatin1(name));
+    }
 
     void showActive() {
         m_window->show();
@@ -108,7 +110,8 @@ private Q_SLOTS:
         QFETCH(bool, checkable);
         QFETCH(bool, checked);
         QFETCH(QString, group);
-        const QAction* action = m_window->menuItem(QString::fromLatin1(QTest::currentDataTag()));
+        const QAction* action =
+            kalventor::test::menuItem(*m_window, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(action);
         QCOMPARE(action->text(), caption);
         QCOMPARE(action->shortcut(), QKeySequence(shortcut));
@@ -168,8 +171,8 @@ private Q_SLOTS:
         QFETCH(QString, receiver);
         QFETCH(QString, bystander);
         showActive();
-        QSignalSpy received(m_window->menuItem(receiver), &QAction::triggered);
-        QSignalSpy bypassed(m_window->menuItem(bystander), &QAction::triggered);
+        QSignalSpy received(kalventor::test::menuItem(*m_window, receiver), &QAction::triggered);
+        QSignalSpy bypassed(kalventor::test::menuItem(*m_window, bystander), &QAction::triggered);
         QTest::keyClick(control("Editcaractere"), Qt::Key(key),
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(received.count(), 1);
@@ -194,7 +197,7 @@ private Q_SLOTS:
         showActive();
         auto* box = control<QLineEdit>("Editcaractere");
         box->setText(QStringLiteral("paris"));
-        QSignalSpy triggered(m_window->menuItem(name), &QAction::triggered);
+        QSignalSpy triggered(kalventor::test::menuItem(*m_window, name), &QAction::triggered);
         QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(triggered.count(), 1);
         // the line edit's own bindings (Ctrl+U deletes the line under X11) do not run
@@ -221,7 +224,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, key);
         showActive();
-        QSignalSpy triggered(m_window->menuItem(name), &QAction::triggered);
+        QSignalSpy triggered(kalventor::test::menuItem(*m_window, name), &QAction::triggered);
         QTest::keyClick(control("Editcaractere"), Qt::Key(key),
                         Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(triggered.count(), 1);
@@ -255,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(control<QRadioButton>("RadioButtonAlphabet")->isChecked());
         QVERIFY(!control("ListAlphabet")->isHidden());
         for (const QString& name : modePanels.mid(1) + settingsPanels) {
-            QVERIFY2(m_window->control(name)->isHidden(), qPrintable(name));
+            QVERIFY2(kalventor::test::control(*m_window, name)->isHidden(), qPrintable(name));
         }
         QVERIFY(!control("ButtonQuitter")->isHidden());
         QVERIFY(control("ButtonStop")->isHidden());
@@ -273,7 +276,7 @@ private Q_SLOTS:
 
     void panelsForLaterFeaturesCanHoldAView() {
         for (const QString& name : modePanels.mid(3) + settingsPanels) {
-            QWidget* panel = m_window->control(name);
+            QWidget* panel = kalventor::test::control(*m_window, name);
             QVERIFY2(panel->layout(), qPrintable(name));
             QCOMPARE(panel->layout()->count(), 0);
         }
@@ -341,10 +344,10 @@ private Q_SLOTS:
         m_window->showMode(mode);
 
         QCOMPARE(m_window->currentMode(), mode);
-        QVERIFY(m_window->control<QRadioButton>(button)->isChecked());
+        QVERIFY(kalventor::test::control<QRadioButton>(*m_window, button)->isChecked());
         for (const QString& name : modePanels) {
-            QCOMPARE(m_window->control(name)->isVisible(),
-                     m_window->control(name) == m_window->modePanel(mode));
+            QCOMPARE(kalventor::test::control(*m_window, name)->isVisible(),
+                     kalventor::test::control(*m_window, name) == m_window->modePanel(mode));
         }
         QCOMPARE(item("MenuQuickRandom")->isEnabled(), mode == ModeChoice::Random);
         QVERIFY(item("MenuListWords")->isEnabled());
@@ -396,7 +399,7 @@ private Q_SLOTS:
         const ModeChoice before = m_window->currentMode();
         QSignalSpy clicked(m_window.get(), &TForm1::modeClicked);
         QSignalSpy help(m_help.get(), &HelpDispatcher::topicRequested);
-        auto* radio = m_window->control<QRadioButton>(button);
+        auto* radio = kalventor::test::control<QRadioButton>(*m_window, button);
 
         QTest::mouseClick(radio, Qt::RightButton);
 
@@ -518,12 +521,12 @@ private Q_SLOTS:
         QFETCH(QString, parent);
         QFETCH(QString, later);
         QFETCH(QString, first);
-        m_window->menuItem(later)->trigger();
-        QVERIFY(m_window->menuItem(parent)->isChecked());
-        QVERIFY(!m_window->menuItem(first)->isChecked());
+        kalventor::test::menuItem(*m_window, later)->trigger();
+        QVERIFY(kalventor::test::menuItem(*m_window, parent)->isChecked());
+        QVERIFY(!kalventor::test::menuItem(*m_window, first)->isChecked());
         // a restored setting moves the mark as well as a click
-        m_window->menuItem(first)->setChecked(true);
-        QVERIFY(!m_window->menuItem(parent)->isChecked());
+        kalventor::test::menuItem(*m_window, first)->setChecked(true);
+        QVERIFY(!kalventor::test::menuItem(*m_window, parent)->isChecked());
     }
 
     void radioItemsStayExclusive() {

@@ -93,6 +93,7 @@ private Q_SLOTS:
         m_engine->setOutput(m_output.get(), false);
         m_controller =
             std::make_unique<RandomGroupsController>(*m_engine, m_random, m_clock, m_pool);
+        m_engine->setSource(m_controller.get()); // in the program the arbiter hands it over
     }
     void cleanup() {
         m_controller.reset();

@@ -222,6 +222,7 @@ int runGroups(const GroupsOptions& options, std::ostream& out, std::ostream& err
     training::RandomPool pool;
     audio::PlaybackEngine engine(table, engineRandom);
     training::RandomGroupsController controller(engine, random, clock, pool);
+    engine.setSource(&controller); // the series is all this engine plays
 
     configure(controller, pool, options);
 

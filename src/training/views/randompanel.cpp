@@ -70,6 +70,29 @@ QString RandomPanel::selectedText() const {
     return text;
 }
 
+RandomPanel::Impairments RandomPanel::impairments() const {
+    return {m_ui->SpeedButtonNoise->isChecked(), m_ui->SpeedButtonQSB->isChecked(),
+            m_ui->SpeedButtonDrift->isChecked()};
+}
+
+void RandomPanel::setImpairments(const Impairments& down) {
+    m_ui->SpeedButtonNoise->setChecked(down.noise);
+    m_ui->SpeedButtonQSB->setChecked(down.fading);
+    m_ui->SpeedButtonDrift->setChecked(down.drift);
+}
+
+void RandomPanel::pressPlayOrStop(bool enterStops) {
+    if (!m_ui->BitBtnPlayRandom->isHidden()) {
+        m_ui->BitBtnPlayRandom->click();
+    } else if (enterStops) {
+        m_ui->BitBtnStopRandom->click();
+    }
+}
+
+void RandomPanel::hideExamCaption() {
+    m_ui->PanelExamen->hide();
+}
+
 void RandomPanel::connectButtons() {
     connect(m_ui->BitBtnPlayRandom, &QPushButton::clicked, &m_controller,
             &RandomGroupsController::BitBtnPlayRandomClick);

@@ -35,6 +35,19 @@ public:
     /// The text selected in MemoRandom, lines separated by "\n".
     [[nodiscard]] QString selectedText() const;
 
+    /// Which of the QRN, QSB and QRH buttons are down.
+    struct Impairments {
+        bool noise = false;
+        bool fading = false;
+        bool drift = false;
+    };
+    [[nodiscard]] Impairments impairments() const;
+    void setImpairments(const Impairments& down);
+    /// Enter while the panel is shown: Play when it is shown, else Stop when `enterStops`.
+    void pressPlayOrStop(bool enterStops);
+    /// PanelExamen is hidden while another set than the exam is in force.
+    void hideExamCaption();
+
 Q_SIGNALS:
     void clearClicked();
     void entrySheetClicked();

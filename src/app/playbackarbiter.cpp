@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/playbackarbiter.h"
+
+#include "audio/playbackengine.h"
+#include "shell/tform1.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace kalventor::app {
+
+using shell::ModeChoice;
+
+PlaybackArbiter::Window PlaybackArbiter::windowOf(shell::TForm1& window) {
+    Window parts{
+        window.parts().shared, {}, [&window](bool playing) { window.showPlaying(playing); }};
+    for (const ModeChoice mode : shell::allModes) {
+        parts.modeButtons[mode] = window.modeButton(mode);
+    }
+    return parts;
+}
+
+HolderLocks PlaybackArbiter::locksOf(PlaybackHolder holder) {
+    using C = SharedControl;
+    switch (holder) {
+    case PlaybackHolder::TextReplay:
+        return {{C::ModeButtons, C::PlayFile, C::MessageButtons, C::ReferenceLists},
+                std::nullopt,
+                false};
+    case PlaybackHolder::RandomSeries:
+        return {{C::TextBox, C::PlayFile, C::ContinueFile, C::ReplayText, C::ModeButtons,
+                 C::MessageButtons},
+                ModeChoice::Random,
+                true};
+    case PlaybackHolder::RandomCountdown:
+        return {{C::Stop}, ModeChoice::Random, false};
+    }
+    return {};
+}
+
+PlaybackArbiter::PlaybackArbiter(audio::PlaybackEngine& engine, audio::PlaybackSource& idleSource,
+                                 Window window, QObject* parent)
+    : QObject(parent), m_engine(engine), m_idleSource(idleSource), m_window(std::move(window)) {
+    m_engine.setSource(&m_idleSource);
+    connect(&m_engine, &audio::PlaybackEngine::playbackStarted, this, [this] {
+        m_enginePlaying = true;
+        showStop();
+    });
+    for (const auto signal :
+         {&audio::PlaybackEngine::playbackFinished, &audio::PlaybackEngine::stopped}) {
+        connect(&m_engine, signal, this, [this] {
+            m_enginePlaying = false;
+            showStop();
+        });
+    }
+}
+
+void PlaybackArbiter::take(PlaybackHolder holder, audio::PlaybackSource* source) {
+    if (!holds(holder)) {
+        m_holders.push_back(holder);
+    }
+    if (source != nullptr) {
+        m_engine.setSource(source);
+        m_sourceHolder = holder;
+    }
+    applyLocks();
+    showStop();
+}
+
+void PlaybackArbiter::release(PlaybackHolder holder) {
+    std::erase(m_holders, holder);
+    if (m_sourceHolder == holder) {
+        m_engine.setSource(&m_idleSource);
+        m_sourceHolder.reset();
+    }
+    applyLocks();
+    showStop();
+}
+
+bool PlaybackArbiter::holds(PlaybackHolder holder) const {
+    return std::find(m_holders.begin(), m_holders.end(), holder) != m_holders.end();
+}
+
+void PlaybackArbiter::setWanted(SharedControl control, bool wanted) {
+    m_wanted[control] = wanted;
+    setLocked(control, isLocked(control));
+}
+
+bool PlaybackArbiter::isLocked(SharedControl control) const {
+    return std::any_of(m_holders.begin(), m_holders.end(), [control](PlaybackHolder holder) {
+        const auto locked = locksOf(holder).locked;
+        return std::find(locked.begin(), locked.end(), control) != locked.end();
+    });
+}
+
+void PlaybackArbiter::applyLocks() {
+    for (const SharedControl control :
+         {SharedControl::TextBox, SharedControl::ReplayText, SharedControl::PlayFile,
+          SharedControl::ContinueFile, SharedControl::MessageButtons, SharedControl::ReferenceLists,
+          SharedControl::Stop}) {
+        setLocked(control, isLocked(control));
+    }
+    for (const auto& [mode, button] : m_window.modeButtons) {
+        const bool locked = std::any_of(m_holders.begin(), m_holders.end(), [m = mode](auto h) {
+            const HolderLocks locks = locksOf(h);
+            const bool all = std::find(locks.locked.begin(), locks.locked.end(),
+                                       SharedControl::ModeButtons) != locks.locked.end();
+            return all && locks.ownMode != m;
+        });
+        button->setEnabled(!locked);
+    }
+}
+
+void PlaybackArbiter::setLocked(SharedControl control, bool locked) {
+    const shell::SharedControls& c = m_window.controls;
+    const auto wanted = m_wanted.find(control);
+    locked = locked || (wanted != m_wanted.end() && !wanted->second);
+    switch (control) {
+    case SharedControl::TextBox:
+        c.textBox->setEnabled(!locked);
+        break;
+    case SharedControl::ReplayText:
+        c.replayText->setEnabled(!locked);
+        break;
+    case SharedControl::PlayFile:
+        c.playFile->setEnabled(!locked);
+        break;
+    case SharedControl::ContinueFile:
+        c.continueFile->setEnabled(!locked);
+        break;
+    case SharedControl::MessageButtons:
+        for (QAbstractButton* button : c.messageButtons) {
+            button->setEnabled(!locked);
+        }
+        break;
+    case SharedControl::ReferenceLists:
+        for (QWidget* list : c.referenceLists) {
+            list->setEnabled(!locked);
+        }
+        break;
+    case SharedControl::Stop:
+        c.stop->setEnabled(!locked);
+        break;
+    case SharedControl::ModeButtons:
+        break; // per button, in applyLocks
+    }
+}
+
+void PlaybackArbiter::showStop() {
+    const bool heldShown = std::any_of(m_holders.begin(), m_holders.end(),
+                                       [](PlaybackHolder h) { return locksOf(h).showsStop; });
+    if (m_window.showPlaying) {
+        m_window.showPlaying(m_enginePlaying || heldShown);
+    }
+}
+
+} // namespace kalventor::app

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "shell/windowparts.h"
+
+#include "shell/requirechild.h"
+#include "shell/updown.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+
+namespace kalventor::shell {
+
+namespace {
+
+template <std::size_t N>
+std::array<QAction*, N> actions(const QObject& root, const std::array<const char*, N>& names) {
+    std::array<QAction*, N> found{};
+    for (std::size_t i = 0; i < N; ++i) {
+        found.at(i) = requireChild<QAction>(root, names.at(i));
+    }
+    return found;
+}
+
+template <typename T, std::size_t N>
+std::array<T*, N> widgets(const QObject& root, const std::array<const char*, N>& names) {
+    std::array<T*, N> found{};
+    for (std::size_t i = 0; i < N; ++i) {
+        found.at(i) = requireChild<T>(root, names.at(i));
+    }
+    return found;
+}
+
+SharedControls sharedControls(const QObject& w) {
+    SharedControls c;
+    c.textBox = requireChild<QLineEdit>(w, "Editcaractere");
+    c.clearText = requireChild<QAbstractButton>(w, "SpeedButtonRAZtext");
+    c.replayText = requireChild<QAbstractButton>(w, "ButtonReplayText");
+    c.stop = requireChild<QPushButton>(w, "ButtonStop");
+    c.quit = requireChild<QPushButton>(w, "ButtonQuitter");
+    c.playFile = requireChild<QAbstractButton>(w, "ButtonPlayFile");
+    c.continueFile = requireChild<QAbstractButton>(w, "ButtonContinueFile");
+    c.messageButtons = widgets<QAbstractButton, 6>(
+        w, {"ButtonMsg1", "ButtonMsg2", "ButtonMsg3", "ButtonMsg4", "ButtonMsg5", "ButtonMsg6"});
+    c.referenceLists = widgets<QWidget, 3>(w, {"ListAlphabet", "ListCodeQ", "ListAbreviations"});
+    return c;
+}
+
+SoundControlParts soundControls(const QObject& w) {
+    return {requireChild<UpDown>(w, "UpDownVitesse"), requireChild<UpDown>(w, "UpDownAmplitude"),
+            requireChild<QLineEdit>(w, "EditVitesse")};
+}
+
+PanelFrames panelFrames(const QObject& w) {
+    PanelFrames f;
+    f.random = requireChild<QWidget>(w, "GroupBoxRandom");
+    f.choice = requireChild<QWidget>(w, "PanelChoixRandom");
+    f.lessons = requireChild<QWidget>(w, "PanelLocalLesson");
+    f.spacing = requireChild<QWidget>(w, "PanelEspace");
+    f.soundCard = requireChild<QWidget>(w, "PanelCarteSon");
+    f.settingsPanels =
+        widgets<QWidget, 10>(w, {"PanelPort", "PanelChoixRandom", "PanelTextRecord",
+                                 "PanelLocalCharacters", "PanelLocalLesson", "PanelLocalShortcut",
+                                 "PanelMsg", "PanelCarteSon", "PanelEspace", "PanelMaskedText"});
+    return f;
+}
+
+GeneralMenuItems generalMenus(const QObject& w) {
+    GeneralMenuItems m;
+    m.speedUp = requireChild<QAction>(w, "MenuSpeedUp");
+    m.speedDown = requireChild<QAction>(w, "MenuSpeedDown");
+    m.levelUp = requireChild<QAction>(w, "MenuVolumeUp");
+    m.levelDown = requireChild<QAction>(w, "MenuVolumeDown");
+    m.weights = actions<3>(w, {"Poids31", "Poids41", "Poids51"});
+    m.spacing = actions<2>(w, {"Spacing1", "MenuEspaceMot"});
+    m.soundCard = requireChild<QAction>(w, "MenuSoundCard");
+    m.delayedPlay = requireChild<QAction>(w, "MenuDelayedPlay");
+    m.standby = actions<5>(
+        w, {"MenuNoBoucle", "MenuStanby1s", "MenuStandby10s", "MenuStandby60s", "menuStandby300s"});
+    m.zoom = requireChild<QAction>(w, "MenuZoom");
+    m.quit = requireChild<QAction>(w, "MenuOutilsQuit");
+    return m;
+}
+
+RandomMenuItems randomMenuItems(const QObject& w) {
+    RandomMenuItems m;
+    m.sets = actions<7>(w, {"MenuLetters", "MenuFigures", "MenuStops", "MenuLocal",
+                            "MenuLettersFigures", "MenuAll", "MenuChoixCaracteres"});
+    m.vocabulary = requireChild<QAction>(w, "MenuListWords");
+    m.exam = requireChild<QAction>(w, "menuExamen");
+    m.examParts = actions<3>(w, {"MenuExamComplet", "MenuExamPha2", "MenuExamPha3"});
+    m.wordOptions = requireChild<QAction>(w, "MenuWordslength");
+    m.fixedLengths =
+        actions<7>(w, {"MenuFixedWords2", "MenuFixedWords3", "MenuFixedWords4", "MenuFixedWords5",
+                       "MenuFixedWords6", "MenuFixedWords7", "MenuFixedWords8"});
+    m.randomLength = requireChild<QAction>(w, "MenuRandomWords");
+    m.nonMixed = requireChild<QAction>(w, "MenuWordContent");
+    m.callsigns = requireChild<QAction>(w, "menuCallsigns");
+    m.leadingV = requireChild<QAction>(w, "MenuAddV");
+    m.delays = actions<6>(w, {"MenuDelaiRandom0", "MenuDelaiRandom1", "MenuDelaiRandom2",
+                              "MenuDelaiRandom3", "MenuDelaiRandom4", "MenuDelaiRandom5"});
+    m.replayOnRightClick = requireChild<QAction>(w, "MenuReplayRandom");
+    m.enterStops = requireChild<QAction>(w, "MenuDiversEnter");
+    m.closingSound = requireChild<QAction>(w, "MenuSonFermeture");
+    m.hideWhenPlaying = requireChild<QAction>(w, "MenuHide");
+    m.entrySheet = requireChild<QAction>(w, "MenuSaisie");
+    m.lowercase = requireChild<QAction>(w, "menulowercase");
+    m.clearMemo = requireChild<QAction>(w, "ClearMemoRandom");
+    m.saveMemo = requireChild<QAction>(w, "SaveMemoRandom1");
+    m.quickSeries = requireChild<QAction>(w, "MenuQuickRandom");
+    m.lessonSettings = requireChild<QAction>(w, "MenuLocallesson");
+    return m;
+}
+
+} // namespace
+
+WindowParts WindowParts::gather(const QMainWindow& window) {
+    return {sharedControls(window), soundControls(window), panelFrames(window),
+            generalMenus(window), randomMenuItems(window)};
+}
+
+} // namespace kalventor::shell

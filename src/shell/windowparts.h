@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <array>
+
+class QAbstractButton;
+class QAction;
+class QLineEdit;
+class QMainWindow;
+class QPushButton;
+class QWidget;
+
+namespace kalventor::shell {
+
+class UpDown;
+
+/// The controls that several features use: the playback arbiter alone switches them.
+struct SharedControls {
+    QLineEdit* textBox = nullptr;                     ///< Editcaractere
+    QAbstractButton* clearText = nullptr;             ///< SpeedButtonRAZtext
+    QAbstractButton* replayText = nullptr;            ///< ButtonReplayText
+    QPushButton* stop = nullptr;                      ///< ButtonStop
+    QPushButton* quit = nullptr;                      ///< ButtonQuitter
+    QAbstractButton* playFile = nullptr;              ///< ButtonPlayFile
+    QAbstractButton* continueFile = nullptr;          ///< ButtonContinueFile
+    std::array<QAbstractButton*, 6> messageButtons{}; ///< ButtonMsg1..ButtonMsg6
+    std::array<QWidget*, 3> referenceLists{};         ///< ListAlphabet, ListCodeQ, ListAbreviations
+};
+
+/// The speed and level controls of the main window.
+struct SoundControlParts {
+    UpDown* speed = nullptr;       ///< UpDownVitesse
+    UpDown* level = nullptr;       ///< UpDownAmplitude
+    QLineEdit* speedBox = nullptr; ///< EditVitesse
+};
+
+/// The frames that mode panels and settings panels are placed in.
+struct PanelFrames {
+    QWidget* random = nullptr;    ///< GroupBoxRandom
+    QWidget* choice = nullptr;    ///< PanelChoixRandom
+    QWidget* lessons = nullptr;   ///< PanelLocalLesson
+    QWidget* spacing = nullptr;   ///< PanelEspace
+    QWidget* soundCard = nullptr; ///< PanelCarteSon
+    /// Every settings panel, in the order Stop looks for an open one.
+    std::array<QWidget*, 10> settingsPanels{};
+};
+
+/// Menu items of the sound, text and tool commands.
+struct GeneralMenuItems {
+    QAction* speedUp = nullptr;        ///< MenuSpeedUp (Ctrl+U)
+    QAction* speedDown = nullptr;      ///< MenuSpeedDown (Ctrl+D)
+    QAction* levelUp = nullptr;        ///< MenuVolumeUp (Alt+U)
+    QAction* levelDown = nullptr;      ///< MenuVolumeDown (Alt+D)
+    std::array<QAction*, 3> weights{}; ///< Poids31, Poids41, Poids51
+    std::array<QAction*, 2> spacing{}; ///< Spacing1, MenuEspaceMot
+    QAction* soundCard = nullptr;      ///< MenuSoundCard
+    QAction* delayedPlay = nullptr;    ///< MenuDelayedPlay
+    /// MenuNoBoucle, MenuStanby1s, MenuStandby10s, MenuStandby60s, menuStandby300s
+    std::array<QAction*, 5> standby{};
+    QAction* zoom = nullptr; ///< MenuZoom
+    QAction* quit = nullptr; ///< MenuOutilsQuit
+};
+
+/// Menu items of the Random mode.
+struct RandomMenuItems {
+    /// MenuLetters, MenuFigures, MenuStops, MenuLocal, MenuLettersFigures, MenuAll,
+    /// MenuChoixCaracteres
+    std::array<QAction*, 7> sets{};
+    QAction* vocabulary = nullptr;          ///< MenuListWords
+    QAction* exam = nullptr;                ///< menuExamen
+    std::array<QAction*, 3> examParts{};    ///< MenuExamComplet, MenuExamPha2, MenuExamPha3
+    QAction* wordOptions = nullptr;         ///< MenuWordslength
+    std::array<QAction*, 7> fixedLengths{}; ///< MenuFixedWords2..MenuFixedWords8
+    QAction* randomLength = nullptr;        ///< MenuRandomWords
+    QAction* nonMixed = nullptr;            ///< MenuWordContent
+    QAction* callsigns = nullptr;           ///< menuCallsigns
+    QAction* leadingV = nullptr;            ///< MenuAddV
+    std::array<QAction*, 6> delays{};       ///< MenuDelaiRandom0..MenuDelaiRandom5
+    QAction* replayOnRightClick = nullptr;  ///< MenuReplayRandom
+    QAction* enterStops = nullptr;          ///< MenuDiversEnter
+    QAction* closingSound = nullptr;        ///< MenuSonFermeture
+    QAction* hideWhenPlaying = nullptr;     ///< MenuHide
+    QAction* entrySheet = nullptr;          ///< MenuSaisie
+    QAction* lowercase = nullptr;           ///< menulowercase
+    QAction* clearMemo = nullptr;           ///< ClearMemoRandom
+    QAction* saveMemo = nullptr;            ///< SaveMemoRandom1
+    QAction* quickSeries = nullptr;         ///< MenuQuickRandom
+    QAction* lessonSettings = nullptr;      ///< MenuLocallesson
+};
+
+/// Typed pointers to the parts of the main window that the features use, gathered once when
+/// the window is built; a part missing from the form throws MissingControl there.
+struct WindowParts {
+    SharedControls shared;
+    SoundControlParts sound;
+    PanelFrames frames;
+    GeneralMenuItems menus;
+    RandomMenuItems randomMenus;
+
+    [[nodiscard]] static WindowParts gather(const QMainWindow& window);
+};
+
+} // namespace kalventor::shell
