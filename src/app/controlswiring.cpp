@@ -2,21 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/controlswiring.h"
 
+#include "app/settings/settings.h"
 #include "app/settingspanels.h"
+#include "app/shellservices.h"
 #include "app/soundcardchoice.h"
 #include "audio/playbackengine.h"
 #include "audio/soundcontrols.h"
 #include "audio/views/soundcardpanel.h"
 #include "audio/views/spacingpanel.h"
 #include "audio/views/tformzoom.h"
-#include "shell/helpdispatcher.h"
 #include "shell/tform1.h"
-#include "shell/tformdialog.h"
 #include "shell/updown.h"
 #include "sources/textentry.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
 
@@ -49,6 +48,41 @@ ControlsWiring::ControlsWiring(ControlsContext context, QObject* parent)
 }
 
 ControlsWiring::~ControlsWiring() = default;
+
+void ControlsWiring::applySettings(const Settings& settings) {
+    audio::SoundControls& controls = m_context.controls;
+    controls.setSpacing({settings.characterSpacing, settings.wordSpacing, settings.fineWordSpacing,
+                         settings.leadingSpaces});
+    controls.setSpeed(settings.speedWpm);
+    controls.setLevel(settings.levelDb);
+    // the exam tone ("-1") leaves the pitch slider where it was, at 800 Hz
+    constexpr int slidersPitchHz = 800;
+    controls.setTone(settings.examPitch() ? slidersPitchHz : settings.notePitchHz,
+                     settings.examPitch());
+    m_context.soundCard.setDeviceNumbers(settings.outputDevice, settings.inputDevice);
+    m_zoom->setCaseDown(settings.zoomLowerCase);
+    if (settings.zoomWindowPlace.left >= 0 && settings.zoomWindowPlace.top >= 0) {
+        m_zoom->move(settings.zoomWindowPlace.left, settings.zoomWindowPlace.top);
+    }
+}
+
+void ControlsWiring::storeSettings(Settings& settings) const {
+    const audio::SoundControls& controls = m_context.controls;
+    settings.speedWpm = controls.speed();
+    settings.levelDb = controls.levelDb();
+    const auto& spacing = controls.spacing();
+    settings.characterSpacing = spacing.characters;
+    settings.wordSpacing = spacing.words;
+    settings.fineWordSpacing = spacing.wordsFine;
+    settings.leadingSpaces = spacing.leading;
+    settings.outputDevice = m_context.soundCard.outputNumber();
+    settings.inputDevice = m_context.soundCard.inputNumber();
+    settings.zoomWindowShown = m_context.form.parts().menus.zoom->isChecked();
+    settings.zoomLowerCase = m_zoom->caseDown();
+    if (m_zoom->testAttribute(Qt::WA_WState_Created)) { // it has been shown this run
+        settings.zoomWindowPlace = {m_zoom->y(), m_zoom->x()};
+    }
+}
 
 void ControlsWiring::connectSpeedAndLevel() {
     auto& controls = m_context.controls;
@@ -96,8 +130,8 @@ void ControlsWiring::connectSpacingPanel() {
     connect(&m_context.controls, &audio::SoundControls::spacingChanged, m_spacing,
             &audio::SpacingPanel::showSpacing);
     connect(m_spacing, &audio::SpacingPanel::okClicked, frame, &QWidget::hide);
-    connect(m_spacing, &audio::SpacingPanel::helpClicked, &m_context.help,
-            [this] { m_context.help.openTopic(spacingHelpTopic); });
+    connect(m_spacing, &audio::SpacingPanel::helpClicked, this,
+            [this] { m_context.shell.openHelp(spacingHelpTopic); });
     for (QAction* item : m_context.form.parts().menus.spacing) {
         connect(item, &QAction::triggered, this, [this, frame] { m_context.panels.open(frame); });
     }
@@ -109,14 +143,13 @@ void ControlsWiring::connectSoundCardPanel() {
             &ControlsWiring::openSoundCardPanel);
     connect(m_soundCardPanel, &audio::SoundCardPanel::okClicked, this,
             &ControlsWiring::soundCardOk);
-    connect(m_soundCardPanel, &audio::SoundCardPanel::helpClicked, &m_context.help,
-            [this] { m_context.help.openTopic(soundCardHelpTopic); });
+    connect(m_soundCardPanel, &audio::SoundCardPanel::helpClicked, this,
+            [this] { m_context.shell.openHelp(soundCardHelpTopic); });
 }
 
 void ControlsWiring::openSoundCardPanel() {
     if (m_context.anythingPlaying()) {
-        m_context.dialog.Message_Warning(
-            QStringLiteral("Stop playing before changing sound card !"));
+        m_context.shell.warn(m_context.shell.texts().stopPlayingBeforeSoundCard);
         return;
     }
     const auto state = m_context.soundCard.panelState();
@@ -130,13 +163,14 @@ void ControlsWiring::soundCardOk() {
         m_context.soundCard.accept(m_soundCardPanel->chooseMyself(), m_soundCardPanel->inputRow(),
                                    m_soundCardPanel->outputRow());
     if (answer == SoundCardAnswer::Beep) {
-        QApplication::beep();
+        m_context.shell.beep();
         return;
     }
     m_context.form.parts().frames.soundCard->hide();
     if (answer == SoundCardAnswer::ReopenFailed) {
-        m_context.dialog.Message_Warning(QStringLiteral("Err %1 : Can't open the sound card !")
-                                             .arg(m_context.soundCard.lastError().value_or(0)));
+        m_context.shell.warn(QStringLiteral("Err %1 : %2")
+                                 .arg(m_context.soundCard.lastError().value_or(0))
+                                 .arg(m_context.shell.texts().cantOpenSoundCard));
     }
 }
 

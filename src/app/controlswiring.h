@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "app/feature.h"
+
 #include <QObject>
 #include <functional>
 
@@ -17,21 +19,18 @@ class TextEntry;
 }
 namespace kalventor::shell {
 class TForm1;
-class HelpDispatcher;
-class TFormDialog;
-} // namespace kalventor::shell
+}
 
 namespace kalventor::app {
 
 class SettingsPanels;
+class ShellServices;
 class SoundCardChoice;
-class AudioSetup;
 
 /// What the sound controls' wiring works with.
 struct ControlsContext {
     shell::TForm1& form;
-    shell::HelpDispatcher& help;
-    shell::TFormDialog& dialog;
+    ShellServices& shell;
     audio::PlaybackEngine& engine;
     audio::SoundControls& controls;
     sources::TextEntry& textEntry;
@@ -42,14 +41,18 @@ struct ControlsContext {
 };
 
 /// Connects the speed, level and weight controls, the spacing panel, the sound-card panel,
-/// the text-replay menu and the zoom window to their owners.
-class ControlsWiring : public QObject {
+/// the text-replay menu and the zoom window to their owners, and keeps their settings.
+class ControlsWiring : public QObject, public Feature {
     Q_OBJECT
 public:
     explicit ControlsWiring(ControlsContext context, QObject* parent = nullptr);
     ~ControlsWiring() override;
 
+    void applySettings(const Settings& settings) override;
+    void storeSettings(Settings& settings) const override;
+
     [[nodiscard]] audio::TFormZoom& zoom() { return *m_zoom; }
+    [[nodiscard]] const audio::TFormZoom& zoom() const { return *m_zoom; }
     /// The sound-card panel's OK button.
     void soundCardOk();
 

@@ -12,6 +12,7 @@
 #include "app/settingspanels.h"
 #include "app/soundcardchoice.h"
 #include "app/textboxwiring.h"
+#include "app/windowshellservices.h"
 #include "audio/playbackengine.h"
 #include "audio/soundcontrols.h"
 #include "audio/views/tformzoom.h"
@@ -28,9 +29,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace kalventor::app {
 
@@ -51,10 +52,12 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment, QObject* parent)
 }
 
 ProgramWiring::~ProgramWiring() {
-    // the windows go before the controllers they show
-    m_randomMode.reset();
-    m_controlsWiring.reset();
-    m_textBox.reset();
+    // the features' windows go before the controllers they show, the latest first
+    while (!m_features.empty()) {
+        m_features.pop_back();
+    }
+    m_arbiter.reset();
+    m_shell.reset();
     m_dialog.reset();
     m_form.reset();
     if (m_engine != nullptr) {
@@ -87,49 +90,60 @@ void ProgramWiring::createWindows() {
     m_dialog = std::make_unique<shell::TFormDialog>(m_form.get());
     m_dialog->setAnchorWindow(m_form.get());
     m_form->setDialog(m_dialog.get());
+    m_shell = std::make_unique<WindowShellServices>(*m_form, *m_dialog, *m_help);
     m_modes = std::make_unique<ModeSwitcher>(*m_form);
     m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, *m_textEntry,
                                                   PlaybackArbiter::windowOf(*m_form));
-    m_textBox = std::make_unique<TextBoxWiring>(*m_form, *m_textEntry, *m_engine, *m_arbiter,
-                                                [] { return false; });
-    m_randomMode =
-        std::make_unique<RandomWiring>(*m_form, *m_engine, *m_arbiter, m_env.clock, *m_random);
-    m_controlsWiring = std::make_unique<ControlsWiring>(
-        ControlsContext{*m_form, *m_help, *m_dialog, *m_engine, *m_controls, *m_textEntry,
-                        *m_panels, *m_soundCard, [this] { return anythingPlaying(); }});
+    createFeatures();
     connectStopAndQuit();
     connectSources();
     connectRandomMode();
 }
 
-void ProgramWiring::applySettings() {
-    m_controls->setSpacing({m_settings.characterSpacing, m_settings.wordSpacing,
-                            m_settings.fineWordSpacing, m_settings.leadingSpaces});
-    m_controls->setSpeed(m_settings.speedWpm);
-    m_controls->setLevel(m_settings.levelDb);
-    m_soundCard->setDeviceNumbers(m_settings.outputDevice, m_settings.inputDevice);
-    zoom().setCaseDown(m_settings.zoomLowerCase);
-    if (m_settings.zoomWindowPlace.left >= 0 && m_settings.zoomWindowPlace.top >= 0) {
-        zoom().move(m_settings.zoomWindowPlace.left, m_settings.zoomWindowPlace.top);
+void ProgramWiring::createFeatures() {
+    auto textBox = std::make_unique<TextBoxWiring>(*m_form, *m_textEntry, *m_engine, *m_arbiter,
+                                                   [] { return false; });
+    auto controls = std::make_unique<ControlsWiring>(
+        ControlsContext{*m_form, *m_shell, *m_engine, *m_controls, *m_textEntry, *m_panels,
+                        *m_soundCard, [this] { return anythingPlaying(); }});
+    auto random = std::make_unique<RandomWiring>(*m_form, *m_shell, *m_engine, *m_arbiter,
+                                                 m_env.clock, *m_random);
+    m_controlsWiring = controls.get();
+    m_randomMode = random.get();
+    addFeature(std::move(textBox));
+    addFeature(std::move(controls));
+    addFeature(std::move(random));
+    // the settings panels of the features close with the window's own
+    m_panels->addExternal([this] { return closeFeaturePanel(); });
+}
+
+void ProgramWiring::addFeature(std::unique_ptr<Feature> feature) {
+    if (const auto mode = feature->mode()) {
+        Feature* own = feature.get();
+        m_modes->setSteps(*mode, {[own] { own->entered(); }, [own] { own->left(); }});
     }
+    m_features.push_back(std::move(feature));
+}
+
+bool ProgramWiring::closeFeaturePanel() {
+    return std::any_of(m_features.begin(), m_features.end(),
+                       [](const auto& feature) { return feature->closeOpenPanel(); });
+}
+
+void ProgramWiring::applySettings() {
     m_form->move(m_settings.mainWindowPlace.left, m_settings.mainWindowPlace.top);
     if (m_settings.mainWindowSize.width > 0 && m_settings.mainWindowSize.height > 0) {
         m_form->setWindowSize({m_settings.mainWindowSize.width, m_settings.mainWindowSize.height});
     }
-    applyDisplaySettings();
-    m_randomMode->pool().setLocalCharacters(
-        training::loadLocalCharacterRows(m_settings.localCharacters, *m_workingTable));
-    m_randomMode->applySettings(m_settings);
-}
-
-void ProgramWiring::applyDisplaySettings() {
-    // the exam tone ("-1") leaves the pitch slider where it was, at 800 Hz
-    constexpr int slidersPitchHz = 800;
-    m_controls->setTone(m_settings.examPitch() ? slidersPitchHz : m_settings.notePitchHz,
-                        m_settings.examPitch());
     m_form->setLanguageChecked(m_settings.language);
     m_form->setStayOnTop(m_settings.stayOnTop);
     m_form->setHintsShown(m_settings.hintsShown);
+    // the local characters are in the working table before any feature draws from it
+    m_randomMode->pool().setLocalCharacters(
+        training::loadLocalCharacterRows(m_settings.localCharacters, *m_workingTable));
+    for (const auto& feature : m_features) {
+        feature->applySettings(m_settings);
+    }
 }
 
 audio::TFormZoom& ProgramWiring::zoom() {
@@ -143,8 +157,9 @@ const audio::TFormZoom& ProgramWiring::zoom() const {
 void ProgramWiring::start() {
     m_form->show();
     if (m_openError) {
-        m_dialog->Message_Warning(
-            QStringLiteral("Err %1 : Can't open the sound card !").arg(*m_openError));
+        m_shell->warn(QStringLiteral("Err %1 : %2")
+                          .arg(*m_openError)
+                          .arg(m_shell->texts().cantOpenSoundCard));
     }
     m_modes->restoreLastChoice(m_settings.lastChoice);
     if (m_settings.zoomWindowShown) {
@@ -161,11 +176,9 @@ void ProgramWiring::connectStopAndQuit() {
 
     QuitHooks hooks;
     hooks.closeOpenSettingsPanel = [this] { return m_panels->closeOpen(); };
-    hooks.askYesNo = [this](const QString& text) {
-        return m_dialog->askYesNo(text) == shell::TFormDialog::yes;
-    };
+    hooks.askYesNo = [this](const QString& text) { return m_shell->ask(text); };
     hooks.saveSettings = [this] { return saveSettings(); };
-    hooks.warn = [this](const QString& text) { m_dialog->Message_Warning(text); };
+    hooks.warn = [this](const QString& text) { m_shell->warn(text); };
     m_lifecycle = std::make_unique<Lifecycle>(*m_engine, std::move(hooks));
     connect(m_form->parts().shared.quit, &QAbstractButton::clicked, m_lifecycle.get(),
             &Lifecycle::ButtonQuitterClick);
@@ -185,25 +198,17 @@ void ProgramWiring::connectSources() {
                                          ? QStringLiteral("Ecriture Carte Son StartClick")
                                      : step == audio::DeviceStep::Reset
                                          ? QStringLiteral("WaveOutReset")
-                                         : QStringLiteral("Can't open the sound card !");
-                m_dialog->Message_Warning(QStringLiteral("Err %1 : %2").arg(error).arg(text));
+                                         : m_shell->texts().cantOpenSoundCard;
+                m_shell->warn(QStringLiteral("Err %1 : %2").arg(error).arg(text));
             });
 }
 
 void ProgramWiring::connectRandomMode() {
-    auto& random = *m_randomMode;
-    connect(&random, &RandomWiring::warningRequested, m_dialog.get(),
-            &shell::TFormDialog::Message_Warning);
-    connect(&random, &RandomWiring::helpRequested, m_help.get(), &shell::HelpDispatcher::openTopic);
-    connect(&random, &RandomWiring::beepRequested, this, [] { QApplication::beep(); });
-    connect(m_controls.get(), &audio::SoundControls::realSpeedChanged, &random,
+    connect(m_controls.get(), &audio::SoundControls::realSpeedChanged, m_randomMode,
             [this](const QString& text) {
                 m_randomMode->showSpacing(m_controls->spacing().characters, text);
             });
     m_randomMode->showSpacing(m_controls->spacing().characters, m_controls->realSpeedText());
-    m_modes->setSteps(shell::ModeChoice::Random, {[this] { m_randomMode->modeEntered(); },
-                                                  [this] { m_randomMode->modeLeft(); }});
-    m_panels->addExternal([this] { return m_randomMode->closeOpenPanel(); });
     m_form->setKeyPreview([this](const QKeyEvent& key) {
         const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
         return enter && m_randomMode->handleEnter();
@@ -211,34 +216,21 @@ void ProgramWiring::connectRandomMode() {
 }
 
 bool ProgramWiring::anythingPlaying() const {
-    return m_engine->isPlaying() || m_textEntry->replayText() ||
-           m_randomMode->controller().isRunning();
+    return m_engine->isPlaying() || std::any_of(m_features.begin(), m_features.end(),
+                                                [](const auto& f) { return f->busy(); });
 }
 
 Settings ProgramWiring::currentSettings() const {
     Settings s = m_settings;
-    s.speedWpm = m_controls->speed();
-    s.levelDb = m_controls->levelDb();
-    const auto& spacing = m_controls->spacing();
-    s.characterSpacing = spacing.characters;
-    s.wordSpacing = spacing.words;
-    s.fineWordSpacing = spacing.wordsFine;
-    s.leadingSpaces = spacing.leading;
-    s.outputDevice = m_soundCard->outputNumber();
-    s.inputDevice = m_soundCard->inputNumber();
     s.lastChoice = m_modes->lastChoice();
-    s.zoomWindowShown = m_form->parts().menus.zoom->isChecked();
-    s.zoomLowerCase = m_controlsWiring->zoom().caseDown();
-    const auto& zoomWindow = m_controlsWiring->zoom();
-    if (zoomWindow.testAttribute(Qt::WA_WState_Created)) { // it has been shown this run
-        s.zoomWindowPlace = {zoomWindow.y(), zoomWindow.x()};
-    }
     s.mainWindowPlace = {m_form->y(), m_form->x()};
     s.mainWindowSize = {m_form->height(), m_form->width()};
     s.language = m_form->checkedLanguage();
     s.stayOnTop = m_form->stayOnTop();
     s.hintsShown = m_form->hintsShown();
-    m_randomMode->storeSettings(s);
+    for (const auto& feature : m_features) {
+        feature->storeSettings(s);
+    }
     return s;
 }
 

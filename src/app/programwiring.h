@@ -3,12 +3,15 @@
 #pragma once
 
 #include "app/audiosetup.h"
+#include "app/feature.h"
 #include "app/settings/settings.h"
+#include "app/shellservices.h"
 
 #include <QObject>
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kalventor::base {
 class Clock;
@@ -38,7 +41,6 @@ class PlaybackArbiter;
 class SettingsPanels;
 class SoundCardChoice;
 class ModeSwitcher;
-class TextBoxWiring;
 class ControlsWiring;
 class RandomWiring;
 
@@ -75,6 +77,9 @@ public:
     [[nodiscard]] const audio::TFormZoom& zoom() const;
     [[nodiscard]] Lifecycle& lifecycle() { return *m_lifecycle; }
     [[nodiscard]] RandomWiring& randomMode() { return *m_randomMode; }
+    /// Adds a feature after the built-in ones: it takes its settings at the next apply,
+    /// gives them back at quit, and a mode gets its own steps at the mode switch.
+    void addFeature(std::unique_ptr<Feature> feature);
     [[nodiscard]] const Settings& settings() const { return m_settings; }
     /// The settings as they would be written now.
     [[nodiscard]] Settings currentSettings() const;
@@ -87,7 +92,8 @@ private:
     void createControllers();
     void createWindows();
     void applySettings();
-    void applyDisplaySettings();
+    void createFeatures();
+    bool closeFeaturePanel();
     void connectStopAndQuit();
     void connectSources();
     void connectRandomMode();
@@ -109,9 +115,11 @@ private:
     std::unique_ptr<shell::TFormDialog> m_dialog;
     std::unique_ptr<ModeSwitcher> m_modes;
     std::unique_ptr<PlaybackArbiter> m_arbiter;
-    std::unique_ptr<TextBoxWiring> m_textBox;
-    std::unique_ptr<ControlsWiring> m_controlsWiring;
-    std::unique_ptr<RandomWiring> m_randomMode;
+    std::unique_ptr<ShellServices> m_shell;
+    /// Every mode and panel, in the order their settings are applied and stored.
+    std::vector<std::unique_ptr<Feature>> m_features;
+    ControlsWiring* m_controlsWiring = nullptr;
+    RandomWiring* m_randomMode = nullptr;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::optional<int> m_openError;
 };

@@ -6,6 +6,7 @@
 #include "app/randomoptionmenus.h"
 #include "app/settings/settings.h"
 #include "app/settings/settingsfolder.h"
+#include "app/shellservices.h"
 #include "app/soundresources.h"
 #include "audio/playbackengine.h"
 #include "shell/tform1.h"
@@ -53,10 +54,10 @@ QString defaultSaveFile(QWidget* window, const QString& folder, const QString& f
 
 } // namespace
 
-RandomWiring::RandomWiring(shell::TForm1& form, audio::PlaybackEngine& engine,
+RandomWiring::RandomWiring(shell::TForm1& form, ShellServices& shell, audio::PlaybackEngine& engine,
                            PlaybackArbiter& arbiter, base::Clock& clock,
                            base::RandomGenerator& random)
-    : m_form(form), m_parts(form.parts()), m_engine(engine), m_arbiter(arbiter),
+    : m_form(form), m_shell(shell), m_parts(form.parts()), m_engine(engine), m_arbiter(arbiter),
       m_controller(engine, random, clock, m_pool), m_chooser(m_book, m_pool),
       m_lessonEditor(m_book, m_chooser), m_closingSound(SoundResources::closingSound()) {
     // before any setting is read the chosen characters are a single space: no lesson
@@ -92,16 +93,20 @@ void RandomWiring::placePanels() {
 
 // Mode ------------------------------------------------------------------------------------
 
-void RandomWiring::modeEntered() {
+void RandomWiring::entered() {
     m_controller.ButtonChoixRandomClick();
 }
 
-void RandomWiring::modeLeft() {
+void RandomWiring::left() {
     m_controller.otherModeEntered();
     if (m_controller.isRunning() || m_controller.countdownActive()) {
         m_controller.stopForModeSwitch();
     }
     m_sheet->hide();
+}
+
+bool RandomWiring::busy() const {
+    return m_controller.isRunning();
 }
 
 bool RandomWiring::closeOpenPanel() {
@@ -126,7 +131,7 @@ void RandomWiring::showSpacing(int spacing, const QString& realSpeed) {
 }
 
 void RandomWiring::showEntrySheet() {
-    m_sheet->showSheet(m_form, language());
+    m_sheet->showSheet(m_form, m_shell.language());
 }
 
 // Settings --------------------------------------------------------------------------------
@@ -354,7 +359,7 @@ void RandomWiring::seriesRefused() {
     random->setChecked(false);
     random->setAutoExclusive(true);
     seriesStateChanged();
-    Q_EMIT warningRequested(QStringLiteral("No morse characters to play !"));
+    m_shell.warn(m_shell.texts().noMorseCharacters);
 }
 
 void RandomWiring::playClosingSound() {
@@ -383,10 +388,10 @@ void RandomWiring::connectRandomPanel() {
 void RandomWiring::ClearMemoRandomClick() {
     switch (m_controller.ClearMemoRandomClick()) {
     case MemoToolResult::RandomRunning:
-        Q_EMIT warningRequested(QStringLiteral("Stop random before clearing !"));
+        m_shell.warn(m_shell.texts().stopRandomBeforeClearing);
         break;
     case MemoToolResult::NothingInMemo:
-        Q_EMIT warningRequested(QStringLiteral("Nothing to clear !"));
+        m_shell.warn(m_shell.texts().nothingToClear);
         break;
     case MemoToolResult::Done:
     case MemoToolResult::FileError:
@@ -397,10 +402,10 @@ void RandomWiring::ClearMemoRandomClick() {
 void RandomWiring::SaveMemoRandom1Click() {
     switch (m_controller.checkSaveMemoRandom()) {
     case MemoToolResult::RandomRunning:
-        Q_EMIT warningRequested(QStringLiteral("Stop random before recording !"));
+        m_shell.warn(m_shell.texts().stopRandomBeforeRecording);
         return;
     case MemoToolResult::NothingInMemo:
-        Q_EMIT warningRequested(QStringLiteral("Nothing to record !"));
+        m_shell.warn(m_shell.texts().nothingToRecord);
         return;
     case MemoToolResult::Done:
     case MemoToolResult::FileError:
@@ -414,7 +419,7 @@ void RandomWiring::SaveMemoRandom1Click() {
     m_pathName = path;
     QString fileError;
     if (m_controller.SaveMemoRandom(path, &fileError) == MemoToolResult::FileError) {
-        Q_EMIT warningRequested(fileError);
+        m_shell.warn(fileError);
     }
 }
 
@@ -437,7 +442,7 @@ void RandomWiring::escapeInMemo() {
 void RandomWiring::connectLessonPanels() {
     using training::LessonPanels;
     LessonPanels* panels = m_lessonPanels.get();
-    panels->setLanguage([this] { return language(); });
+    panels->setLanguage([this] { return m_shell.language(); });
     connect(panels, &LessonPanels::choicePanelOpened, this, [this] {
         // call signs are never offered with chosen characters
         m_optionMenus->changeGroupOptions(
@@ -446,8 +451,9 @@ void RandomWiring::connectLessonPanels() {
     connect(panels, &LessonPanels::choicePanelClosed, m_optionMenus.get(),
             &RandomOptionMenus::showGroupOptions);
     connect(panels, &LessonPanels::settingsPanelClosed, this, &RandomWiring::focusTextEntry);
-    connect(panels, &LessonPanels::helpRequested, this, &RandomWiring::helpRequested);
-    connect(panels, &LessonPanels::beepRequested, this, &RandomWiring::beepRequested);
+    connect(panels, &LessonPanels::helpRequested, this,
+            [this](int topic) { m_shell.openHelp(topic); });
+    connect(panels, &LessonPanels::beepRequested, this, [this] { m_shell.beep(); });
 }
 
 // Helpers ---------------------------------------------------------------------------------
@@ -455,10 +461,6 @@ void RandomWiring::connectLessonPanels() {
 QAction* RandomWiring::setItem(CharacterSet set) const {
     const auto* found = std::find(menuSets.begin(), menuSets.end(), set);
     return m_parts.randomMenus.sets.at(static_cast<std::size_t>(found - menuSets.begin()));
-}
-
-QChar RandomWiring::language() const {
-    return m_form.checkedLanguage();
 }
 
 bool RandomWiring::focusInSettingsPanel() const {

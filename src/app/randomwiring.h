@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "app/feature.h"
 #include "training/characterset.h"
 #include "training/lessonbook.h"
 #include "training/lessonchooser.h"
@@ -45,7 +46,7 @@ struct Settings;
 /// lessons and the chosen characters, puts their panels into the main window's frames,
 /// answers the Random characters menu and the Random tools, and keeps the entry sheet and
 /// the lesson help window. The main wiring runs the steps common to every mode switch and
-/// calls modeEntered() and modeLeft() around them.
+/// calls entered() and left() around them.
 ///
 /// Playback: from Play to the end of its series (countdown included) the series holds the
 /// playback through the arbiter, which makes the controller the engine's source. The panels and
@@ -53,31 +54,37 @@ struct Settings;
 /// before the window does.
 class PlaybackArbiter;
 class RandomOptionMenus;
+class ShellServices;
 
-class RandomWiring : public QObject {
+class RandomWiring : public QObject, public Feature {
     Q_OBJECT
 public:
     /// Asks for the name of a file to save the random text in; empty when cancelled.
     using SaveFileChooser =
         std::function<QString(const QString& initialFolder, const QString& filter)>;
 
-    RandomWiring(shell::TForm1& form, audio::PlaybackEngine& engine, PlaybackArbiter& arbiter,
-                 base::Clock& clock, base::RandomGenerator& random);
+    RandomWiring(shell::TForm1& form, ShellServices& shell, audio::PlaybackEngine& engine,
+                 PlaybackArbiter& arbiter, base::Clock& clock, base::RandomGenerator& random);
     ~RandomWiring() override;
 
+    [[nodiscard]] std::optional<shell::ModeChoice> mode() const override {
+        return shell::ModeChoice::Random;
+    }
     /// The Random button's own steps, after the steps common to every mode switch.
-    void modeEntered();
+    void entered() override;
     /// Another mode was chosen: a running series stops without the closing sound and the
     /// entry sheet closes.
-    void modeLeft();
+    void left() override;
     /// Stop or Quit while the lesson settings (Exit) or the chosen characters (Cancel) are
     /// open: closes the panel as that button would; false when neither is open.
-    bool closeOpenPanel();
+    bool closeOpenPanel() override;
+    /// A series runs.
+    [[nodiscard]] bool busy() const override;
     /// Enter seen by the main window: true when the Random panel used it.
     bool handleEnter();
 
-    void applySettings(const Settings& settings);
-    void storeSettings(Settings& settings) const;
+    void applySettings(const Settings& settings) override;
+    void storeSettings(Settings& settings) const override;
 
     [[nodiscard]] audio::PlaybackSource& source();
     /// The spacing and real speed shown in the status label.
@@ -96,10 +103,6 @@ public:
     [[nodiscard]] const QString& pathName() const { return m_pathName; }
 
 Q_SIGNALS:
-    /// A warning to show through the program's warning dialog; the slot should wait for OK.
-    void warningRequested(const QString& text);
-    void helpRequested(int topic);
-    void beepRequested();
     /// The name of the character set changed (the quiz panel and report show it too).
     void lessonCaptionChanged(const QString& caption);
     /// The change button of the Random panel while the vocabulary or the exam is chosen.
@@ -126,12 +129,12 @@ private:
     void escapeInMemo();
 
     [[nodiscard]] QAction* setItem(training::CharacterSet set) const;
-    [[nodiscard]] QChar language() const;
     [[nodiscard]] bool focusInSettingsPanel() const;
     [[nodiscard]] bool seriesActive() const;
     void focusTextEntry();
 
     shell::TForm1& m_form;
+    ShellServices& m_shell;
     const shell::WindowParts& m_parts;
     audio::PlaybackEngine& m_engine;
     PlaybackArbiter& m_arbiter;

@@ -52,6 +52,10 @@ TextBoxWiring::TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry,
         Qt::QueuedConnection);
 }
 
+bool TextBoxWiring::busy() const {
+    return m_textEntry.replayText();
+}
+
 bool TextBoxWiring::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_box || event->type() != QEvent::KeyPress) {
         return QObject::eventFilter(watched, event);

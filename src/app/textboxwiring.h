@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "app/feature.h"
+
 #include <QObject>
 #include <functional>
 
@@ -25,13 +27,19 @@ class PlaybackArbiter;
 /// Connects the text box, its replay and clear buttons and the Stop button to the text
 /// source and the engine: keys typed are queued, the replay highlight is shown, and a
 /// replay holds the playback while it runs.
-class TextBoxWiring : public QObject {
+class TextBoxWiring : public QObject, public Feature {
     Q_OBJECT
 public:
     /// `enterKey` runs for Enter in the box and returns true when a mode used it.
     TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry, audio::PlaybackEngine& engine,
                   PlaybackArbiter& arbiter, std::function<bool()> enterKey,
                   QObject* parent = nullptr);
+
+    /// The text box keeps no settings of its own yet.
+    void applySettings(const Settings& settings) override { (void)settings; }
+    void storeSettings(Settings& settings) const override { (void)settings; }
+    /// A replay plays.
+    [[nodiscard]] bool busy() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -59,6 +59,28 @@ void answerDialogWith(const QString& button) {
     });
 }
 
+/// A feature that notes every call the program makes to it.
+class RecordingFeature final : public kalventor::app::Feature {
+public:
+    RecordingFeature(QString name, QStringList& log) : m_name(std::move(name)), m_log(log) {}
+    void applySettings(const kalventor::app::Settings& settings) override {
+        (void)settings;
+        m_log << m_name + QStringLiteral(" apply");
+    }
+    void storeSettings(kalventor::app::Settings& settings) const override {
+        settings.randomCount = 777; // what it stores is written
+        m_log << m_name + QStringLiteral(" store");
+    }
+    bool closeOpenPanel() override {
+        m_log << m_name + QStringLiteral(" close");
+        return false;
+    }
+
+private:
+    QString m_name;
+    QStringList& m_log;
+};
+
 } // namespace
 
 class ProgramWiringTest : public QObject {
@@ -355,6 +377,16 @@ private Q_SLOTS:
         QVERIFY(button("ButtonReplayText")->isEnabled());
         m_clock.advance(60s);
         QCOMPARE(m_card.current->written.size(), std::size_t(3)); // e, e and the space
+    }
+
+    void everyFeatureStoresItsSettingsOnceInOrderAtQuit() {
+        start();
+        QStringList log;
+        m_program->addFeature(std::make_unique<RecordingFeature>(QStringLiteral("first"), log));
+        m_program->addFeature(std::make_unique<RecordingFeature>(QStringLiteral("second"), log));
+        const auto saved = quitAndRead();
+        QCOMPARE(log, (QStringList{"first store", "second store"}));
+        QCOMPARE(saved.randomCount, 777);
     }
 
     void zoomShowsThePlayingCharacter() {

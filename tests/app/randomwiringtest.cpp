@@ -9,6 +9,7 @@
 #include "base/randomgenerator.h"
 #include "fakes/fakeaudiooutput.h"
 #include "fakes/fakeclock.h"
+#include "fakes/fakeshellservices.h"
 #include "fakes/requirechild.h"
 #include "morse/elementtiming.h"
 #include "morse/morsetable.h"
@@ -90,7 +91,7 @@ private:
     std::unique_ptr<PlaybackEngine> m_engine;
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<RandomWiring> m_wiring;
-    QStringList m_warnings;
+    kalventor::test::FakeShellServices m_shell;
     kalventor::audio::PlaybackSource m_idleSource;
     std::unique_ptr<PlaybackArbiter> m_arbiter;
 
@@ -103,14 +104,12 @@ private Q_SLOTS:
         m_form = std::make_unique<TForm1>(m_help);
         m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, m_idleSource,
                                                       PlaybackArbiter::windowOf(*m_form));
-        m_wiring =
-            std::make_unique<RandomWiring>(*m_form, *m_engine, *m_arbiter, m_clock, m_random);
-        m_warnings.clear();
-        connect(m_wiring.get(), &RandomWiring::warningRequested, this,
-                [this](const QString& text) { m_warnings << text; });
+        m_shell = kalventor::test::FakeShellServices();
+        m_wiring = std::make_unique<RandomWiring>(*m_form, m_shell, *m_engine, *m_arbiter, m_clock,
+                                                  m_random);
         m_form->show();
         m_form->showMode(ModeChoice::Random);
-        m_wiring->modeEntered();
+        m_wiring->entered();
     }
     void cleanup() {
         m_wiring.reset();
@@ -248,16 +247,16 @@ private Q_SLOTS:
     void refusedSeriesRestartsWhenRandomIsChosenAgain() {
         item("MenuLocal")->trigger(); // no local character is defined
         QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
-        QCOMPARE(m_warnings, QStringList{QStringLiteral("No morse characters to play !")});
+        QCOMPARE(m_shell.warnings, QStringList{QStringLiteral("No morse characters to play !")});
         QVERIFY(!find<QRadioButton>("RadioButtonRandom")->isChecked());
         QVERIFY(shown("BitBtnPlayRandom") && shown("ButtonQuitter"));
         QVERIFY(find("Editcaractere")->isEnabled());
 
         item("MenuLetters")->trigger();
-        m_wiring->modeEntered();
+        m_wiring->entered();
         QCOMPARE(m_output->written.size(), std::size_t(1));
         QVERIFY(m_wiring->controller().isRunning());
-        QCOMPARE(m_warnings.size(), 1);
+        QCOMPARE(m_shell.warnings.size(), 1);
     }
 
     void vocabularyWithoutAWordListRefusesTheSeries() {
@@ -265,7 +264,7 @@ private Q_SLOTS:
         item("MenuListWords")->trigger();
         QVERIFY(item("MenuListWords")->isChecked());
         QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
-        QCOMPARE(m_warnings, QStringList{QStringLiteral("No morse characters to play !")});
+        QCOMPARE(m_shell.warnings, QStringList{QStringLiteral("No morse characters to play !")});
         QVERIFY(m_output->written.empty());
         QVERIFY(!m_wiring->controller().isRunning());
 
@@ -320,10 +319,9 @@ private Q_SLOTS:
     }
 
     void emptyChosenTextIsRefusedWithABeep() {
-        QSignalSpy beeps(m_wiring.get(), &RandomWiring::beepRequested);
         item("MenuChoixCaracteres")->trigger();
         QTest::keyClick(find("BoxCaracteresChoixEdit"), Qt::Key_Return);
-        QCOMPARE(beeps.count(), 1);
+        QCOMPARE(m_shell.beeps, 1);
         QVERIFY(shown("PanelChoixRandom"));
     }
 
@@ -396,7 +394,7 @@ private Q_SLOTS:
         });
         m_wiring->setSaveFolder(folder.path());
         item("SaveMemoRandom1")->trigger();
-        QCOMPARE(m_warnings, QStringList{QStringLiteral("Nothing to record !")});
+        QCOMPARE(m_shell.warnings, QStringList{QStringLiteral("Nothing to record !")});
         QVERIFY(offered.isEmpty());
 
         find<QPlainTextEdit>("MemoRandom")->setPlainText(QStringLiteral("abc \u20ac\u00e9\nvvv"));
@@ -407,7 +405,7 @@ private Q_SLOTS:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("abc \x80\xe9\r\nvvv\r\n"));
         QCOMPARE(m_wiring->pathName(), saved.fileName());
-        QCOMPARE(m_warnings.size(), 1);
+        QCOMPARE(m_shell.warnings.size(), 1);
     }
 
     void saveAndClearRefusalsAndFileErrors() {
@@ -415,19 +413,19 @@ private Q_SLOTS:
         const QString missing = folder.filePath(QStringLiteral("no/such/folder/groups.txt"));
         m_wiring->setSaveFileChooser([&](const QString&, const QString&) { return missing; });
         item("ClearMemoRandom")->trigger();
-        QCOMPARE(m_warnings.takeLast(), QStringLiteral("Nothing to clear !"));
+        QCOMPARE(m_shell.warnings.takeLast(), QStringLiteral("Nothing to clear !"));
 
         setCount(50);
         QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
         item("SaveMemoRandom1")->trigger();
-        QCOMPARE(m_warnings.takeLast(), QStringLiteral("Stop random before recording !"));
+        QCOMPARE(m_shell.warnings.takeLast(), QStringLiteral("Stop random before recording !"));
         QTest::mouseClick(find("SpeedButtonRAZrandom"), Qt::LeftButton);
-        QCOMPARE(m_warnings.takeLast(), QStringLiteral("Stop random before clearing !"));
+        QCOMPARE(m_shell.warnings.takeLast(), QStringLiteral("Stop random before clearing !"));
         QTest::mouseClick(find("BitBtnStopRandom"), Qt::LeftButton);
 
         item("SaveMemoRandom1")->trigger();
-        QCOMPARE(m_warnings.size(), 1); // the system's reason for the failed write
-        QVERIFY(!m_warnings.first().isEmpty());
+        QCOMPARE(m_shell.warnings.size(), 1); // the system's reason for the failed write
+        QVERIFY(!m_shell.warnings.first().isEmpty());
         QVERIFY(!QFile::exists(missing));
         QVERIFY(!memoText().isEmpty());
         item("ClearMemoRandom")->trigger();
@@ -438,10 +436,10 @@ private Q_SLOTS:
         QVERIFY(!m_wiring->entrySheet().isVisible());
         item("MenuSaisie")->trigger();
         QVERIFY(m_wiring->entrySheet().isVisible());
-        m_wiring->modeLeft();
+        m_wiring->left();
         QVERIFY(!m_wiring->entrySheet().isVisible());
         m_form->showMode(ModeChoice::Random);
-        m_wiring->modeEntered();
+        m_wiring->entered();
         QVERIFY(m_wiring->entrySheet().isVisible());
         item("MenuSaisie")->trigger();
         QVERIFY(!m_wiring->entrySheet().isVisible());

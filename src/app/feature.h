@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "shell/modechoice.h"
+
+#include <optional>
+
+namespace kalventor::app {
+
+struct Settings;
+
+/// One mode or panel of the program as the program's life sees it: it takes its settings at
+/// start, gives them back at quit, closes its open settings panel when Stop or Quit asks,
+/// and says whether something of its own plays. A mode is also entered and left.
+class Feature {
+public:
+    virtual ~Feature() = default;
+
+    virtual void applySettings(const Settings& settings) = 0;
+    virtual void storeSettings(Settings& settings) const = 0;
+    /// Closes its open settings panel as that panel's exit button would; false when none.
+    virtual bool closeOpenPanel() { return false; }
+    /// Something of its own plays, counts down or waits to play again.
+    [[nodiscard]] virtual bool busy() const { return false; }
+
+    /// The mode this feature is, if it is one.
+    [[nodiscard]] virtual std::optional<shell::ModeChoice> mode() const { return std::nullopt; }
+    /// The mode's own steps after the steps common to every mode switch.
+    virtual void entered() {}
+    /// Another mode was chosen.
+    virtual void left() {}
+};
+
+} // namespace kalventor::app

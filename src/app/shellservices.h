@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "base/localizedtexts.h"
+
+#include <QChar>
+#include <QString>
+
+namespace kalventor::app {
+
+/// What the program's shell offers every feature: the warning and question dialog, the beep,
+/// the help and the current language with its texts.
+class ShellServices {
+public:
+    virtual ~ShellServices() = default;
+
+    /// Shows a warning and returns once it has been acknowledged.
+    virtual void warn(const QString& text) = 0;
+    /// Asks a yes/no question; true for Yes.
+    [[nodiscard]] virtual bool ask(const QString& question) = 0;
+    virtual void beep() = 0;
+    virtual void openHelp(int topic) = 0;
+    /// The language letter whose item is checked (E, F, D, I, P, S or M).
+    [[nodiscard]] virtual QChar language() const = 0;
+    [[nodiscard]] virtual const base::LocalizedTexts& texts() const = 0;
+};
+
+} // namespace kalventor::app

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/windowshellservices.h"
+
+#include "shell/helpdispatcher.h"
+#include "shell/tform1.h"
+#include "shell/tformdialog.h"
+
+#include <QApplication>
+
+namespace kalventor::app {
+
+WindowShellServices::WindowShellServices(shell::TForm1& window, shell::TFormDialog& dialog,
+                                         shell::HelpDispatcher& help)
+    : m_window(window), m_dialog(dialog), m_help(help) {}
+
+void WindowShellServices::warn(const QString& text) {
+    m_dialog.Message_Warning(text);
+}
+
+bool WindowShellServices::ask(const QString& question) {
+    return m_dialog.askYesNo(question) == shell::TFormDialog::yes;
+}
+
+void WindowShellServices::beep() {
+    QApplication::beep();
+}
+
+void WindowShellServices::openHelp(int topic) {
+    m_help.openTopic(topic);
+}
+
+QChar WindowShellServices::language() const {
+    return m_window.checkedLanguage();
+}
+
+const base::LocalizedTexts& WindowShellServices::texts() const {
+    // the table follows the checked language item, the only place the language is kept
+    if (const QChar current = language(); current != m_textsLanguage) {
+        m_texts = base::LocalizedTexts::forLanguage(current);
+        m_textsLanguage = current;
+    }
+    return m_texts;
+}
+
+} // namespace kalventor::app

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "app/shellservices.h"
+
+namespace kalventor::shell {
+class HelpDispatcher;
+class TForm1;
+class TFormDialog;
+} // namespace kalventor::shell
+
+namespace kalventor::app {
+
+/// The shell services of the program's main window: its dialog, its help and its Language
+/// menu.
+class WindowShellServices final : public ShellServices {
+public:
+    WindowShellServices(shell::TForm1& window, shell::TFormDialog& dialog,
+                        shell::HelpDispatcher& help);
+
+    void warn(const QString& text) override;
+    [[nodiscard]] bool ask(const QString& question) override;
+    void beep() override;
+    void openHelp(int topic) override;
+    [[nodiscard]] QChar language() const override;
+    [[nodiscard]] const base::LocalizedTexts& texts() const override;
+
+private:
+    shell::TForm1& m_window;
+    shell::TFormDialog& m_dialog;
+    shell::HelpDispatcher& m_help;
+    mutable base::LocalizedTexts m_texts;
+    mutable QChar m_textsLanguage;
+};
+
+} // namespace kalventor::app

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "app/shellservices.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace kalventor::test {
+
+/// Shell services for tests: warnings, questions, beeps and help topics are recorded, and
+/// every question gets the answer the test set.
+class FakeShellServices final : public app::ShellServices {
+public:
+    void warn(const QString& text) override { warnings << text; }
+    [[nodiscard]] bool ask(const QString& question) override {
+        questions << question;
+        return answer;
+    }
+    void beep() override { ++beeps; }
+    void openHelp(int topic) override { helpTopics << topic; }
+    [[nodiscard]] QChar language() const override { return languageLetter; }
+    [[nodiscard]] const base::LocalizedTexts& texts() const override { return m_texts; }
+
+    QStringList warnings;
+    QStringList questions;
+    QList<int> helpTopics;
+    int beeps = 0;
+    bool answer = true;
+    QChar languageLetter = QChar(u'E');
+
+private:
+    base::LocalizedTexts m_texts;
+};
+
+} // namespace kalventor::test
