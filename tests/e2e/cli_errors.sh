@@ -106,6 +106,8 @@ case_ 2 "$p the output in.txt is the input file" "%cli render --file in.txt -o i
 case_ 2 "$p the output link.txt is the input file" \
     "ln -s in.txt link.txt; %cli render --file in.txt -o link.txt" "$in_unchanged && -L link.txt"
 case_ 2 "$p the output in.txt is the input file" "%cli render - -o in.txt <in.txt" "$in_unchanged"
+case_ 2 "$p standard output is the input file" "%cli render --file in.txt -o - >>in.txt" \
+    "$in_unchanged"
 
 # Every command answers --help with its own usage.
 for command in render play timing groups; do

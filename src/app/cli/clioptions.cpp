@@ -90,7 +90,7 @@ void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInp
 /// The mistakes CLI11 cannot see: where the text comes from, one option given twice.
 std::optional<std::string> checkTextSource(CLI::App& command, CliOptions& o,
                                            const std::string& standardInput) {
-    const std::string name = command.get_name();
+    const std::string& name = command.get_name();
     const bool fromText = command.count("--text") > 0;
     const bool fromFile = command.count("--file") > 0;
     const bool fromInput = command.count("stdin") > 0;

@@ -20,7 +20,7 @@ namespace {
 void holdClosedStandardStreams() {
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
-            (void)open("/dev/null", O_PATH); // NOLINT(android-cloexec-open): kept on purpose
+            (void)open("/dev/null", O_PATH); // inherited on purpose, like the stream it holds
         }
     }
 }

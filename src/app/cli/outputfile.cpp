@@ -100,6 +100,9 @@ OutputFile::Refusal cannotWrite(const std::string& name, std::error_code error) 
 std::variant<std::unique_ptr<OutputFile>, OutputFile::Refusal>
 OutputFile::open(const std::string& name, const std::optional<FileIdentity>& input) {
     if (name == "-") {
+        if (input && regularFileIdentity(STDOUT_FILENO) == input) {
+            return Refusal{"standard output is the input file", true};
+        }
         auto file = std::make_unique<OutputFile>(Token(), "standard output", STDOUT_FILENO, false);
         file->m_seekable = isSeekable(STDOUT_FILENO, file->m_start);
         return file;

@@ -31,7 +31,7 @@ struct FileIdentity {
 /// The encoding is decided on the first `sampleBytes` (see TextDecoder::detect).
 class TextFeed {
 public:
-    static constexpr std::size_t sampleBytes = 64 * 1024;
+    static constexpr std::size_t sampleBytes = std::size_t{64} * 1024;
     /// The most next() hands out at once: the play queue never holds more.
     static constexpr std::size_t pieceBytes = 4096;
 
