@@ -54,9 +54,9 @@ void addSoundOptions(CLI::App& command, CliOptions& o, std::string& standardInpu
 }
 
 std::string commandList() {
-    return "commands: render, play, timing, groups; kalventor-cli COMMAND --help describes one\n"
-           "exit codes: 0 done; 1 a file, stream or sound card failed; 2 the command line is "
-           "wrong; killed by SIGINT, SIGTERM or SIGHUP: that signal";
+    return "kalventor-cli COMMAND --help describes a command.\n"
+           "Exit codes: 0 done; 1 a file, a stream or the sound card failed; 2 the command line\n"
+           "is wrong; 128+N ended by signal N (SIGINT, SIGTERM, SIGHUP).";
 }
 
 void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInput) {
@@ -87,7 +87,7 @@ void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInp
     }
 }
 
-/// The mistakes CLI11 cannot see: where the text comes from, one option given twice.
+/// Where the text comes from: exactly one of --text, --file and -, except for a device list.
 std::optional<std::string> checkTextSource(CLI::App& command, CliOptions& o,
                                            const std::string& standardInput) {
     const std::string& name = command.get_name();
