@@ -33,6 +33,7 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	./build/release/bench/bench_synthesis
+	./build/release/bench/bench_render_scaling
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -12,9 +12,10 @@ constexpr std::size_t riffHeaderBytes = 12;
 constexpr std::size_t chunkHeaderBytes = 8;
 constexpr std::size_t formatBytes = 16;
 constexpr std::uint16_t pcmFormat = 1;
+constexpr std::uint32_t unknownSize = 0xFFFFFFFFU;
 
-std::uint32_t le(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
+std::uint64_t le(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
+    std::uint64_t value = 0;
     for (int i = count - 1; i >= 0; --i) {
         value = (value << 8U) | bytes[at + static_cast<std::size_t>(i)];
     }
@@ -30,22 +31,41 @@ bool tagAt(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view
     return true;
 }
 
+/// The size of the chunk at `at`: RF64 keeps the data size in its ds64 chunk, and a streamed
+/// file whose size was not known runs to the end.
+std::uint64_t chunkSize(std::span<const std::uint8_t> image, std::size_t at,
+                        std::optional<std::uint64_t> rf64DataSize) {
+    const std::uint64_t size = le(image, at + 4, 4);
+    if (size != unknownSize || !tagAt(image, at, "data")) {
+        return size;
+    }
+    if (rf64DataSize) {
+        return *rf64DataSize;
+    }
+    return (image.size() - at - chunkHeaderBytes) & ~std::uint64_t{1};
+}
+
 } // namespace
 
 std::optional<WavData> readWav(std::span<const std::uint8_t> image) {
-    if (image.size() < riffHeaderBytes || !tagAt(image, 0, "RIFF") || !tagAt(image, 8, "WAVE")) {
+    if (image.size() < riffHeaderBytes || !(tagAt(image, 0, "RIFF") || tagAt(image, 0, "RF64")) ||
+        !tagAt(image, 8, "WAVE")) {
         return std::nullopt;
     }
+    const bool rf64 = tagAt(image, 0, "RF64");
+    std::optional<std::uint64_t> rf64DataSize;
     WavData data;
     bool haveFormat = false;
     std::size_t at = riffHeaderBytes;
     while (at + chunkHeaderBytes <= image.size()) {
-        const std::size_t size = le(image, at + 4, 4);
+        const std::uint64_t size = chunkSize(image, at, rf64DataSize);
         const std::size_t body = at + chunkHeaderBytes;
         if (size > image.size() - body) {
             return std::nullopt;
         }
-        if (tagAt(image, at, "fmt ") && size >= formatBytes) {
+        if (rf64 && tagAt(image, at, "ds64") && size >= 16) {
+            rf64DataSize = le(image, body + 8, 8);
+        } else if (tagAt(image, at, "fmt ") && size >= formatBytes) {
             const auto format = le(image, body, 2);
             data.channels = static_cast<int>(le(image, body + 2, 2));
             data.sampleRate = static_cast<int>(le(image, body + 4, 4));

@@ -16,7 +16,7 @@ struct WavData {
     std::vector<std::int16_t> samples;
 };
 
-/// Reads a RIFF/WAVE image holding 16-bit PCM; nullopt for anything else or a damaged
+/// Reads a RIFF/WAVE or RF64 image holding 16-bit PCM; nullopt for anything else or a damaged
 /// image (chunk sizes are checked against the data actually present).
 [[nodiscard]] std::optional<WavData> readWav(std::span<const std::uint8_t> image);
 

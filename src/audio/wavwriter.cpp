@@ -2,115 +2,102 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/wavwriter.h"
 
-#include <array>
-#include <limits>
-#include <system_error>
-#include <utility>
+#include <bit>
+#include <string_view>
 
 namespace kalventor::audio {
 
 namespace {
 
-constexpr std::uint32_t headerBytes = 44;
+// Samples are written as they lie in memory: WAV is little-endian.
+static_assert(std::endian::native == std::endian::little);
 
-void putLe(std::array<char, headerBytes>& header, std::size_t at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        header.at(at + static_cast<std::size_t>(i)) =
-            static_cast<char>((value >> (8U * static_cast<unsigned>(i))) & 0xFFU);
-    }
-}
+// RIFF/RF64 header, WAVE, the JUNK/ds64 chunk (28 bytes of body), fmt (16), data header.
+constexpr std::size_t sizeTableAt = 12;
+constexpr std::uint32_t sizeTableBytes = 28;
+constexpr std::size_t formatAt = sizeTableAt + 8 + sizeTableBytes;
+constexpr std::size_t dataHeaderAt = formatAt + 8 + 16;
+constexpr std::uint32_t unknownSize = 0xFFFFFFFFU;
 
-void putTag(std::array<char, headerBytes>& header, std::size_t at, const char (&tag)[5]) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        header.at(at + i) = tag[i];
+class HeaderBuilder {
+public:
+    explicit HeaderBuilder(std::array<std::byte, WavWriter::headerBytes>& bytes) : m_bytes(bytes) {}
+
+    void tag(std::size_t at, std::string_view fourCharacters) const {
+        for (std::size_t i = 0; i < 4; ++i) {
+            m_bytes.at(at + i) = static_cast<std::byte>(fourCharacters[i]);
+        }
     }
-}
+    void le(std::size_t at, std::uint64_t value, std::size_t bytes) const {
+        for (std::size_t i = 0; i < bytes; ++i) {
+            m_bytes.at(at + i) = static_cast<std::byte>((value >> (8U * i)) & 0xFFU);
+        }
+    }
+
+private:
+    std::array<std::byte, WavWriter::headerBytes>& m_bytes;
+};
 
 } // namespace
 
-WavWriter::WavWriter(std::filesystem::path target, int sampleRate, int channels)
-    : m_target(std::move(target)), m_sampleRate(sampleRate), m_channels(channels) {
-    m_temporary = m_target;
-    m_temporary += ".part";
+WavWriter::WavWriter(ByteSink& sink, int sampleRate, int channels, std::uint64_t riffLimit)
+    : m_sink(sink), m_sampleRate(sampleRate), m_channels(channels), m_riffLimit(riffLimit) {}
+
+std::error_code WavWriter::start() {
+    const auto bytes = header(Sizes::Unknown);
+    m_error = m_sink.append(bytes);
+    return m_error;
 }
 
-WavWriter::~WavWriter() {
-    if (m_file.is_open()) {
-        abort();
+std::error_code WavWriter::append(std::span<const std::int16_t> samples) {
+    if (!m_error) {
+        m_error = m_sink.append(std::as_bytes(samples));
+        m_dataBytes += samples.size_bytes();
     }
+    return m_error;
 }
 
-bool WavWriter::open() {
-    m_file.open(m_temporary, std::ios::binary | std::ios::trunc);
-    if (!m_file) {
-        return false;
+std::error_code WavWriter::finish() {
+    if (m_error || !m_sink.canOverwrite()) {
+        return m_error;
     }
-    writeHeader(0);
-    return static_cast<bool>(m_file);
+    m_rf64 = headerBytes - 8 + m_dataBytes > m_riffLimit;
+    const auto bytes = header(Sizes::Known);
+    m_error = m_sink.overwrite(0, bytes);
+    return m_error;
 }
 
-bool WavWriter::append(std::span<const std::int16_t> samples) {
-    if (m_failed || !m_file.is_open()) {
-        return false;
+std::array<std::byte, WavWriter::headerBytes> WavWriter::header(Sizes sizes) const {
+    std::array<std::byte, headerBytes> bytes{};
+    const HeaderBuilder h(bytes);
+    const bool known = sizes == Sizes::Known;
+    const std::uint64_t riffSize = headerBytes - 8 + m_dataBytes;
+    const bool rf64 = known && m_rf64;
+    h.tag(0, rf64 ? "RF64" : "RIFF");
+    h.le(4, known && !rf64 ? riffSize : unknownSize, 4);
+    h.tag(8, "WAVE");
+    h.tag(sizeTableAt, rf64 ? "ds64" : "JUNK");
+    h.le(sizeTableAt + 4, sizeTableBytes, 4);
+    if (rf64) {
+        const auto frameBytes = static_cast<std::uint64_t>(m_channels) * 2;
+        h.le(sizeTableAt + 8, riffSize, 8);
+        h.le(sizeTableAt + 16, m_dataBytes, 8);
+        h.le(sizeTableAt + 24, m_dataBytes / frameBytes, 8);
+        // then a table length of 0: no other chunk needs a 64-bit size
     }
-    // WAV is little-endian, as is every machine this program targets.
-    m_file.write(reinterpret_cast<const char*>(samples.data()),
-                 static_cast<std::streamsize>(samples.size_bytes()));
-    m_samples += samples.size();
-    m_failed = !m_file || m_samples * 2 > std::numeric_limits<std::uint32_t>::max() - headerBytes;
-    return !m_failed;
-}
-
-bool WavWriter::finish() {
-    if (!m_file.is_open()) {
-        return false;
-    }
-    if (!m_failed) {
-        m_file.seekp(0);
-        writeHeader(static_cast<std::uint32_t>(m_samples * 2));
-        m_file.flush();
-    }
-    const bool ok = !m_failed && static_cast<bool>(m_file);
-    m_file.close();
-    if (!ok) {
-        abort();
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(m_temporary, m_target, error);
-    if (error) {
-        abort();
-        return false;
-    }
-    return true;
-}
-
-void WavWriter::abort() {
-    if (m_file.is_open()) {
-        m_file.close();
-    }
-    std::error_code ignored;
-    std::filesystem::remove(m_temporary, ignored);
-}
-
-void WavWriter::writeHeader(std::uint32_t dataBytes) {
-    const auto channels = static_cast<std::uint32_t>(m_channels);
-    const auto rate = static_cast<std::uint32_t>(m_sampleRate);
-    std::array<char, headerBytes> header{};
-    putTag(header, 0, "RIFF");
-    putLe(header, 4, headerBytes - 8 + dataBytes, 4);
-    putTag(header, 8, "WAVE");
-    putTag(header, 12, "fmt ");
-    putLe(header, 16, 16, 4);
-    putLe(header, 20, 1, 2);
-    putLe(header, 22, channels, 2);
-    putLe(header, 24, rate, 4);
-    putLe(header, 28, rate * channels * 2, 4);
-    putLe(header, 32, channels * 2, 2);
-    putLe(header, 34, 16, 2);
-    putTag(header, 36, "data");
-    putLe(header, 40, dataBytes, 4);
-    m_file.write(header.data(), header.size());
+    const auto channels = static_cast<std::uint64_t>(m_channels);
+    const auto rate = static_cast<std::uint64_t>(m_sampleRate);
+    h.tag(formatAt, "fmt ");
+    h.le(formatAt + 4, 16, 4);
+    h.le(formatAt + 8, 1, 2); // PCM
+    h.le(formatAt + 10, channels, 2);
+    h.le(formatAt + 12, rate, 4);
+    h.le(formatAt + 16, rate * channels * 2, 4);
+    h.le(formatAt + 20, channels * 2, 2);
+    h.le(formatAt + 22, 16, 2);
+    h.tag(dataHeaderAt, "data");
+    h.le(dataHeaderAt + 4, known && !rf64 ? m_dataBytes : unknownSize, 4);
+    return bytes;
 }
 
 } // namespace kalventor::audio

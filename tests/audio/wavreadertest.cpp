@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/wavreader.h"
 
+#include "audio/memorysink.h"
 #include "audio/wavwriter.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kalventor::audio;
@@ -45,16 +44,13 @@ class WavReaderTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void readsWhatTheWriterWrote() {
-        QTemporaryDir dir;
-        const auto path = dir.filePath("a.wav");
-        WavWriter writer(path.toStdString(), 22050, 2);
-        QVERIFY(writer.open());
+        kalventor::tests::MemorySink sink;
+        WavWriter writer(sink, 22050, 2);
+        QVERIFY(!writer.start());
         const std::vector<std::int16_t> samples = {0, 0, -32768, -32768, 32767, 32767, 5, 5};
-        QVERIFY(writer.append(samples));
-        QVERIFY(writer.finish());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const auto wav = readWav(bytesOf(file.readAll()));
+        QVERIFY(!writer.append(samples));
+        QVERIFY(!writer.finish());
+        const auto wav = readWav(sink.data);
         QVERIFY(wav.has_value());
         QCOMPARE(wav->sampleRate, 22050);
         QCOMPARE(wav->channels, 2);

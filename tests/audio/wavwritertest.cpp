@@ -2,57 +2,89 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/wavwriter.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "audio/memorysink.h"
+#include "audio/wavreader.h"
+
 #include <QTest>
 
 using kalventor::audio::WavWriter;
+using kalventor::tests::MemorySink;
+
+namespace {
+const std::vector<std::int16_t> samples = {1, 1, -2, -2, 300, 300};
+constexpr std::uint64_t dataBytes = 12;
+} // namespace
 
 class WavWriterTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void writesAHeaderAndTheSamples() {
-        QTemporaryDir dir;
-        const auto path = dir.filePath("out.wav");
-        WavWriter writer(path.toStdString(), 22050, 2);
-        QVERIFY(writer.open());
-        const std::vector<std::int16_t> samples = {1, 1, -2, -2, 300, 300};
-        QVERIFY(writer.append(samples));
-        QVERIFY(!QFile::exists(path)); // nothing in place until finished
-        QVERIFY(writer.finish());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray data = file.readAll();
-        QCOMPARE(data.size(), 44 + 12);
-        QCOMPARE(data.left(4), QByteArray("RIFF"));
-        QCOMPARE(data.mid(8, 8), QByteArray("WAVEfmt "));
-        const auto u32 = [&data](int at) {
-            return quint32(quint8(data[at])) | quint32(quint8(data[at + 1])) << 8U |
-                   quint32(quint8(data[at + 2])) << 16U | quint32(quint8(data[at + 3])) << 24U;
-        };
-        QCOMPARE(u32(4), 36U + 12U);
-        QCOMPARE(u32(24), 22050U);
-        QCOMPARE(u32(28), 88200U);
-        QCOMPARE(u32(40), 12U);
-        QCOMPARE(qint16(quint16(quint8(data[48])) | quint16(quint8(data[49])) << 8U), qint16(-2));
-        QVERIFY(!QFile::exists(path + ".part"));
-    }
-
-    void abandonedRecordingLeavesNothing() {
-        QTemporaryDir dir;
-        const auto path = dir.filePath("gone.wav");
-        {
-            WavWriter writer(path.toStdString(), 22050, 2);
-            QVERIFY(writer.open());
-            QVERIFY(writer.append(std::vector<std::int16_t>(100, 7)));
-        }
-        QVERIFY(QDir(dir.path()).isEmpty());
-    }
-
-    void unwritableTargetFailsToOpen() {
-        WavWriter writer("/nonexistent-folder/x.wav", 22050, 2);
-        QVERIFY(!writer.open());
+    void writesARiffHeaderWithRoomForLargeSizes() {
+        MemorySink sink;
+        WavWriter writer(sink, 22050, 2);
+        QVERIFY(!writer.start());
+        QVERIFY(!writer.append(samples));
         QVERIFY(!writer.finish());
+        QVERIFY(!writer.isRf64());
+        QCOMPARE(sink.data.size(), WavWriter::headerBytes + dataBytes);
+        QCOMPARE(sink.tag(0), std::string("RIFF"));
+        QCOMPARE(sink.le(4, 4), WavWriter::headerBytes - 8 + dataBytes);
+        QCOMPARE(sink.tag(8), std::string("WAVE"));
+        QCOMPARE(sink.tag(12), std::string("JUNK")); // room for the ds64 chunk
+        QCOMPARE(sink.le(16, 4), 28U);
+        QCOMPARE(sink.tag(48), std::string("fmt "));
+        QCOMPARE(sink.le(58, 2), 2U);
+        QCOMPARE(sink.le(60, 4), 22050U);
+        QCOMPARE(sink.le(64, 4), 88200U);
+        QCOMPARE(sink.tag(72), std::string("data"));
+        QCOMPARE(sink.le(76, 4), dataBytes);
+        QCOMPARE(static_cast<std::int16_t>(sink.le(84, 2)), std::int16_t(-2));
+    }
+
+    // Audio past what 32-bit sizes can say becomes RF64; the limit stands in for 4 GiB.
+    void pastTheRiffLimitItIsRf64() {
+        MemorySink sink;
+        WavWriter writer(sink, 22050, 2, WavWriter::headerBytes - 8 + dataBytes - 1);
+        QVERIFY(!writer.start());
+        QVERIFY(!writer.append(samples));
+        QVERIFY(!writer.finish());
+        QVERIFY(writer.isRf64());
+        QCOMPARE(sink.tag(0), std::string("RF64"));
+        QCOMPARE(sink.le(4, 4), 0xFFFFFFFFU);
+        QCOMPARE(sink.tag(12), std::string("ds64"));
+        QCOMPARE(sink.le(20, 8), WavWriter::headerBytes - 8 + dataBytes);
+        QCOMPARE(sink.le(28, 8), dataBytes);
+        QCOMPARE(sink.le(36, 8), dataBytes / 4); // frames
+        QCOMPARE(sink.le(76, 4), 0xFFFFFFFFU);
+        const auto wav = kalventor::audio::readWav(sink.data);
+        QVERIFY(wav.has_value());
+        QCOMPARE(wav->samples, samples);
+    }
+
+    void aStreamSaysItsSizesAreUnknown() {
+        MemorySink sink;
+        sink.seekable = false;
+        WavWriter writer(sink, 22050, 2);
+        QVERIFY(!writer.start());
+        QVERIFY(!writer.append(samples));
+        QVERIFY(!writer.finish());
+        QCOMPARE(sink.tag(0), std::string("RIFF"));
+        QCOMPARE(sink.le(4, 4), 0xFFFFFFFFU);
+        QCOMPARE(sink.le(76, 4), 0xFFFFFFFFU);
+        const auto wav = kalventor::audio::readWav(sink.data);
+        QVERIFY(wav.has_value());
+        QCOMPARE(wav->samples, samples);
+    }
+
+    void theFirstWriteErrorSticks() {
+        MemorySink sink;
+        sink.failAfter = WavWriter::headerBytes + 4;
+        WavWriter writer(sink, 22050, 2);
+        QVERIFY(!writer.start());
+        const auto error = writer.append(samples);
+        QCOMPARE(error, std::make_error_code(std::errc::no_space_on_device));
+        QCOMPARE(writer.append(samples), error);
+        QCOMPARE(writer.finish(), error);
+        QCOMPARE(sink.appends, 2); // nothing more is tried once a write failed
     }
 };
 

@@ -30,7 +30,12 @@ printf 'cq de f5abc\n' | "$cli" render --wpm 18 --pitch 700 --level -6 - -o "$wo
 check "CQ DE F5ABC" "$work/cq.wav"
 
 # 22050 Hz, 16-bit, stereo
-header=$(od -An -tu4 -j24 -N4 "$work/paris.wav" | tr -d ' ')
-[ "$header" = 22050 ] || { echo "FAIL: sample rate $header"; exit 1; }
-channels=$(od -An -tu2 -j22 -N2 "$work/paris.wav" | tr -d ' ')
-[ "$channels" = 2 ] || { echo "FAIL: channels $channels"; exit 1; }
+format="$(sox --i -r "$work/paris.wav") $(sox --i -b "$work/paris.wav") $(sox --i -c "$work/paris.wav")"
+[ "$format" = "22050 16 2" ] || { echo "FAIL: rate, bits, channels: $format"; exit 1; }
+
+# to standard output: a pipe gets sizes that say "unknown", a file the real ones
+"$cli" render --wpm 20 --text "PARIS PARIS" -o - | cat >"$work/piped.wav"
+check "PARIS PARIS" "$work/piped.wav"
+"$cli" render --wpm 20 --text "PARIS PARIS" -o - >"$work/redirected.wav"
+cmp -s "$work/redirected.wav" "$work/paris.wav" || { echo "FAIL: -o - to a file differs"; exit 1; }
+

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "app/cli/groupscommand.h"
+#include "app/cli/clicommands.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -20,7 +20,9 @@ Run groups(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     Run run;
-    run.code = groupsMain(args, out, err);
+    std::vector<std::string> command{"groups"};
+    command.insert(command.end(), args.begin(), args.end());
+    run.code = runCli(command, out, err).exitCode;
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -109,6 +111,11 @@ private Q_SLOTS:
         QTest::newRow("call signs with all") << QStringList{"--callsigns"};
         QTest::newRow("call signs and non-mixed")
             << QStringList{"--set", "letters+figures", "--callsigns", "--non-mixed"};
+        QTest::newRow("Koch lesson past the order") << QStringList{"--set", "koch:60"};
+        QTest::newRow("empty local lesson") << QStringList{"--set", "lesson:40"};
+        QTest::newRow("count twice") << QStringList{"--count", "20", "--count", "30"};
+        QTest::newRow("flag twice") << QStringList{"--vvv", "--vvv"};
+        QTest::newRow("negative seed") << QStringList{"--seed", "-1"};
     }
     void usageErrorsAreOneLineWithCode2() {
         QFETCH(QStringList, args);
@@ -123,18 +130,30 @@ private Q_SLOTS:
         QVERIFY(run.err.rfind("kalventor-cli: ", 0) == 0);
     }
 
+    // A set that selects nothing is a mistake of the command line, like any other.
     void emptySetsHaveNothingToPlay_data() {
         QTest::addColumn<QString>("set");
         QTest::newRow("local") << QStringLiteral("local");
-        QTest::newRow("empty lesson") << QStringLiteral("lesson:40");
-        QTest::newRow("empty Koch lesson") << QStringLiteral("koch:50");
         QTest::newRow("nothing known") << QStringLiteral("chosen:#");
     }
     void emptySetsHaveNothingToPlay() {
         QFETCH(QString, set);
         const Run run = groups({"--set", set.toStdString()});
-        QCOMPARE(run.code, 1);
+        QCOMPARE(run.code, 2);
         QCOMPARE(run.err, std::string("kalventor-cli: No morse characters to play !\n"));
+    }
+
+    void lastFilledLessonsAreAccepted() {
+        QCOMPARE(groups({"--set", "lesson:20", "--count", "5"}).code, 0);
+        QCOMPARE(groups({"--set", "koch:42", "--count", "5"}).code, 0);
+    }
+
+    void helpDescribesTheCommand() {
+        const Run run = groups({"--help"});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.err.empty());
+        QVERIFY2(run.out.find("Usage: kalventor-cli groups") != std::string::npos, run.out.c_str());
+        QVERIFY(run.out.find("--callsigns") != std::string::npos);
     }
 };
 

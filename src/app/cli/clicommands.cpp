@@ -2,86 +2,80 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/clicommands.h"
 
+#include "app/cli/feedsource.h"
+#include "app/cli/interruptwatch.h"
+#include "app/cli/outputfile.h"
+#include "app/cli/textfeed.h"
 #include "audio/backends/portaudiooutput.h"
 #include "audio/backends/portaudiosession.h"
 #include "audio/backends/wavfileaudiooutput.h"
+#include "audio/playbackengine.h"
 #include "base/randomgenerator.h"
-#include "morse/ansicodec.h"
 #include "morse/morsetable.h"
 
 #include <QEventLoop>
-#include <QString>
 #include <QTimer>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <memory>
+#include <optional>
+#include <ostream>
 
 namespace kalventor::app::cli {
 
 namespace {
 
-bool isValidUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUtf8() ==
-           QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+constexpr const char* prefix = "kalventor-cli: ";
+constexpr int stereo = 2;
+
+std::unique_ptr<TextFeed> openFeed(const CliOptions& options, std::ostream& err) {
+    auto opened = TextFeed::open(options.textSource, options.text);
+    if (auto* error = std::get_if<std::string>(&opened)) {
+        err << prefix << *error << "\n";
+        return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<TextFeed>>(opened));
 }
 
-std::optional<std::string> readText(const CliOptions& options, std::ostream& err) {
-    if (options.textSource == TextSource::Argument) {
-        return options.text;
-    }
-    if (options.textSource == TextSource::StandardInput) {
-        return std::string(std::istreambuf_iterator<char>(std::cin), {});
-    }
-    std::ifstream file(options.text, std::ios::binary);
-    if (!file) {
-        err << "kalventor-cli: cannot read " << options.text << "\n";
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) {
-        err << "kalventor-cli: cannot read " << options.text << "\n";
-        return std::nullopt;
-    }
-    return content.str();
+CommandOutcome failWriting(OutputFile& file, std::error_code error, std::ostream& err) {
+    file.discard();
+    err << prefix << "cannot write " << file.name() << ": " << error.message() << "\n";
+    return {ExitFailure};
 }
 
-/// Plays `text` through `output` until the queue has run empty.
-void playThrough(const CliOptions& options, const std::string& text, audio::AudioOutput& output,
-                 std::ostream& err) {
-    const morse::MorseTable workingTable = morse::MorseTable::standardTable();
-    base::RandomGenerator random;
-    random.seedFromClock();
-    audio::PlaybackEngine engine(workingTable, random);
-    engine.setTiming(options.timing);
-    engine.setToneSettings(options.tone);
-    engine.setOutput(&output, false);
-    QEventLoop loop;
-    QObject::connect(&engine, &audio::PlaybackEngine::playbackFinished, &loop, &QEventLoop::quit);
-    QObject::connect(&engine, &audio::PlaybackEngine::deviceError, &engine,
-                     [&err](int code, audio::DeviceStep) {
-                         err << "kalventor-cli: sound device error " << code << "\n";
-                     });
-    engine.enqueue(text);
-    engine.StartClick();
-    if (engine.isPlaying()) {
-        loop.exec();
+CommandOutcome render(const CliOptions& options, std::ostream& err) {
+    const auto feed = openFeed(options, err);
+    if (!feed) {
+        return {ExitFailure};
     }
-}
-
-int render(const CliOptions& options, const std::string& text, std::ostream& err) {
-    audio::WavFileAudioOutput output(options.output);
-    if (output.open(-1) != 0) {
-        err << "kalventor-cli: cannot write " << options.output << "\n";
-        return ExitUsage;
+    auto opened = OutputFile::open(options.output, feed->identity());
+    if (const auto* refusal = std::get_if<OutputFile::Refusal>(&opened)) {
+        err << prefix << refusal->message << "\n";
+        return {refusal->usage ? ExitUsage : ExitFailure};
     }
-    playThrough(options, text, output, err);
-    if (!output.finish()) {
-        err << "kalventor-cli: cannot write " << options.output << "\n";
-        return ExitFailure;
+    OutputFile& file = *std::get<std::unique_ptr<OutputFile>>(opened);
+    // Only a temporary file needs removing; a device or a pipe is left to the signal.
+    std::optional<InterruptWatch> watch;
+    if (!file.temporaryPath().empty()) {
+        watch.emplace();
     }
-    return ExitOk;
+    audio::WavWriter writer(file, morse::framesPerSecond, stereo);
+    const RenderResult result = renderWav(options, *feed, writer, watch ? &*watch : nullptr);
+    const int signal = result.signal != 0 ? result.signal : (watch ? watch->caught() : 0);
+    if (signal != 0) {
+        file.discard();
+        return {ExitFailure, signal};
+    }
+    if (result.writeError) {
+        return failWriting(file, result.writeError, err);
+    }
+    if (!feed->error().empty()) {
+        file.discard();
+        err << prefix << feed->error() << "\n";
+        return {ExitFailure};
+    }
+    if (const auto error = file.commit()) {
+        return failWriting(file, error, err);
+    }
+    return {};
 }
 
 int listDevices(std::ostream& out) {
@@ -93,19 +87,35 @@ int listDevices(std::ostream& out) {
     return ExitOk;
 }
 
-int play(const CliOptions& options, const std::string& text, std::ostream& err) {
+CommandOutcome play(const CliOptions& options, std::ostream& out, std::ostream& err) {
+    const audio::PortAudioSession session;
+    if (options.listDevices) {
+        return {listDevices(out)};
+    }
+    const auto feed = openFeed(options, err);
+    if (!feed) {
+        return {ExitFailure};
+    }
     audio::PortAudioOutput output;
     if (const int error = output.open(options.device); error != 0) {
-        err << "kalventor-cli: cannot open the sound card (error " << error << ")\n";
-        return ExitFailure;
+        err << prefix << "cannot open the sound card (error " << error << ")\n";
+        return {ExitFailure};
     }
-    playThrough(options, text, output, err);
+    const PlayResult result = playThrough(options, *feed, output, nullptr);
+    if (result.deviceError != 0) {
+        err << prefix << "sound device error " << result.deviceError << "\n";
+        return {ExitFailure};
+    }
+    if (!feed->error().empty()) {
+        err << prefix << feed->error() << "\n";
+        return {ExitFailure};
+    }
     // The last character is reported just before it leaves for the speaker.
     QEventLoop drain;
     const auto tail = std::chrono::duration_cast<std::chrono::milliseconds>(output.latency());
     QTimer::singleShot(tail + std::chrono::milliseconds(200), &drain, &QEventLoop::quit);
     drain.exec();
-    return ExitOk;
+    return {};
 }
 
 int timing(const CliOptions& options, std::ostream& out) {
@@ -122,38 +132,88 @@ int timing(const CliOptions& options, std::ostream& out) {
 
 } // namespace
 
-std::string textForPlaying(std::string_view raw) {
-    std::string bytes = isValidUtf8(raw) ? morse::ansi::fromUtf8(raw) : std::string(raw);
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            continue;
-        }
-        out.push_back(c == '\r' || c == '\n' || c == '\t' ? ' ' : c);
+PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOutput& output,
+                       InterruptWatch* watch) {
+    const morse::MorseTable workingTable = morse::MorseTable::standardTable();
+    base::RandomGenerator random;
+    random.seedFromClock();
+    audio::PlaybackEngine engine(workingTable, random);
+    FeedSource source(feed, engine);
+    engine.setSource(&source);
+    engine.setTiming(options.timing);
+    engine.setToneSettings(options.tone);
+    engine.setOutput(&output, false);
+
+    PlayResult result;
+    bool done = false;
+    QEventLoop loop;
+    const auto finish = [&done, &loop] {
+        done = true;
+        loop.quit();
+    };
+    QObject::connect(&engine, &audio::PlaybackEngine::playbackFinished, &loop, finish);
+    QObject::connect(&engine, &audio::PlaybackEngine::deviceError, &loop,
+                     [&result, &finish](int code, audio::DeviceStep) {
+                         if (result.deviceError == 0) {
+                             result.deviceError = code;
+                         }
+                         finish();
+                     });
+    if (watch != nullptr) {
+        watch->setHandler([&result, &finish](int signal) {
+            result.signal = signal;
+            finish();
+        });
     }
-    return out;
+    // The queue is empty: the source's end of play queues the first piece.
+    engine.StartClick();
+    if (!done) {
+        loop.exec();
+    }
+    if (watch != nullptr) {
+        watch->setHandler({});
+    }
+    engine.setOutput(nullptr, false);
+    return result;
 }
 
-int runCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
-    if (options.command == "timing") {
-        return timing(options, out);
+RenderResult renderWav(const CliOptions& options, TextFeed& feed, audio::WavWriter& writer,
+                       InterruptWatch* watch) {
+    audio::WavFileAudioOutput output(writer);
+    if (output.open(-1) != 0) {
+        return {output.error()};
     }
-    const bool needsSoundCard = options.command == "play";
-    std::optional<audio::PortAudioSession> session;
-    if (needsSoundCard) {
-        session.emplace();
-        if (options.listDevices) {
-            return listDevices(out);
-        }
+    const PlayResult played = playThrough(options, feed, output, watch);
+    if (played.signal != 0) {
+        return {{}, played.signal};
     }
-    const auto raw = readText(options, err);
-    if (!raw) {
-        return ExitUsage;
+    if (output.error() || !feed.error().empty()) {
+        return {output.error()};
     }
-    const std::string text = textForPlaying(*raw);
-    return needsSoundCard ? play(options, text, err) : render(options, text, err);
+    return {writer.finish()};
+}
+
+CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const auto parsed = parseCommandLine(args);
+    if (const auto* help = std::get_if<CliHelp>(&parsed)) {
+        out << help->text;
+        return {};
+    }
+    if (const auto* error = std::get_if<CliError>(&parsed)) {
+        err << prefix << error->message << "\n";
+        return {ExitUsage};
+    }
+    const auto& request = std::get<CliRequest>(parsed);
+    if (request.command == "timing") {
+        return {timing(request.options, out)};
+    }
+    if (request.command == "groups") {
+        return {runGroups(request.groups, out, err)};
+    }
+    if (request.command == "play") {
+        return play(request.options, out, err);
+    }
+    return render(request.options, err);
 }
 
 } // namespace kalventor::app::cli

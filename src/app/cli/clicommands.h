@@ -5,17 +5,59 @@
 #include "app/cli/clioptions.h"
 
 #include <iosfwd>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace kalventor::audio {
+class AudioOutput;
+class WavWriter;
+} // namespace kalventor::audio
 
 namespace kalventor::app::cli {
 
-/// Exit codes of kalventor-cli.
-enum ExitCode { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
+class InterruptWatch;
+class TextFeed;
 
-/// Runs a parsed command; messages go to `out` and `err`. Needs a QCoreApplication.
-int runCommand(const CliOptions& options, std::ostream& out, std::ostream& err);
+/// Exit codes of kalventor-cli, one meaning each.
+enum ExitCode {
+    ExitOk = 0,      ///< done
+    ExitFailure = 1, ///< a file, a stream or the sound card failed
+    ExitUsage = 2,   ///< the command line is wrong: nothing was read or written
+};
 
-/// Text to queue, in 8-bit codes: UTF-8 when it is valid UTF-8, else taken as 8-bit
-/// text already; line breaks and tabs become spaces so that lines stay separate words.
-[[nodiscard]] std::string textForPlaying(std::string_view raw);
+/// How a command ended: its exit code, or the signal that interrupted it, which the process
+/// ends by once everything is cleaned up.
+struct CommandOutcome {
+    int exitCode = ExitOk;
+    int signal = 0;
+};
+
+/// Runs kalventor-cli with the arguments after the program name; messages go to `out` and
+/// `err`, errors as one line. Needs a QCoreApplication.
+CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+/// How playing a text through an output ended.
+struct PlayResult {
+    int deviceError = 0; ///< the first error the output reported, 0 if none
+    int signal = 0;      ///< the signal that stopped it, 0 if none
+};
+
+/// Plays the feed's text through the program's playback engine, synthesizer and random
+/// generator into `output` until the text ends, the output fails once or `watch` sees a
+/// signal.
+PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOutput& output,
+                       InterruptWatch* watch);
+
+/// How rendering into a WAV writer ended.
+struct RenderResult {
+    std::error_code writeError; ///< the first write error
+    int signal = 0;
+};
+
+/// Renders the feed's text into `writer`: the header, every buffer the engine hands the
+/// device, then the final sizes. The caller checks the feed for a read error.
+RenderResult renderWav(const CliOptions& options, TextFeed& feed, audio::WavWriter& writer,
+                       InterruptWatch* watch);
 
 } // namespace kalventor::app::cli

@@ -4,168 +4,167 @@
 
 #include "morse/elementtiming.h"
 
-#include <charconv>
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
 #include <functional>
-#include <map>
 
 namespace kalventor::app::cli {
 
 namespace {
 
-using Setter = std::function<std::optional<std::string>(CliOptions&, const std::string&)>;
+constexpr std::array commands = {"render", "play", "timing", "groups"};
 
-struct OptionSpec {
-    bool takesValue = true;
-    Setter set;
-};
-
-std::optional<int> toInt(const std::string& text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
+/// An option taking a whole number in low..high, handed to `store`.
+CLI::Option* addNumber(CLI::App& command, const std::string& name, int low, int high,
+                       const std::string& description, std::function<void(int)> store) {
+    return command
+        .add_option_function<int>(
+            name, [store = std::move(store)](const int& value) { store(value); }, description)
+        ->check(CLI::Range(low, high));
 }
 
-Setter intIn(int low, int high, const std::function<void(CliOptions&, int)>& store) {
-    return [=](CliOptions& o, const std::string& v) -> std::optional<std::string> {
-        const auto value = toInt(v);
-        if (!value || *value < low || *value > high) {
-            return "must be a whole number from " + std::to_string(low) + " to " +
-                   std::to_string(high);
+void addTimingOptions(CLI::App& command, CliOptions& o) {
+    addNumber(command, "--wpm", morse::ElementTiming::minWpm, morse::ElementTiming::maxWpm,
+              "words per minute (default 12)", [&o](int v) { o.timing.wpm = v; });
+    addNumber(command, "--weight", 3, 5, "dash length in dots (default 3)",
+              [&o](int v) { o.timing.weight = v; });
+}
+
+void addSoundOptions(CLI::App& command, CliOptions& o, std::string& standardInput) {
+    addTimingOptions(command, o);
+    addNumber(command, "--space", 1, 30, "spaces between characters (default 1)",
+              [&o](int v) { o.timing.spacing.espacement = morse::Spacing::espacementFor(v); });
+    addNumber(command, "--spacew", 1, 20, "spaces between words (default 1)",
+              [&o](int v) { o.timing.spacing.espacemot = v; });
+    addNumber(command, "--spacewf", 0, 6, "fine adjustment of the word space, in dots",
+              [&o](int v) { o.timing.spacing.espacemotFin = v; });
+    addNumber(command, "--spacel", 0, 10, "leading spaces before every character",
+              [&o](int v) { o.timing.spacing.leadingSpaces = v; });
+    addNumber(command, "--pitch", 100, 1500, "tone in Hz (default 800)",
+              [&o](int v) { o.tone.pitchHz = v; });
+    addNumber(command, "--level", -15, 0, "level in dB (default -12)",
+              [&o](int v) { o.tone.levelDb = v; });
+    command.add_flag("--harmonic", o.tone.harmonic, "the 830 Hz three-harmonic exam tone");
+    command.add_option("--text", o.text, "the text to play")->type_name("TEXT");
+    command.add_option("--file", o.text, "a file holding the text (UTF-8 or Windows-1252)")
+        ->type_name("PATH");
+    command.add_option("stdin", standardInput, "- reads the text from standard input")
+        ->type_name("-");
+}
+
+std::string commandList() {
+    return "kalventor-cli COMMAND --help describes a command.\n"
+           "Exit codes: 0 done; 1 a file, a stream or the sound card failed; 2 the command line\n"
+           "is wrong; 128+N ended by signal N (SIGINT, SIGTERM, SIGHUP).";
+}
+
+void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInput) {
+    app.description("Plays and renders text as Morse code with Kalventor's engine.");
+    app.footer(commandList());
+    app.require_subcommand(1);
+    auto& o = request.options;
+    auto* render = app.add_subcommand("render", "render text to a 22050 Hz 16-bit stereo WAV");
+    addSoundOptions(*render, o, standardInput);
+    render->add_option("-o", o.output, "the WAV file to write; - for standard output")
+        ->type_name("OUT.wav")
+        ->required();
+    auto* play = app.add_subcommand("play", "play text on the sound card");
+    addSoundOptions(*play, o, standardInput);
+    play->add_option("--device", o.device, "the output device (default: the system's)")
+        ->check(CLI::Range(-1, 1000));
+    play->add_flag("--list-devices", o.listDevices, "list the output devices and stop");
+    auto* timing = app.add_subcommand("timing", "print the dash, dot and gap lengths");
+    addTimingOptions(*timing, o);
+    timing->get_option("--wpm")->required();
+    addGroupsOptions(*app.add_subcommand("groups", "print a series of random code groups"),
+                     request.groups);
+    // an option given twice is a mistake, flags included
+    for (CLI::App* command : app.get_subcommands({})) {
+        for (CLI::Option* option : command->get_options()) {
+            option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
         }
-        store(o, *value);
-        return std::nullopt;
-    };
+    }
 }
 
-Setter textFrom(TextSource source) {
-    return [source](CliOptions& o, const std::string& v) -> std::optional<std::string> {
-        if (o.textSource != TextSource::None) {
-            return "only one of --text, --file and - may be given";
-        }
-        o.textSource = source;
-        o.text = v;
-        return std::nullopt;
-    };
-}
-
-std::map<std::string, OptionSpec> soundOptions() {
-    std::map<std::string, OptionSpec> specs;
-    specs["--wpm"] = {true, intIn(morse::ElementTiming::minWpm, morse::ElementTiming::maxWpm,
-                                  [](CliOptions& o, int v) { o.timing.wpm = v; })};
-    specs["--weight"] = {true, intIn(3, 5, [](CliOptions& o, int v) { o.timing.weight = v; })};
-    specs["--space"] = {true, intIn(1, 30, [](CliOptions& o, int v) {
-                            o.timing.spacing.espacement = morse::Spacing::espacementFor(v);
-                        })};
-    specs["--spacew"] = {
-        true, intIn(1, 20, [](CliOptions& o, int v) { o.timing.spacing.espacemot = v; })};
-    specs["--spacewf"] = {
-        true, intIn(0, 6, [](CliOptions& o, int v) { o.timing.spacing.espacemotFin = v; })};
-    specs["--spacel"] = {
-        true, intIn(0, 10, [](CliOptions& o, int v) { o.timing.spacing.leadingSpaces = v; })};
-    specs["--pitch"] = {true, intIn(100, 1500, [](CliOptions& o, int v) { o.tone.pitchHz = v; })};
-    specs["--level"] = {true, intIn(-15, 0, [](CliOptions& o, int v) { o.tone.levelDb = v; })};
-    specs["--harmonic"] = {false, [](CliOptions& o, const std::string&) {
-                               o.tone.harmonic = true;
-                               return std::optional<std::string>();
-                           }};
-    specs["--text"] = {true, textFrom(TextSource::Argument)};
-    specs["--file"] = {true, textFrom(TextSource::File)};
-    specs["-"] = {false, [](CliOptions& o, const std::string&) {
-                      return textFrom(TextSource::StandardInput)(o, "");
-                  }};
-    return specs;
-}
-
-std::map<std::string, OptionSpec> optionsFor(const std::string& command) {
-    if (command == "timing") {
-        std::map<std::string, OptionSpec> specs;
-        const auto sound = soundOptions();
-        specs["--wpm"] = sound.at("--wpm");
-        specs["--weight"] = sound.at("--weight");
-        return specs;
+/// Where the text comes from: exactly one of --text, --file and -, except for a device list.
+std::optional<std::string> checkTextSource(CLI::App& command, CliOptions& o,
+                                           const std::string& standardInput) {
+    const std::string& name = command.get_name();
+    const bool fromText = command.count("--text") > 0;
+    const bool fromFile = command.count("--file") > 0;
+    const bool fromInput = command.count("stdin") > 0;
+    if (fromInput && standardInput != "-") {
+        return "unexpected argument '" + standardInput + "' for " + name;
     }
-    auto specs = soundOptions();
-    if (command == "render") {
-        specs["-o"] = {true, [](CliOptions& o, const std::string& v) {
-                           o.output = v;
-                           return std::optional<std::string>();
-                       }};
-    } else {
-        specs["--device"] = {true, intIn(-1, 1000, [](CliOptions& o, int v) { o.device = v; })};
-        specs["--list-devices"] = {false, [](CliOptions& o, const std::string&) {
-                                       o.listDevices = true;
-                                       return std::optional<std::string>();
-                                   }};
+    if (static_cast<int>(fromText) + static_cast<int>(fromFile) + static_cast<int>(fromInput) > 1) {
+        return "only one of --text, --file and - may be given";
     }
-    return specs;
-}
-
-std::optional<std::string> checkComplete(const CliOptions& o, bool sawWpm) {
-    if (o.command == "timing") {
-        return sawWpm ? std::nullopt : std::optional<std::string>("timing needs --wpm");
-    }
-    if (o.command == "play" && o.listDevices) {
-        return std::nullopt;
-    }
-    if (o.textSource == TextSource::None) {
-        return o.command + " needs --text TEXT, --file PATH or -";
-    }
-    if (o.command == "render" && o.output.empty()) {
-        return "render needs -o OUT.wav";
+    o.textSource = fromText    ? TextSource::Argument
+                   : fromFile  ? TextSource::File
+                   : fromInput ? TextSource::StandardInput
+                               : TextSource::None;
+    if (o.textSource == TextSource::None && !(name == "play" && o.listDevices)) {
+        return name + " needs --text TEXT, --file PATH or -";
     }
     return std::nullopt;
 }
 
+/// The option a parse error came from when it was given more than once.
+std::optional<std::string> repeatedOption(const CLI::App& command) {
+    for (const CLI::Option* option : command.get_options()) {
+        if (option->count() > 1) {
+            return option->get_name();
+        }
+    }
+    return std::nullopt;
+}
+
+std::string describe(const CLI::App& app, const CLI::ParseError& error) {
+    for (const CLI::App* command : app.get_subcommands()) {
+        if (const auto repeated = repeatedOption(*command)) {
+            return "option " + *repeated + " may be given only once";
+        }
+    }
+    return error.what();
+}
+
 } // namespace
 
-std::variant<CliOptions, CliError> parseCliOptions(const std::vector<std::string>& args) {
+std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) {
         return CliError{"no command given (render, play, timing or groups); see --help"};
     }
-    CliOptions options;
-    options.command = args.front();
-    if (options.command != "render" && options.command != "play" && options.command != "timing") {
-        return CliError{"unknown command '" + options.command + "'; see --help"};
+    const std::string& first = args.front();
+    if (first.rfind('-', 0) != 0 &&
+        std::find(commands.begin(), commands.end(), first) == commands.end()) {
+        return CliError{"unknown command '" + first + "'; see --help"};
     }
-    const auto specs = optionsFor(options.command);
-    bool sawWpm = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const auto found = specs.find(args[i]);
-        if (found == specs.end()) {
-            return CliError{"unknown option '" + args[i] + "' for " + options.command};
-        }
-        std::string value;
-        if (found->second.takesValue) {
-            if (i + 1 >= args.size()) {
-                return CliError{"option " + args[i] + " needs a value"};
-            }
-            value = args[++i];
-        }
-        if (const auto error = found->second.set(options, value)) {
-            return CliError{"option " + found->first + ": " + *error};
-        }
-        sawWpm = sawWpm || found->first == "--wpm";
+    CliRequest request;
+    std::string standardInput;
+    CLI::App app("kalventor-cli", "kalventor-cli");
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    defineCommands(app, request, standardInput);
+    try {
+        app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+    } catch (const CLI::CallForHelp&) {
+        return CliHelp{app.help()};
+    } catch (const CLI::ParseError& error) {
+        return CliError{describe(app, error)};
     }
-    if (const auto error = checkComplete(options, sawWpm)) {
-        return CliError{*error};
+    CLI::App* command = app.get_subcommands().front();
+    request.command = command->get_name();
+    if (request.command == "render" || request.command == "play") {
+        if (const auto error = checkTextSource(*command, request.options, standardInput)) {
+            return CliError{*error};
+        }
     }
-    return options;
-}
-
-std::string cliUsage() {
-    return "usage:\n"
-           "  kalventor-cli render [SOUND OPTIONS] (--text TEXT | --file PATH | -) -o OUT.wav\n"
-           "  kalventor-cli play [SOUND OPTIONS] [--device N] (--text TEXT | --file PATH | -)\n"
-           "  kalventor-cli play --list-devices\n"
-           "  kalventor-cli timing --wpm N [--weight W]\n"
-           "sound options:\n"
-           "  --wpm N (5..70, default 12)   --weight 3|4|5 (dash/dot, default 3)\n"
-           "  --space N (1..30)  --spacew N (1..20)  --spacewf N (0..6)  --spacel N (0..10)\n"
-           "  --pitch HZ (100..1500, default 800)  --harmonic  --level DB (-15..0, default -12)\n";
+    if (request.command == "groups") {
+        if (const auto error = checkGroupsOptions(request.groups)) {
+            return CliError{*error};
+        }
+    }
+    return request;
 }
 
 } // namespace kalventor::app::cli

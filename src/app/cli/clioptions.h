@@ -2,22 +2,19 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "app/cli/groupscommand.h"
+#include "app/cli/textfeed.h"
 #include "audio/playbackengine.h"
 #include "audio/tonetables.h"
 
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace kalventor::app::cli {
 
-/// Where the text to play comes from.
-enum class TextSource { None, Argument, File, StandardInput };
-
-/// Everything `kalventor-cli` was asked to do, validated.
+/// The options of render, play and timing, validated.
 struct CliOptions {
-    std::string command;
     audio::TimingSettings timing{};
     audio::ToneSettings tone{};
     TextSource textSource = TextSource::None;
@@ -27,16 +24,25 @@ struct CliOptions {
     bool listDevices = false;
 };
 
+/// A command of kalventor-cli with its options.
+struct CliRequest {
+    std::string command; ///< render, play, timing or groups
+    CliOptions options;
+    GroupsOptions groups;
+};
+
+/// The help asked for with --help: the text to print.
+struct CliHelp {
+    std::string text;
+};
+
 /// A command-line mistake, reported on one line.
 struct CliError {
     std::string message;
 };
 
-/// Parses the arguments after the program name. Returns options or the first error.
-[[nodiscard]] std::variant<CliOptions, CliError>
-parseCliOptions(const std::vector<std::string>& args);
-
-/// The usage text printed by `kalventor-cli --help`.
-[[nodiscard]] std::string cliUsage();
+/// Parses the arguments after the program name.
+[[nodiscard]] std::variant<CliRequest, CliHelp, CliError>
+parseCommandLine(const std::vector<std::string>& args);
 
 } // namespace kalventor::app::cli

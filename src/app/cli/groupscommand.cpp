@@ -9,10 +9,11 @@
 #include "morse/ansicodec.h"
 #include "morse/morsetable.h"
 #include "training/lessonbook.h"
+#include "training/lessonchooser.h"
 #include "training/randomgroupscontroller.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
-#include <functional>
 #include <map>
 #include <ostream>
 
@@ -21,7 +22,6 @@ namespace kalventor::app::cli {
 namespace {
 
 using training::CharacterSet;
-using Setter = std::function<std::optional<std::string>(GroupsOptions&, const std::string&)>;
 
 template <typename Int> std::optional<Int> toNumber(const std::string& text) {
     Int value{};
@@ -59,7 +59,7 @@ std::optional<GroupsSet> parseSet(const std::string& value) {
     const std::string rest = colon == std::string::npos ? std::string() : value.substr(colon + 1);
     if (kind == "chosen") {
         set.kind = GroupsSet::Kind::Chosen;
-        set.chosen = morse::ansi::fromUtf8(rest);
+        set.chosen = rest; // as typed: the panel drops what the code page cannot hold
         return set;
     }
     if (kind == "lesson" || kind == "koch") {
@@ -74,63 +74,41 @@ std::optional<GroupsSet> parseSet(const std::string& value) {
     return std::nullopt;
 }
 
-Setter flag(bool GroupsOptions::*member) {
-    return [member](GroupsOptions& o, const std::string&) {
-        o.*member = true;
-        return std::optional<std::string>();
-    };
+/// The highest lesson of `set` that has characters, with the book's defaults.
+int lastFilledLesson(GroupsSet::Kind kind) {
+    const training::LessonBook book;
+    for (int number = training::LessonBook::lessonCount; number > 0; --number) {
+        const QString lesson =
+            kind == GroupsSet::Kind::Koch ? book.kochLesson(number) : book.localLesson(number);
+        if (!training::LessonBook::isEmptyLesson(lesson)) {
+            return number;
+        }
+    }
+    return 0;
 }
 
-std::optional<std::string> setSet(GroupsOptions& o, const std::string& v) {
-    const auto set = parseSet(v);
+/// Why `value` names no set of characters, empty when it names one.
+std::string checkSet(const std::string& value) {
+    const auto set = parseSet(value);
     if (!set) {
-        return "unknown set '" + v + "'";
+        return "unknown set '" + value + "'";
     }
-    o.set = *set;
-    return std::nullopt;
+    if (set->kind == GroupsSet::Kind::Lesson || set->kind == GroupsSet::Kind::Koch) {
+        const int last = lastFilledLesson(set->kind);
+        if (set->lesson > last) {
+            return value + " is an empty lesson (lessons 1 to " + std::to_string(last) +
+                   " have characters)";
+        }
+    }
+    return {};
 }
 
-std::optional<std::string> setLength(GroupsOptions& o, const std::string& v) {
-    const auto length = toNumber<int>(v);
-    if (v == "random") {
-        o.length = 0;
-    } else if (length && *length >= 2 && *length <= 8) {
-        o.length = *length;
-    } else {
-        return "option --length: must be 2 to 8 or random";
+std::string checkLength(const std::string& value) {
+    const auto length = toNumber<int>(value);
+    if (value == "random" || (length && *length >= 2 && *length <= 8)) {
+        return {};
     }
-    return std::nullopt;
-}
-
-std::optional<std::string> setCount(GroupsOptions& o, const std::string& v) {
-    const auto count = toNumber<int>(v);
-    if (!count || *count < training::RandomSeriesSettings::minCount ||
-        *count > training::RandomSeriesSettings::maxCount) {
-        return "option --count: must be a whole number from 5 to 1000";
-    }
-    o.count = *count;
-    return std::nullopt;
-}
-
-std::optional<std::string> setSeed(GroupsOptions& o, const std::string& v) {
-    o.seed = toNumber<std::uint32_t>(v);
-    if (!o.seed) {
-        return "option --seed: must be a whole number from 0 to 4294967295";
-    }
-    return std::nullopt;
-}
-
-std::map<std::string, std::pair<bool, Setter>> groupsOptionSpecs() {
-    std::map<std::string, std::pair<bool, Setter>> specs;
-    specs["--set"] = {true, setSet};
-    specs["--length"] = {true, setLength};
-    specs["--count"] = {true, setCount};
-    specs["--seed"] = {true, setSeed};
-    specs["--non-mixed"] = {false, flag(&GroupsOptions::nonMixed)};
-    specs["--callsigns"] = {false, flag(&GroupsOptions::callsigns)};
-    specs["--vvv"] = {false, flag(&GroupsOptions::leadingV)};
-    specs["--lowercase"] = {false, flag(&GroupsOptions::lowercase)};
-    return specs;
+    return "must be 2 to 8 or random";
 }
 
 std::optional<std::string> checkCombination(const GroupsOptions& o) {
@@ -145,21 +123,21 @@ std::optional<std::string> checkCombination(const GroupsOptions& o) {
     return std::nullopt;
 }
 
-/// Fills the chosen characters the way the chosen-character panel's OK does.
+/// Fills the chosen characters through the chosen-character panel's own OK.
 void chooseCharacters(const GroupsSet& set, training::RandomPool& pool) {
     training::LessonBook book;
+    training::LessonChooser chooser(book, pool);
     QString text;
     if (set.kind == GroupsSet::Kind::Chosen) {
-        text = QString::fromUtf8(morse::ansi::toUtf8(set.chosen));
+        text = QString::fromUtf8(set.chosen);
     } else if (set.kind == GroupsSet::Kind::Lesson) {
         text = book.localLesson(set.lesson);
     } else {
         text = book.kochLesson(set.lesson);
     }
     // an empty lesson is refused by OK and leaves no character to draw
-    if (!text.isEmpty() && text != training::LessonBook::emptyLesson()) {
-        pool.applyChosenCharacters(morse::ansi::fromUtf8(text.toLower().toStdString()));
-    }
+    chooser.setText(text);
+    (void)chooser.ButtonChoixCaractereOKClick();
 }
 
 /// The menu choices the options stand for, made in the order the menus allow them.
@@ -184,29 +162,45 @@ void configure(training::RandomGroupsController& controller, training::RandomPoo
 
 } // namespace
 
-std::variant<GroupsOptions, CliError> parseGroupsOptions(const std::vector<std::string>& args) {
-    const auto specs = groupsOptionSpecs();
-    GroupsOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const auto found = specs.find(args[i]);
-        if (found == specs.end()) {
-            return CliError{"unknown option '" + args[i] + "' for groups"};
-        }
-        std::string value;
-        if (found->second.first) {
-            if (i + 1 >= args.size()) {
-                return CliError{"option " + args[i] + " needs a value"};
-            }
-            value = args[++i];
-        }
-        if (const auto error = found->second.second(options, value)) {
-            return CliError{*error};
-        }
-    }
-    if (const auto error = checkCombination(options)) {
-        return CliError{*error};
-    }
-    return options;
+void addGroupsOptions(CLI::App& command, GroupsOptions& options) {
+    command
+        .add_option_function<std::string>(
+            "--set", [&options](const std::string& v) { options.set = *parseSet(v); },
+            "letters, figures, stops, local, letters+figures, all (default), chosen:CHARS, "
+            "lesson:N or koch:N")
+        ->type_name("SET")
+        ->check(checkSet);
+    command
+        .add_option_function<std::string>(
+            "--length",
+            [&options](const std::string& v) {
+                options.length = v == "random" ? 0 : *toNumber<int>(v);
+            },
+            "characters per group, 2..8 (default 5) or random")
+        ->type_name("N|random")
+        ->check(checkLength);
+    command.add_option("--count", options.count, "characters in the series (default 250)")
+        ->check(CLI::Range(training::RandomSeriesSettings::minCount,
+                           training::RandomSeriesSettings::maxCount));
+    command
+        .add_option_function<std::string>(
+            "--seed",
+            [&options](const std::string& v) { options.seed = toNumber<std::uint32_t>(v); },
+            "makes the series repeatable")
+        ->type_name("0..4294967295")
+        ->check([](const std::string& v) {
+            return toNumber<std::uint32_t>(v) ? std::string()
+                                              : "must be a whole number from 0 to 4294967295";
+        });
+    command.add_flag("--non-mixed", options.nonMixed, "letters and figures in separate groups");
+    command.add_flag("--callsigns", options.callsigns,
+                     "call-sign shapes (with --set letters+figures --length 5)");
+    command.add_flag("--vvv", options.leadingV, "start with a VVVVV group");
+    command.add_flag("--lowercase", options.lowercase, "print lower case");
+}
+
+std::optional<std::string> checkGroupsOptions(const GroupsOptions& options) {
+    return checkCombination(options);
 }
 
 int runGroups(const GroupsOptions& options, std::ostream& out, std::ostream& err) {
@@ -232,26 +226,10 @@ int runGroups(const GroupsOptions& options, std::ostream& out, std::ostream& err
     controller.MenuQuickRandomClick();
     if (refused) {
         err << "kalventor-cli: No morse characters to play !\n";
-        return ExitFailure;
+        return ExitUsage;
     }
     out << controller.memo().text().toStdString() << "\n";
     return ExitOk;
-}
-
-int groupsMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto parsed = parseGroupsOptions(args);
-    if (const auto* error = std::get_if<CliError>(&parsed)) {
-        err << "kalventor-cli: " << error->message << "\n";
-        return ExitUsage;
-    }
-    return runGroups(std::get<GroupsOptions>(parsed), out, err);
-}
-
-std::string groupsUsage() {
-    return "  kalventor-cli groups [--set SET] [--length 2..8|random] [--non-mixed] [--callsigns]\n"
-           "                       [--vvv] [--count 5..1000] [--seed N] [--lowercase]\n"
-           "    SET: letters|figures|stops|local|letters+figures|all (default)|chosen:CHARS|\n"
-           "         lesson:1..60|koch:1..60\n";
 }
 
 } // namespace kalventor::app::cli

@@ -2,15 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
-#include "app/cli/clioptions.h"
 #include "training/characterset.h"
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <variant>
-#include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace kalventor::app::cli {
 
@@ -19,7 +20,7 @@ struct GroupsSet {
     enum class Kind { Set, Chosen, Lesson, Koch };
     Kind kind = Kind::Set;
     training::CharacterSet set = training::CharacterSet::All;
-    std::string chosen; ///< chosen characters, 8-bit codes
+    std::string chosen; ///< chosen characters as typed, UTF-8
     int lesson = 0;     ///< local or Koch lesson number 1..60
 };
 
@@ -35,19 +36,14 @@ struct GroupsOptions {
     std::optional<std::uint32_t> seed;
 };
 
-/// Parses the arguments that follow `groups`.
-[[nodiscard]] std::variant<GroupsOptions, CliError>
-parseGroupsOptions(const std::vector<std::string>& args);
+/// Declares the options of the groups command on `command`, storing into `options`.
+void addGroupsOptions(CLI::App& command, GroupsOptions& options);
+/// The mistake in a combination of options, if any.
+[[nodiscard]] std::optional<std::string> checkGroupsOptions(const GroupsOptions& options);
 
 /// Generates one quick series and prints the text the random panel holds afterwards, as
-/// UTF-8, followed by a line end. Returns an ExitCode.
+/// UTF-8, followed by a line end. Returns an ExitCode: a set without a character to play
+/// is a usage error.
 int runGroups(const GroupsOptions& options, std::ostream& out, std::ostream& err);
-
-/// `kalventor-cli groups ARGS`: parse, then run; a usage error is one line on `err` and
-/// exit code 2.
-int groupsMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-/// The usage lines of the groups command.
-[[nodiscard]] std::string groupsUsage();
 
 } // namespace kalventor::app::cli

@@ -1,28 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/clicommands.h"
-#include "app/cli/clioptions.h"
-#include "app/cli/groupscommand.h"
+#include "app/cli/interruptwatch.h"
 
 #include <QCoreApplication>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+/// Keeps a closed standard stream closed for this program's purposes: a descriptor that
+/// fails every read and write with EBADF takes its number, so that no file opened later
+/// (Qt's own included) is taken for it.
+void holdClosedStandardStreams() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            (void)open("/dev/null", O_PATH); // inherited on purpose, like the stream it holds
+        }
+    }
+}
+
+/// Writes `text` to standard output; 0 or the error number.
+int writeStandardOutput(const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(STDOUT_FILENO, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    holdClosedStandardStreams();
+    // A reader that went away is a write error like any other, reported with exit code 1.
+    std::signal(SIGPIPE, SIG_IGN);
     const QCoreApplication application(argc, argv);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
-        std::cout << kalventor::app::cli::cliUsage() << kalventor::app::cli::groupsUsage();
-        return kalventor::app::cli::ExitOk;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // What the commands print is short; written at the end, its errors are known exactly.
+    std::ostringstream out;
+    const auto outcome = kalventor::app::cli::runCli(args, out, std::cerr);
+    if (outcome.signal != 0) {
+        kalventor::app::cli::InterruptWatch::raiseAgain(outcome.signal);
     }
-    if (!args.empty() && args.front() == "groups") {
-        return kalventor::app::cli::groupsMain({args.begin() + 1, args.end()}, std::cout,
-                                               std::cerr);
+    if (const int error = writeStandardOutput(out.str()); error != 0) {
+        std::cerr << "kalventor-cli: cannot write standard output: " << std::strerror(error)
+                  << "\n";
+        return kalventor::app::cli::ExitFailure;
     }
-    const auto parsed = kalventor::app::cli::parseCliOptions(args);
-    if (const auto* error = std::get_if<kalventor::app::cli::CliError>(&parsed)) {
-        std::cerr << "kalventor-cli: " << error->message << "\n";
-        return kalventor::app::cli::ExitUsage;
-    }
-    return kalventor::app::cli::runCommand(std::get<kalventor::app::cli::CliOptions>(parsed),
-                                           std::cout, std::cerr);
+    return outcome.exitCode;
 }

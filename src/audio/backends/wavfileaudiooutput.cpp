@@ -2,31 +2,21 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/backends/wavfileaudiooutput.h"
 
-#include "morse/elementtiming.h"
-
 #include <QMetaObject>
 
 namespace kalventor::audio {
 
-namespace {
-constexpr int stereo = 2;
-}
-
-WavFileAudioOutput::WavFileAudioOutput(std::filesystem::path target)
-    : m_writer(std::move(target), morse::framesPerSecond, stereo) {}
+WavFileAudioOutput::WavFileAudioOutput(WavWriter& writer) : m_writer(writer) {}
 
 int WavFileAudioOutput::open(int deviceIndex) {
     (void)deviceIndex;
-    return m_writer.open() ? 0 : writeFailed;
-}
-
-void WavFileAudioOutput::close() {
-    m_writer.abort();
+    m_error = m_writer.start();
+    return m_error ? writeFailed : 0;
 }
 
 int WavFileAudioOutput::write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) {
     (void)kind;
-    if (!m_writer.append(values)) {
+    if (m_error = m_writer.append(values); m_error) {
         return writeFailed;
     }
     QMetaObject::invokeMethod(
@@ -42,10 +32,6 @@ int WavFileAudioOutput::write(std::span<const std::int16_t> values, BufferId id,
 
 void WavFileAudioOutput::setCompletionHandler(CompletionHandler handler) {
     m_handler = std::move(handler);
-}
-
-bool WavFileAudioOutput::finish() {
-    return m_writer.finish();
 }
 
 } // namespace kalventor::audio

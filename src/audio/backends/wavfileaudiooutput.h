@@ -6,19 +6,20 @@
 #include "audio/wavwriter.h"
 
 #include <QObject>
-#include <filesystem>
+#include <system_error>
 
 namespace kalventor::audio {
 
-/// A device that writes every buffer it is given, in order, to a WAV file and completes it
-/// at once (on the next turn of the event loop): the engine's output rendered faster than
-/// real time.
+/// A device that writes every buffer it is given, in order, through a WAV writer and
+/// completes it at once (on the next turn of the event loop): the engine's output rendered
+/// faster than real time. The writer must outlive the device.
 class WavFileAudioOutput final : public QObject, public AudioOutput {
 public:
-    explicit WavFileAudioOutput(std::filesystem::path target);
+    explicit WavFileAudioOutput(WavWriter& writer);
 
+    /// Writes the header; returns writeFailed when it cannot be written.
     int open(int deviceIndex) override;
-    void close() override;
+    void close() override {}
     int write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) override;
     int reset() override { return 0; }
     void setPaused(bool paused) override { (void)paused; }
@@ -27,15 +28,16 @@ public:
     [[nodiscard]] std::chrono::microseconds latency() const override { return {}; }
     void setCompletionHandler(CompletionHandler handler) override;
 
-    /// Moves the finished file into place; false if any write failed.
-    bool finish();
+    /// The first write error, if any.
+    [[nodiscard]] std::error_code error() const { return m_error; }
 
-    /// The error number write() returns when the file cannot be written.
+    /// The error number open() and write() return when the writer fails.
     static constexpr int writeFailed = 1;
 
 private:
-    WavWriter m_writer;
+    WavWriter& m_writer;
     CompletionHandler m_handler;
+    std::error_code m_error;
 };
 
 } // namespace kalventor::audio

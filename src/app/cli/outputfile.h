@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "app/cli/textfeed.h"
+#include "audio/wavwriter.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace kalventor::app::cli {
+
+/// What `-o` names, open for writing. "-" is standard output. A device, FIFO or socket is
+/// written directly. A regular file, a new one, or the file a symbolic link leads to is
+/// written to a temporary file with a unique name in the same folder and moved into place
+/// by commit(), so that the file appears only complete and an old one survives a failure.
+class OutputFile final : public audio::ByteSink {
+public:
+    /// Why the output cannot be opened, in one line; `usage` when the command line itself
+    /// is at fault (the output is the input).
+    struct Refusal {
+        std::string message;
+        bool usage = false;
+    };
+
+    /// Opens `name`; `input` is the regular file the text comes from, which the output must
+    /// not replace.
+    [[nodiscard]] static std::variant<std::unique_ptr<OutputFile>, Refusal>
+    open(const std::string& name, const std::optional<FileIdentity>& input);
+
+    /// Use open(); the token keeps construction there.
+    struct Token {
+        explicit Token() = default;
+    };
+    OutputFile(Token token, std::string name, int fd, bool ownsFd);
+    ~OutputFile() override;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    std::error_code append(std::span<const std::byte> bytes) override;
+    [[nodiscard]] bool canOverwrite() const override { return m_seekable; }
+    std::error_code overwrite(std::uint64_t offset, std::span<const std::byte> bytes) override;
+
+    /// Closes the output and moves a temporary file into place.
+    std::error_code commit();
+    /// Closes the output and deletes the temporary file, if there is one.
+    void discard();
+
+    /// The name to show in messages: as given, or "standard output".
+    [[nodiscard]] const std::string& name() const { return m_name; }
+    /// The temporary file being written, empty when writing directly.
+    [[nodiscard]] const std::filesystem::path& temporaryPath() const { return m_temporary; }
+
+private:
+    std::error_code closeFile();
+
+    std::string m_name;
+    int m_fd;
+    bool m_ownsFd;
+    bool m_seekable = false;
+    off_t m_start = 0; ///< where the output began in a file that was already open
+    std::filesystem::path m_temporary;
+    std::filesystem::path m_final;
+};
+
+} // namespace kalventor::app::cli
