@@ -95,10 +95,7 @@ void ControlsWiring::connectSpeedAndLevel() {
     connect(level, &shell::UpDown::positionChanged, &controls, &audio::SoundControls::setLevel);
     connect(&controls, &audio::SoundControls::levelChanged, level, &shell::UpDown::setPosition);
     connect(&controls, &audio::SoundControls::realSpeedChanged, this,
-            [this, speedBox](const QString& text, const QString& hint) {
-                speedBox->setToolTip(hint);
-                m_spacing->showRealSpeed(text);
-            });
+            [this, speedBox] { showRealSpeed(speedBox); });
     // the keyboard-only commands (Ctrl+U/D, Alt+U/D) step within their own limits
     const shell::GeneralMenuItems& menus = m_context.form.parts().menus;
     connect(menus.speedUp, &QAction::triggered, &controls, &audio::SoundControls::speedUp);
@@ -107,8 +104,13 @@ void ControlsWiring::connectSpeedAndLevel() {
     connect(menus.levelDown, &QAction::triggered, &controls, &audio::SoundControls::levelDown);
     speed->setPosition(controls.speed());
     level->setPosition(controls.levelDb());
-    speedBox->setToolTip(controls.speedHint());
-    m_spacing->showRealSpeed(controls.realSpeedText());
+    showRealSpeed(speedBox);
+}
+
+void ControlsWiring::showRealSpeed(QLineEdit* speedBox) {
+    const QString label = m_context.shell.texts().realSpeedLabel(m_context.controls.realSpeed());
+    speedBox->setToolTip(m_context.controls.realSpeedDiffers() ? label : QString());
+    m_spacing->showRealSpeed(label);
 }
 
 void ControlsWiring::connectWeight() {

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <functional>
 
+class QLineEdit;
+
 namespace kalventor::audio {
 class SoundControls;
 class SpacingPanel;
@@ -58,6 +60,7 @@ public:
 
 private:
     void connectSpeedAndLevel();
+    void showRealSpeed(QLineEdit* speedBox);
     void connectWeight();
     void connectSpacingPanel();
     void connectSoundCardPanel();

@@ -101,8 +101,8 @@ void ProgramWiring::createWindows() {
 }
 
 void ProgramWiring::createFeatures() {
-    auto textBox = std::make_unique<TextBoxWiring>(*m_form, *m_textEntry, *m_engine, *m_arbiter,
-                                                   [] { return false; });
+    auto textBox = std::make_unique<TextBoxWiring>(*m_form, *m_shell, *m_textEntry, *m_engine,
+                                                   *m_arbiter, [] { return false; });
     auto controls = std::make_unique<ControlsWiring>(
         ControlsContext{*m_form, *m_shell, *m_engine, *m_controls, *m_textEntry, *m_panels,
                         *m_soundCard, [this] { return anythingPlaying(); }});
@@ -204,11 +204,12 @@ void ProgramWiring::connectSources() {
 }
 
 void ProgramWiring::connectRandomMode() {
-    connect(m_controls.get(), &audio::SoundControls::realSpeedChanged, m_randomMode,
-            [this](const QString& text) {
-                m_randomMode->showSpacing(m_controls->spacing().characters, text);
-            });
-    m_randomMode->showSpacing(m_controls->spacing().characters, m_controls->realSpeedText());
+    const auto showSpacing = [this] {
+        m_randomMode->showSpacing(m_controls->spacing().characters,
+                                  m_shell->texts().realSpeedLabel(m_controls->realSpeed()));
+    };
+    connect(m_controls.get(), &audio::SoundControls::realSpeedChanged, m_randomMode, showSpacing);
+    showSpacing();
     m_form->setKeyPreview([this](const QKeyEvent& key) {
         const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
         return enter && m_randomMode->handleEnter();

@@ -3,6 +3,7 @@
 #include "app/textboxwiring.h"
 
 #include "app/playbackarbiter.h"
+#include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "shell/tform1.h"
 #include "sources/textentry.h"
@@ -14,15 +15,11 @@
 
 namespace kalventor::app {
 
-namespace {
-const QString replayCaption = QStringLiteral("Replay &Text");
-const QString resumeCaption = QStringLiteral("Resume &Text");
-} // namespace
-
-TextBoxWiring::TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry,
-                             audio::PlaybackEngine& engine, PlaybackArbiter& arbiter,
-                             std::function<bool()> enterKey, QObject* parent)
-    : QObject(parent), m_textEntry(textEntry), m_engine(engine), m_arbiter(arbiter),
+TextBoxWiring::TextBoxWiring(shell::TForm1& form, ShellServices& shell,
+                             sources::TextEntry& textEntry, audio::PlaybackEngine& engine,
+                             PlaybackArbiter& arbiter, std::function<bool()> enterKey,
+                             QObject* parent)
+    : QObject(parent), m_shell(shell), m_textEntry(textEntry), m_engine(engine), m_arbiter(arbiter),
       m_enterKey(std::move(enterKey)), m_box(form.parts().shared.textBox),
       m_replay(form.parts().shared.replayText) {
     m_box->installEventFilter(this);
@@ -91,7 +88,8 @@ void TextBoxWiring::connectReplay() {
     connect(&m_textEntry, &sources::TextEntry::replayButtonChanged, this,
             [this](bool enabled, bool resume, bool down) {
                 m_arbiter.setWanted(SharedControl::ReplayText, enabled);
-                m_replay->setText(resume ? resumeCaption : replayCaption);
+                const auto& texts = m_shell.texts();
+                m_replay->setText(resume ? texts.resumeText : texts.replayText);
                 m_replay->setChecked(down);
             });
     m_arbiter.setWanted(SharedControl::ReplayText, false);

@@ -23,6 +23,7 @@ class TForm1;
 namespace kalventor::app {
 
 class PlaybackArbiter;
+class ShellServices;
 
 /// Connects the text box, its replay and clear buttons and the Stop button to the text
 /// source and the engine: keys typed are queued, the replay highlight is shown, and a
@@ -31,9 +32,9 @@ class TextBoxWiring : public QObject, public Feature {
     Q_OBJECT
 public:
     /// `enterKey` runs for Enter in the box and returns true when a mode used it.
-    TextBoxWiring(shell::TForm1& form, sources::TextEntry& textEntry, audio::PlaybackEngine& engine,
-                  PlaybackArbiter& arbiter, std::function<bool()> enterKey,
-                  QObject* parent = nullptr);
+    TextBoxWiring(shell::TForm1& form, ShellServices& shell, sources::TextEntry& textEntry,
+                  audio::PlaybackEngine& engine, PlaybackArbiter& arbiter,
+                  std::function<bool()> enterKey, QObject* parent = nullptr);
 
     /// The text box keeps no settings of its own yet.
     void applySettings(const Settings& settings) override { (void)settings; }
@@ -48,6 +49,7 @@ private:
     void connectReplay();
     void connectHighlight();
 
+    ShellServices& m_shell;
     sources::TextEntry& m_textEntry;
     audio::PlaybackEngine& m_engine;
     PlaybackArbiter& m_arbiter;

@@ -153,14 +153,14 @@ void SoundControls::pushTone() {
     m_engine.setToneSettings({m_pitchHz, m_harmonic, m_levelDb});
 }
 
-double SoundControls::realSpeed(bool withLeading) const {
+double SoundControls::realSpeedOf(bool withLeading) const {
     const int leading = withLeading ? 15 * m_spacing.leading : 0;
     return m_wpm * 49.0 /
            (15 * m_spacing.characters + 7 * m_spacing.words + m_spacing.wordsFine + leading + 27);
 }
 
 void SoundControls::updateRealSpeed(bool withLeading, SpacingBox fallback) {
-    double r = realSpeed(withLeading);
+    double r = realSpeedOf(withLeading);
     if (r < 1.0) {
         // the box just pushed too far gives back one step
         if (fallback == SpacingBox::Words) {
@@ -169,11 +169,10 @@ void SoundControls::updateRealSpeed(bool withLeading, SpacingBox fallback) {
         } else {
             m_spacing.characters = std::max(1, m_spacing.characters - 1);
         }
-        r = realSpeed(withLeading);
+        r = realSpeedOf(withLeading);
     }
-    m_realSpeedText = QStringLiteral("Real speed (wpm) = ") + QLocale().toString(r, 'f', 1);
-    m_speedHint = static_cast<int>(r) != m_wpm ? m_realSpeedText : QString();
-    Q_EMIT realSpeedChanged(m_realSpeedText, m_speedHint);
+    m_realSpeed = r;
+    Q_EMIT realSpeedChanged(r);
 }
 
 } // namespace kalventor::audio

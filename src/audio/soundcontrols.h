@@ -41,10 +41,10 @@ public:
     [[nodiscard]] int levelDb() const { return m_levelDb; }
     [[nodiscard]] int weight() const { return m_weight; }
     [[nodiscard]] const SpacingChoice& spacing() const { return m_spacing; }
-    /// "Real speed (wpm) = 12.0", the spacing panel's label.
-    [[nodiscard]] const QString& realSpeedText() const { return m_realSpeedText; }
-    /// The speed box's hint: the real speed when it differs from the speed, else empty.
-    [[nodiscard]] const QString& speedHint() const { return m_speedHint; }
+    /// The speed the spacing makes real, in words per minute (the spacing panel shows it).
+    [[nodiscard]] double realSpeed() const { return m_realSpeed; }
+    /// The real speed differs from the speed set (the speed box's hint then shows it).
+    [[nodiscard]] bool realSpeedDiffers() const { return static_cast<int>(m_realSpeed) != m_wpm; }
 
     /// The speed arrows (5..70); values outside are ignored.
     void setSpeed(int wpm);
@@ -72,12 +72,12 @@ Q_SIGNALS:
     void levelChanged(int levelDb);
     void weightChanged(int weight);
     void spacingChanged(const kalventor::audio::SpacingChoice& spacing);
-    void realSpeedChanged(const QString& text, const QString& speedHint);
+    void realSpeedChanged(double realSpeed);
 
 private:
     void pushTiming();
     void pushTone();
-    [[nodiscard]] double realSpeed(bool withLeading) const;
+    [[nodiscard]] double realSpeedOf(bool withLeading) const;
     void updateRealSpeed(bool withLeading, SpacingBox fallback);
 
     PlaybackEngine& m_engine;
@@ -87,8 +87,7 @@ private:
     long double m_pitchHz = 800.0L;
     bool m_harmonic = false;
     SpacingChoice m_spacing;
-    QString m_realSpeedText;
-    QString m_speedHint;
+    double m_realSpeed = 0.0;
 };
 
 } // namespace kalventor::audio

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QChar>
+#include <QLocale>
 #include <QString>
 
 namespace kalventor::base {
@@ -58,6 +59,11 @@ struct LocalizedTexts {
     QString cantCreateSettings = QStringLiteral("Can't create kalventor.ini !");
     QString yes = QStringLiteral("Yes");
     QString no = QStringLiteral("No");
+
+    /// "Real speed (wpm) = 12.3", the spacing panel's label and the speed box's hint.
+    [[nodiscard]] QString realSpeedLabel(double wpm) const {
+        return realSpeed + QLocale().toString(wpm, 'f', 1);
+    }
 
     /// The table of a language letter (E, F, D, I, P, S, M). Only English is filled yet; the
     /// other languages fall back to it text by text.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/soundcontrols.h"
 
+#include "base/localizedtexts.h"
 #include "base/randomgenerator.h"
 #include "morse/morsetable.h"
 
@@ -103,8 +104,8 @@ private Q_SLOTS:
         m_controls->setSpeed(wpm);
         m_controls->setSpacingBox(SpacingBox::Characters, characters);
         m_controls->setSpacingBox(SpacingBox::Leading, leading);
-        QCOMPARE(m_controls->realSpeedText(), text);
-        QCOMPARE(m_controls->speedHint().isEmpty(), !hint);
+        QCOMPARE(kalventor::base::LocalizedTexts().realSpeedLabel(m_controls->realSpeed()), text);
+        QCOMPARE(m_controls->realSpeedDiffers(), hint);
     }
 
     void realSpeedBelowOneGivesBackAStep() {
@@ -113,7 +114,7 @@ private Q_SLOTS:
         m_controls->setSpacingBox(SpacingBox::Words, 20);
         m_controls->setSpacingBox(SpacingBox::Characters, 30);
         QCOMPARE(m_controls->spacing().characters, 29);
-        QVERIFY(!m_controls->realSpeedText().isEmpty());
+        QVERIFY(m_controls->realSpeed() > 0.0);
     }
 
 private:
