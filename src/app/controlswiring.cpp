@@ -10,8 +10,8 @@
 #include "audio/soundcontrols.h"
 #include "audio/views/soundcardpanel.h"
 #include "audio/views/spacingpanel.h"
-#include "audio/views/tformzoom.h"
-#include "shell/tform1.h"
+#include "audio/views/zoomwindow.h"
+#include "shell/mainwindow.h"
 #include "shell/updown.h"
 #include "sources/textentry.h"
 
@@ -38,7 +38,7 @@ ControlsWiring::ControlsWiring(ControlsContext context, QObject* parent)
     : QObject(parent), m_context(std::move(context)),
       m_spacing(placeIn<audio::SpacingPanel>(m_context.form.parts().frames.spacing)),
       m_soundCardPanel(placeIn<audio::SoundCardPanel>(m_context.form.parts().frames.soundCard)),
-      m_zoom(std::make_unique<audio::TFormZoom>()) {
+      m_zoom(std::make_unique<audio::ZoomWindow>()) {
     connectSpeedAndLevel();
     connectWeight();
     connectSpacingPanel();
@@ -199,14 +199,14 @@ void ControlsWiring::connectZoom() {
         m_zoom->setVisible(shown);
         box->setFocus();
     });
-    connect(m_zoom.get(), &audio::TFormZoom::closed, menu, [menu] { menu->setChecked(false); });
+    connect(m_zoom.get(), &audio::ZoomWindow::closed, menu, [menu] { menu->setChecked(false); });
     connect(&m_context.engine, &audio::PlaybackEngine::characterStarted, m_zoom.get(),
             [this](std::uint8_t c, const QString& code) { m_zoom->showCharacter(c, code, false); });
     connect(&m_context.engine, &audio::PlaybackEngine::characterFinished, m_zoom.get(),
-            &audio::TFormZoom::clearLabels);
-    connect(m_zoom.get(), &audio::TFormZoom::keyTyped, &m_context.textEntry,
+            &audio::ZoomWindow::clearLabels);
+    connect(m_zoom.get(), &audio::ZoomWindow::keyTyped, &m_context.textEntry,
             [this](char32_t c) { (void)m_context.textEntry.keyTyped(c); });
-    connect(m_zoom.get(), &audio::TFormZoom::backspaceTyped, &m_context.textEntry,
+    connect(m_zoom.get(), &audio::ZoomWindow::backspaceTyped, &m_context.textEntry,
             &sources::TextEntry::backspace);
 }
 

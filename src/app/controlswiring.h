@@ -13,14 +13,14 @@ namespace kalventor::audio {
 class SoundControls;
 class SpacingPanel;
 class SoundCardPanel;
-class TFormZoom;
+class ZoomWindow;
 class PlaybackEngine;
 } // namespace kalventor::audio
 namespace kalventor::sources {
 class TextEntry;
 }
 namespace kalventor::shell {
-class TForm1;
+class MainWindow;
 }
 
 namespace kalventor::app {
@@ -31,7 +31,7 @@ class SoundCardChoice;
 
 /// What the sound controls' wiring works with.
 struct ControlsContext {
-    shell::TForm1& form;
+    shell::MainWindow& form;
     ShellServices& shell;
     audio::PlaybackEngine& engine;
     audio::SoundControls& controls;
@@ -53,8 +53,8 @@ public:
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
 
-    [[nodiscard]] audio::TFormZoom& zoom() { return *m_zoom; }
-    [[nodiscard]] const audio::TFormZoom& zoom() const { return *m_zoom; }
+    [[nodiscard]] audio::ZoomWindow& zoom() { return *m_zoom; }
+    [[nodiscard]] const audio::ZoomWindow& zoom() const { return *m_zoom; }
     /// The sound-card panel's OK button.
     void soundCardOk();
 
@@ -71,7 +71,7 @@ private:
     ControlsContext m_context;
     audio::SpacingPanel* m_spacing;
     audio::SoundCardPanel* m_soundCardPanel;
-    std::unique_ptr<audio::TFormZoom> m_zoom;
+    std::unique_ptr<audio::ZoomWindow> m_zoom;
 };
 
 } // namespace kalventor::app

@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/modeswitcher.h"
 
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 namespace kalventor::app {
 
-ModeSwitcher::ModeSwitcher(shell::TForm1& form, QObject* parent) : QObject(parent), m_form(form) {
-    connect(&m_form, &shell::TForm1::modeClicked, this, &ModeSwitcher::switchTo);
+ModeSwitcher::ModeSwitcher(shell::MainWindow& form, QObject* parent)
+    : QObject(parent), m_form(form) {
+    connect(&m_form, &shell::MainWindow::modeClicked, this, &ModeSwitcher::switchTo);
 }
 
 void ModeSwitcher::setSteps(shell::ModeChoice mode, ModeSteps steps) {

@@ -9,7 +9,7 @@
 #include <map>
 
 namespace kalventor::shell {
-class TForm1;
+class MainWindow;
 }
 
 namespace kalventor::app {
@@ -25,7 +25,7 @@ struct ModeSteps {
 class ModeSwitcher : public QObject {
     Q_OBJECT
 public:
-    explicit ModeSwitcher(shell::TForm1& form, QObject* parent = nullptr);
+    explicit ModeSwitcher(shell::MainWindow& form, QObject* parent = nullptr);
 
     void setSteps(shell::ModeChoice mode, ModeSteps steps);
     void switchTo(shell::ModeChoice mode);
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] int lastChoice() const { return static_cast<int>(m_current); }
 
 private:
-    shell::TForm1& m_form;
+    shell::MainWindow& m_form;
     std::map<shell::ModeChoice, ModeSteps> m_steps;
     shell::ModeChoice m_current = shell::ModeChoice::Alphabet;
 };

@@ -3,7 +3,7 @@
 #include "app/playbackarbiter.h"
 
 #include "audio/playbackengine.h"
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -15,7 +15,7 @@ namespace kalventor::app {
 
 using shell::ModeChoice;
 
-PlaybackArbiter::Window PlaybackArbiter::windowOf(shell::TForm1& window) {
+PlaybackArbiter::Window PlaybackArbiter::windowOf(shell::MainWindow& window) {
     Window parts{
         window.parts().shared, {}, [&window](bool playing) { window.showPlaying(playing); }};
     for (const ModeChoice mode : shell::allModes) {

@@ -20,7 +20,7 @@ class PlaybackSource;
 } // namespace kalventor::audio
 
 namespace kalventor::shell {
-class TForm1;
+class MainWindow;
 }
 
 namespace kalventor::app {
@@ -65,7 +65,7 @@ public:
     };
 
     /// The shared controls of the program's main window.
-    [[nodiscard]] static Window windowOf(shell::TForm1& window);
+    [[nodiscard]] static Window windowOf(shell::MainWindow& window);
 
     /// `idleSource` plays whatever no holder plays: the text typed into the box.
     PlaybackArbiter(audio::PlaybackEngine& engine, audio::PlaybackSource& idleSource, Window window,

@@ -15,13 +15,13 @@
 #include "app/windowshellservices.h"
 #include "audio/playbackengine.h"
 #include "audio/soundcontrols.h"
-#include "audio/views/tformzoom.h"
+#include "audio/views/zoomwindow.h"
 #include "base/clock.h"
 #include "base/randomgenerator.h"
 #include "morse/morsetable.h"
 #include "shell/helpdispatcher.h"
-#include "shell/tform1.h"
-#include "shell/tformdialog.h"
+#include "shell/mainwindow.h"
+#include "shell/messagedialog.h"
 #include "sources/textentry.h"
 #include "training/localcharacterrows.h"
 #include "training/randomgroupscontroller.h"
@@ -86,8 +86,8 @@ void ProgramWiring::createControllers() {
 
 void ProgramWiring::createWindows() {
     m_help = std::make_unique<shell::HelpDispatcher>();
-    m_form = std::make_unique<shell::TForm1>(*m_help);
-    m_dialog = std::make_unique<shell::TFormDialog>(m_form.get());
+    m_form = std::make_unique<shell::MainWindow>(*m_help);
+    m_dialog = std::make_unique<shell::MessageDialog>(m_form.get());
     m_dialog->setAnchorWindow(m_form.get());
     m_form->setDialog(m_dialog.get());
     m_shell = std::make_unique<WindowShellServices>(*m_form, *m_dialog, *m_help);
@@ -146,11 +146,11 @@ void ProgramWiring::applySettings() {
     }
 }
 
-audio::TFormZoom& ProgramWiring::zoom() {
+audio::ZoomWindow& ProgramWiring::zoom() {
     return m_controlsWiring->zoom();
 }
 
-const audio::TFormZoom& ProgramWiring::zoom() const {
+const audio::ZoomWindow& ProgramWiring::zoom() const {
     return m_controlsWiring->zoom();
 }
 

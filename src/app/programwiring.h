@@ -23,14 +23,14 @@ class MorseTable;
 namespace kalventor::audio {
 class PlaybackEngine;
 class SoundControls;
-class TFormZoom;
+class ZoomWindow;
 } // namespace kalventor::audio
 namespace kalventor::sources {
 class TextEntry;
 }
 namespace kalventor::shell {
-class TForm1;
-class TFormDialog;
+class MainWindow;
+class MessageDialog;
 class HelpDispatcher;
 } // namespace kalventor::shell
 
@@ -67,14 +67,14 @@ public:
     /// Shows the main window and the start-up warnings, then restores the last mode.
     void start();
 
-    [[nodiscard]] shell::TForm1& window() { return *m_form; }
-    [[nodiscard]] shell::TFormDialog& dialog() { return *m_dialog; }
+    [[nodiscard]] shell::MainWindow& window() { return *m_form; }
+    [[nodiscard]] shell::MessageDialog& dialog() { return *m_dialog; }
     [[nodiscard]] shell::HelpDispatcher& help() { return *m_help; }
     [[nodiscard]] audio::PlaybackEngine& engine() { return *m_engine; }
     [[nodiscard]] audio::SoundControls& controls() { return *m_controls; }
     [[nodiscard]] sources::TextEntry& textEntry() { return *m_textEntry; }
-    [[nodiscard]] audio::TFormZoom& zoom();
-    [[nodiscard]] const audio::TFormZoom& zoom() const;
+    [[nodiscard]] audio::ZoomWindow& zoom();
+    [[nodiscard]] const audio::ZoomWindow& zoom() const;
     [[nodiscard]] Lifecycle& lifecycle() { return *m_lifecycle; }
     [[nodiscard]] RandomWiring& randomMode() { return *m_randomMode; }
     /// Adds a feature after the built-in ones: it takes its settings at the next apply,
@@ -111,8 +111,8 @@ private:
     std::unique_ptr<SoundCardChoice> m_soundCard;
     std::unique_ptr<SettingsPanels> m_panels;
     std::unique_ptr<shell::HelpDispatcher> m_help;
-    std::unique_ptr<shell::TForm1> m_form;
-    std::unique_ptr<shell::TFormDialog> m_dialog;
+    std::unique_ptr<shell::MainWindow> m_form;
+    std::unique_ptr<shell::MessageDialog> m_dialog;
     std::unique_ptr<ModeSwitcher> m_modes;
     std::unique_ptr<PlaybackArbiter> m_arbiter;
     std::unique_ptr<ShellServices> m_shell;

@@ -9,11 +9,11 @@
 #include "app/shellservices.h"
 #include "app/soundresources.h"
 #include "audio/playbackengine.h"
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 #include "training/lessoncaption.h"
+#include "training/views/entrysheetwindow.h"
 #include "training/views/lessonpanels.h"
 #include "training/views/randompanel.h"
-#include "training/views/tformsaisie.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,9 +54,9 @@ QString defaultSaveFile(QWidget* window, const QString& folder, const QString& f
 
 } // namespace
 
-RandomWiring::RandomWiring(shell::TForm1& form, ShellServices& shell, audio::PlaybackEngine& engine,
-                           PlaybackArbiter& arbiter, base::Clock& clock,
-                           base::RandomGenerator& random)
+RandomWiring::RandomWiring(shell::MainWindow& form, ShellServices& shell,
+                           audio::PlaybackEngine& engine, PlaybackArbiter& arbiter,
+                           base::Clock& clock, base::RandomGenerator& random)
     : m_form(form), m_shell(shell), m_parts(form.parts()), m_engine(engine), m_arbiter(arbiter),
       m_controller(engine, random, clock, m_pool), m_chooser(m_book, m_pool),
       m_lessonEditor(m_book, m_chooser), m_closingSound(SoundResources::closingSound()) {
@@ -88,7 +88,7 @@ void RandomWiring::placePanels() {
     m_lessonPanels = std::make_unique<training::LessonPanels>(
         m_chooser, m_lessonEditor, m_book,
         training::LessonPanels::Frames{m_parts.frames.choice, m_parts.frames.lessons, &m_form});
-    m_sheet = std::make_unique<training::TFormSaisie>(&m_form);
+    m_sheet = std::make_unique<training::EntrySheetWindow>(&m_form);
 }
 
 // Mode ------------------------------------------------------------------------------------

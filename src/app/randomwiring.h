@@ -29,13 +29,13 @@ class Clock;
 class RandomGenerator;
 } // namespace kalventor::base
 namespace kalventor::shell {
-class TForm1;
+class MainWindow;
 struct WindowParts;
 } // namespace kalventor::shell
 namespace kalventor::training {
 class LessonPanels;
 class RandomPanel;
-class TFormSaisie;
+class EntrySheetWindow;
 } // namespace kalventor::training
 
 namespace kalventor::app {
@@ -63,7 +63,7 @@ public:
     using SaveFileChooser =
         std::function<QString(const QString& initialFolder, const QString& filter)>;
 
-    RandomWiring(shell::TForm1& form, ShellServices& shell, audio::PlaybackEngine& engine,
+    RandomWiring(shell::MainWindow& form, ShellServices& shell, audio::PlaybackEngine& engine,
                  PlaybackArbiter& arbiter, base::Clock& clock, base::RandomGenerator& random);
     ~RandomWiring() override;
 
@@ -94,7 +94,7 @@ public:
     /// The local characters editor writes the local region of the pool.
     [[nodiscard]] training::RandomPool& pool() { return m_pool; }
     /// The file panel opens the same entry sheet.
-    [[nodiscard]] training::TFormSaisie& entrySheet() { return *m_sheet; }
+    [[nodiscard]] training::EntrySheetWindow& entrySheet() { return *m_sheet; }
     void showEntrySheet();
     /// The folder the save dialog opens in, and the dialog itself (tests replace it).
     void setSaveFolder(const QString& folder) { m_saveFolder = folder; }
@@ -133,7 +133,7 @@ private:
     [[nodiscard]] bool seriesActive() const;
     void focusTextEntry();
 
-    shell::TForm1& m_form;
+    shell::MainWindow& m_form;
     ShellServices& m_shell;
     const shell::WindowParts& m_parts;
     audio::PlaybackEngine& m_engine;
@@ -147,7 +147,7 @@ private:
     std::unique_ptr<training::RandomPanel> m_randomPanel;
     std::unique_ptr<RandomOptionMenus> m_optionMenus;
     std::unique_ptr<training::LessonPanels> m_lessonPanels;
-    std::unique_ptr<training::TFormSaisie> m_sheet;
+    std::unique_ptr<training::EntrySheetWindow> m_sheet;
 
     std::vector<std::int16_t> m_closingSound;
     SaveFileChooser m_chooseSaveFile;

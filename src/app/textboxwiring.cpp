@@ -5,7 +5,7 @@
 #include "app/playbackarbiter.h"
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 #include "sources/textentry.h"
 
 #include <QAbstractButton>
@@ -15,7 +15,7 @@
 
 namespace kalventor::app {
 
-TextBoxWiring::TextBoxWiring(shell::TForm1& form, ShellServices& shell,
+TextBoxWiring::TextBoxWiring(shell::MainWindow& form, ShellServices& shell,
                              sources::TextEntry& textEntry, audio::PlaybackEngine& engine,
                              PlaybackArbiter& arbiter, std::function<bool()> enterKey,
                              QObject* parent)

@@ -17,7 +17,7 @@ namespace kalventor::sources {
 class TextEntry;
 }
 namespace kalventor::shell {
-class TForm1;
+class MainWindow;
 }
 
 namespace kalventor::app {
@@ -32,7 +32,7 @@ class TextBoxWiring : public QObject, public Feature {
     Q_OBJECT
 public:
     /// `enterKey` runs for Enter in the box and returns true when a mode used it.
-    TextBoxWiring(shell::TForm1& form, ShellServices& shell, sources::TextEntry& textEntry,
+    TextBoxWiring(shell::MainWindow& form, ShellServices& shell, sources::TextEntry& textEntry,
                   audio::PlaybackEngine& engine, PlaybackArbiter& arbiter,
                   std::function<bool()> enterKey, QObject* parent = nullptr);
 

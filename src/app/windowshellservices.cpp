@@ -3,14 +3,14 @@
 #include "app/windowshellservices.h"
 
 #include "shell/helpdispatcher.h"
-#include "shell/tform1.h"
-#include "shell/tformdialog.h"
+#include "shell/mainwindow.h"
+#include "shell/messagedialog.h"
 
 #include <QApplication>
 
 namespace kalventor::app {
 
-WindowShellServices::WindowShellServices(shell::TForm1& window, shell::TFormDialog& dialog,
+WindowShellServices::WindowShellServices(shell::MainWindow& window, shell::MessageDialog& dialog,
                                          shell::HelpDispatcher& help)
     : m_window(window), m_dialog(dialog), m_help(help) {}
 
@@ -19,7 +19,7 @@ void WindowShellServices::warn(const QString& text) {
 }
 
 bool WindowShellServices::ask(const QString& question) {
-    return m_dialog.askYesNo(question) == shell::TFormDialog::yes;
+    return m_dialog.askYesNo(question) == shell::MessageDialog::yes;
 }
 
 void WindowShellServices::beep() {

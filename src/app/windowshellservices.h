@@ -6,8 +6,8 @@
 
 namespace kalventor::shell {
 class HelpDispatcher;
-class TForm1;
-class TFormDialog;
+class MainWindow;
+class MessageDialog;
 } // namespace kalventor::shell
 
 namespace kalventor::app {
@@ -16,7 +16,7 @@ namespace kalventor::app {
 /// menu.
 class WindowShellServices final : public ShellServices {
 public:
-    WindowShellServices(shell::TForm1& window, shell::TFormDialog& dialog,
+    WindowShellServices(shell::MainWindow& window, shell::MessageDialog& dialog,
                         shell::HelpDispatcher& help);
 
     void warn(const QString& text) override;
@@ -27,8 +27,8 @@ public:
     [[nodiscard]] const base::LocalizedTexts& texts() const override;
 
 private:
-    shell::TForm1& m_window;
-    shell::TFormDialog& m_dialog;
+    shell::MainWindow& m_window;
+    shell::MessageDialog& m_dialog;
     shell::HelpDispatcher& m_help;
     mutable base::LocalizedTexts m_texts;
     mutable QChar m_textsLanguage;

@@ -7,8 +7,8 @@
 #include "fakes/fakeaudiooutput.h"
 #include "morse/morsetable.h"
 #include "shell/helpdispatcher.h"
+#include "shell/mainwindow.h"
 #include "shell/requirechild.h"
-#include "shell/tform1.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -36,7 +36,7 @@ struct CountingSource : kalventor::audio::PlaybackSource {
 };
 
 /// Whether each shared control of the window is usable, by name.
-QMap<QString, bool> usable(const kalventor::shell::TForm1& window) {
+QMap<QString, bool> usable(const kalventor::shell::MainWindow& window) {
     const auto& c = window.parts().shared;
     QMap<QString, bool> state{{"text box", c.textBox->isEnabled()},
                               {"replay", c.replayText->isEnabled()},
@@ -64,7 +64,7 @@ private Q_SLOTS:
         m_output = std::make_unique<kalventor::test::FakeAudioOutput>();
         m_engine = std::make_unique<kalventor::audio::PlaybackEngine>(m_table, m_random);
         m_engine->setOutput(m_output.get(), false);
-        m_window = std::make_unique<kalventor::shell::TForm1>(m_help);
+        m_window = std::make_unique<kalventor::shell::MainWindow>(m_help);
         m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, m_idle,
                                                       PlaybackArbiter::windowOf(*m_window));
     }
@@ -188,7 +188,7 @@ private:
     CountingSource m_idle;
     std::unique_ptr<kalventor::test::FakeAudioOutput> m_output;
     std::unique_ptr<kalventor::audio::PlaybackEngine> m_engine;
-    std::unique_ptr<kalventor::shell::TForm1> m_window;
+    std::unique_ptr<kalventor::shell::MainWindow> m_window;
     std::unique_ptr<PlaybackArbiter> m_arbiter;
 };
 

@@ -14,8 +14,8 @@
 #include "morse/elementtiming.h"
 #include "morse/morsetable.h"
 #include "shell/helpdispatcher.h"
-#include "shell/tform1.h"
-#include "training/views/tformsaisie.h"
+#include "shell/mainwindow.h"
+#include "training/views/entrysheetwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,8 +41,8 @@ using kalventor::base::RandomGenerator;
 using kalventor::morse::ElementTiming;
 using kalventor::morse::MorseTable;
 using kalventor::shell::HelpDispatcher;
+using kalventor::shell::MainWindow;
 using kalventor::shell::ModeChoice;
-using kalventor::shell::TForm1;
 using kalventor::test::FakeAudioOutput;
 using kalventor::test::FakeClock;
 
@@ -89,7 +89,7 @@ private:
     FakeClock m_clock;
     std::unique_ptr<FakeAudioOutput> m_output;
     std::unique_ptr<PlaybackEngine> m_engine;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<RandomWiring> m_wiring;
     kalventor::test::FakeShellServices m_shell;
     kalventor::audio::PlaybackSource m_idleSource;
@@ -101,7 +101,7 @@ private Q_SLOTS:
         m_output = std::make_unique<FakeAudioOutput>();
         m_engine = std::make_unique<PlaybackEngine>(m_table, m_engineRandom);
         m_engine->setOutput(m_output.get(), false);
-        m_form = std::make_unique<TForm1>(m_help);
+        m_form = std::make_unique<MainWindow>(m_help);
         m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, m_idleSource,
                                                       PlaybackArbiter::windowOf(*m_form));
         m_shell = kalventor::test::FakeShellServices();

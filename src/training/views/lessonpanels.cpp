@@ -5,8 +5,8 @@
 #include "training/lessonchooser.h"
 #include "training/lessonsettingseditor.h"
 #include "training/views/lessonchoicepanel.h"
+#include "training/views/lessonhelpwindow.h"
 #include "training/views/lessonsettingspanel.h"
-#include "training/views/tformhelpchoixrandom.h"
 
 #include <QLayout>
 #include <QWidget>
@@ -27,7 +27,7 @@ LessonPanels::LessonPanels(LessonChooser& chooser, LessonSettingsEditor& editor,
     : QObject(parent), m_chooser(chooser), m_editor(editor), m_frames(frames),
       m_choicePanel(std::make_unique<LessonChoicePanel>(chooser, book)),
       m_settingsPanel(std::make_unique<LessonSettingsPanel>(editor, book)),
-      m_help(std::make_unique<TFormhelpChoixRandom>(frames.window)) {
+      m_help(std::make_unique<LessonHelpWindow>(frames.window)) {
     m_frames.choice->layout()->addWidget(m_choicePanel.get());
     m_frames.settings->layout()->addWidget(m_settingsPanel.get());
     connectChoicePanel();
@@ -59,7 +59,7 @@ void LessonPanels::connectChoicePanel() {
     connect(choice, &LessonChoicePanel::helpClicked, this,
             [this] { m_help->toggle(*m_frames.window, m_language()); });
     connect(choice, &LessonChoicePanel::beepRequested, this, &LessonPanels::beepRequested);
-    connect(m_help.get(), &TFormhelpChoixRandom::moreHelpClicked, this,
+    connect(m_help.get(), &LessonHelpWindow::moreHelpClicked, this,
             [this] { Q_EMIT helpRequested(helpTopic); });
 }
 

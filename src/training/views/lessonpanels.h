@@ -15,7 +15,7 @@ class LessonChoicePanel;
 class LessonChooser;
 class LessonSettingsEditor;
 class LessonSettingsPanel;
-class TFormhelpChoixRandom;
+class LessonHelpWindow;
 
 /// The two settings panels of the lessons as the main window shows them: the chosen
 /// characters with their list of lessons, and the lesson settings, each filling a frame
@@ -54,7 +54,7 @@ public:
 
     [[nodiscard]] LessonChoicePanel& choicePanel() { return *m_choicePanel; }
     [[nodiscard]] LessonSettingsPanel& settingsPanel() { return *m_settingsPanel; }
-    [[nodiscard]] TFormhelpChoixRandom& helpWindow() { return *m_help; }
+    [[nodiscard]] LessonHelpWindow& helpWindow() { return *m_help; }
 
 Q_SIGNALS:
     /// The quiz's PLAY button is given back (true) or taken away while a panel is open.
@@ -82,7 +82,7 @@ private:
     std::function<QChar()> m_language = [] { return QChar(u'E'); };
     std::unique_ptr<LessonChoicePanel> m_choicePanel;
     std::unique_ptr<LessonSettingsPanel> m_settingsPanel;
-    std::unique_ptr<TFormhelpChoixRandom> m_help;
+    std::unique_ptr<LessonHelpWindow> m_help;
 };
 
 } // namespace kalventor::training

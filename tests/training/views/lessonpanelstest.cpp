@@ -6,7 +6,7 @@
 #include "training/lessonchooser.h"
 #include "training/lessonsettingseditor.h"
 #include "training/randompool.h"
-#include "training/views/tformhelpchoixrandom.h"
+#include "training/views/lessonhelpwindow.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -7,18 +7,18 @@
 #include <memory>
 
 namespace Ui {
-class TFormZoom;
+class ZoomWindow;
 }
 
 namespace kalventor::audio {
 
 /// The zoom window: the character being played and its code in large type, for a class
 /// watching a projector. Keys typed here go to the text box.
-class TFormZoom : public QWidget {
+class ZoomWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormZoom(QWidget* parent = nullptr);
-    ~TFormZoom() override;
+    explicit ZoomWindow(QWidget* parent = nullptr);
+    ~ZoomWindow() override;
 
     /// A character started: shown in the case the case button asks for; nothing in a quiz.
     void showCharacter(std::uint8_t character, const QString& code, bool quizRunning);
@@ -40,7 +40,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::TFormZoom> m_ui;
+    std::unique_ptr<Ui::ZoomWindow> m_ui;
     int m_designClientHeight;
     int m_designCharacterHeight;
     int m_designCodeHeight;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "training/views/tformsaisie.h"
+#include "training/views/entrysheetwindow.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
 
-using kalventor::training::TFormSaisie;
+using kalventor::training::EntrySheetWindow;
 
-class TFormSaisieTest : public QObject {
+class EntrySheetWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -15,7 +15,7 @@ private Q_SLOTS:
         QWidget mainWindow;
         mainWindow.setGeometry(100, 60, 400, 300);
         mainWindow.show();
-        TFormSaisie sheet(&mainWindow);
+        EntrySheetWindow sheet(&mainWindow);
         QVERIFY(sheet.isWindow());
         sheet.showSheet(mainWindow, QLatin1Char('E'));
         QVERIFY(sheet.isVisible());
@@ -43,7 +43,7 @@ private Q_SLOTS:
         QFETCH(QChar, language);
         QFETCH(QString, caption);
         QWidget mainWindow;
-        TFormSaisie sheet(&mainWindow);
+        EntrySheetWindow sheet(&mainWindow);
         sheet.showSheet(mainWindow, language);
         QCOMPARE(sheet.windowTitle(), caption);
         QCOMPARE(sheet.objectName(), QStringLiteral("FormSaisie"));
@@ -53,5 +53,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TFormSaisieTest)
-#include "tformsaisietest.moc"
+QTEST_MAIN(EntrySheetWindowTest)
+#include "entrysheetwindowtest.moc"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "audio/views/tformzoom.h"
+#include "audio/views/zoomwindow.h"
 
 #include "morse/ansicodec.h"
-#include "ui_tformzoom.h"
+#include "ui_zoomwindow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,8 +17,8 @@ constexpr int sideAllowance = 43;
 constexpr qreal highDensityDivisor = 1.26;
 } // namespace
 
-TFormZoom::TFormZoom(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::TFormZoom>()) {
+ZoomWindow::ZoomWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::ZoomWindow>()) {
     m_ui->setupUi(this);
     m_designClientHeight = height();
     m_designCharacterHeight = m_ui->LabelCaractere->height();
@@ -27,9 +27,9 @@ TFormZoom::TFormZoom(QWidget* parent)
     m_designCodeFont = m_ui->LabelCode->font().pointSizeF();
 }
 
-TFormZoom::~TFormZoom() = default;
+ZoomWindow::~ZoomWindow() = default;
 
-void TFormZoom::showCharacter(std::uint8_t character, const QString& code, bool quizRunning) {
+void ZoomWindow::showCharacter(std::uint8_t character, const QString& code, bool quizRunning) {
     if (!isVisible()) {
         return;
     }
@@ -43,28 +43,28 @@ void TFormZoom::showCharacter(std::uint8_t character, const QString& code, bool 
     m_ui->LabelCode->setText(code);
 }
 
-void TFormZoom::clearLabels() {
+void ZoomWindow::clearLabels() {
     m_ui->LabelCaractere->clear();
     m_ui->LabelCode->clear();
 }
 
-void TFormZoom::setCaseDown(bool down) {
+void ZoomWindow::setCaseDown(bool down) {
     m_ui->SpeedButtonCase->setChecked(down);
 }
 
-bool TFormZoom::caseDown() const {
+bool ZoomWindow::caseDown() const {
     return m_ui->SpeedButtonCase->isChecked();
 }
 
-QString TFormZoom::characterText() const {
+QString ZoomWindow::characterText() const {
     return m_ui->LabelCaractere->text();
 }
 
-QString TFormZoom::codeText() const {
+QString ZoomWindow::codeText() const {
     return m_ui->LabelCode->text();
 }
 
-void TFormZoom::keyPressEvent(QKeyEvent* event) {
+void ZoomWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Backspace) {
         Q_EMIT backspaceTyped();
         return;
@@ -76,7 +76,7 @@ void TFormZoom::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TFormZoom::resizeEvent(QResizeEvent* event) {
+void ZoomWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     qreal scale = static_cast<qreal>(height() - titleAllowance) /
                   static_cast<qreal>(m_designClientHeight - titleAllowance);
@@ -98,7 +98,7 @@ void TFormZoom::resizeEvent(QResizeEvent* event) {
     scaledFont(m_ui->LabelCode, m_designCodeFont);
 }
 
-void TFormZoom::closeEvent(QCloseEvent* event) {
+void ZoomWindow::closeEvent(QCloseEvent* event) {
     Q_EMIT closed(pos());
     QWidget::closeEvent(event);
 }

@@ -1,29 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "training/views/tformsaisie.h"
+#include "training/views/entrysheetwindow.h"
 
 #include "base/languagetexts.h"
-#include "ui_tformsaisie.h"
+#include "ui_entrysheetwindow.h"
 
 namespace kalventor::training {
 
-TFormSaisie::TFormSaisie(QWidget* parent)
+EntrySheetWindow::EntrySheetWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TFormSaisie>()) {
+      m_ui(std::make_unique<Ui::EntrySheetWindow>()) {
     m_ui->setupUi(this);
 }
 
-TFormSaisie::~TFormSaisie() = default;
+EntrySheetWindow::~EntrySheetWindow() = default;
 
-QString TFormSaisie::caption(QChar language) {
+QString EntrySheetWindow::caption(QChar language) {
     static constexpr base::LanguageTexts captions{
         "Entry sheet",     "Feuille de saisie", "Notizblatt", "Entrata foglio",
         "Hoja de control", "Página de entrada", "Jegyzetlap"};
     return captions.in(language);
 }
 
-void TFormSaisie::showSheet(const QWidget& mainWindow, QChar language) {
+void EntrySheetWindow::showSheet(const QWidget& mainWindow, QChar language) {
     setWindowTitle(caption(language));
     if (!m_placed) {
         move(mainWindow.frameGeometry().topLeft() + QPoint(firstRight, firstBelow));
@@ -33,7 +33,7 @@ void TFormSaisie::showSheet(const QWidget& mainWindow, QChar language) {
     raise();
 }
 
-void TFormSaisie::focusSheet() {
+void EntrySheetWindow::focusSheet() {
     activateWindow();
     m_ui->MemoSaisie->setFocus();
 }

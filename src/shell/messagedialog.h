@@ -14,7 +14,7 @@ class QCheckBox;
 class QEventLoop;
 
 namespace Ui {
-class TFormDialog;
+class MessageDialog;
 } // namespace Ui
 
 namespace kalventor::shell {
@@ -24,15 +24,15 @@ namespace kalventor::shell {
 /// window keep running until the user answers. Closing the dialog any other way (title bar,
 /// Esc) answers 0. A warning or question raised while another one waits is answered first,
 /// then the earlier one comes back with its own text and buttons.
-class TFormDialog : public QDialog {
+class MessageDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int waiting = -1;
     static constexpr int no = 0;
     static constexpr int yes = 1;
 
-    explicit TFormDialog(QWidget* parent = nullptr);
-    ~TFormDialog() override;
+    explicit MessageDialog(QWidget* parent = nullptr);
+    ~MessageDialog() override;
 
     /// Shows the text with the warning picture and OK, and returns once it is dismissed.
     void Message_Warning(const QString& text);
@@ -75,7 +75,7 @@ private:
     void setLook(Look look);
     void answer(int value);
 
-    std::unique_ptr<Ui::TFormDialog> m_ui;
+    std::unique_ptr<Ui::MessageDialog> m_ui;
     std::vector<Request*> m_requests;
     QPointer<QWidget> m_anchor;
     ZoomScaler m_scaler;

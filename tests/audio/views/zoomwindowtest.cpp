@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "audio/views/tformzoom.h"
+#include "audio/views/zoomwindow.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
-using kalventor::audio::TFormZoom;
+using kalventor::audio::ZoomWindow;
 
-class TFormZoomTest : public QObject {
+class ZoomWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void showsTheCharacterInTheChosenCase() {
-        TFormZoom zoom;
+        ZoomWindow zoom;
         zoom.showCharacter('a', ".-", false);
         QVERIFY(zoom.characterText().isEmpty()); // hidden: nothing to update
         zoom.show();
@@ -30,10 +30,10 @@ private Q_SLOTS:
     }
 
     void keysGoToTheTextBox() {
-        TFormZoom zoom;
+        ZoomWindow zoom;
         zoom.show();
-        QSignalSpy keys(&zoom, &TFormZoom::keyTyped);
-        QSignalSpy back(&zoom, &TFormZoom::backspaceTyped);
+        QSignalSpy keys(&zoom, &ZoomWindow::keyTyped);
+        QSignalSpy back(&zoom, &ZoomWindow::backspaceTyped);
         QTest::keyClicks(&zoom, QStringLiteral("ab"));
         QTest::keyClick(&zoom, Qt::Key_Backspace);
         QCOMPARE(keys.count(), 2);
@@ -42,7 +42,7 @@ private Q_SLOTS:
     }
 
     void resizingScalesTheLabels() {
-        TFormZoom zoom;
+        ZoomWindow zoom;
         zoom.show();
         auto* character = zoom.findChild<QLabel*>(QStringLiteral("LabelCaractere"));
         auto* code = zoom.findChild<QLabel*>(QStringLiteral("LabelCode"));
@@ -54,13 +54,13 @@ private Q_SLOTS:
     }
 
     void closingReportsThePosition() {
-        TFormZoom zoom;
+        ZoomWindow zoom;
         zoom.show();
-        QSignalSpy closed(&zoom, &TFormZoom::closed);
+        QSignalSpy closed(&zoom, &ZoomWindow::closed);
         zoom.close();
         QCOMPARE(closed.count(), 1);
     }
 };
 
-QTEST_MAIN(TFormZoomTest)
-#include "tformzoomtest.moc"
+QTEST_MAIN(ZoomWindowTest)
+#include "zoomwindowtest.moc"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include "shell/appeventfilter.h"
 #include "shell/helpdispatcher.h"
 #include "shell/mainmenu.h"
+#include "shell/messagedialog.h"
 #include "shell/pictures.h"
-#include "shell/tformdialog.h"
-#include "ui_tform1.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,8 +35,8 @@ constexpr int fileHelpTopic = 9;
 
 } // namespace
 
-TForm1::TForm1(HelpDispatcher& help, QWidget* parent)
-    : QMainWindow(parent), m_ui(std::make_unique<Ui::TForm1>()), m_help(help) {
+MainWindow::MainWindow(HelpDispatcher& help, QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_help(help) {
     m_ui->setupUi(this);
     setupWindow();
     finishMainMenu(*this);
@@ -54,17 +54,17 @@ TForm1::TForm1(HelpDispatcher& help, QWidget* parent)
     });
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-QRadioButton* TForm1::modeButton(ModeChoice mode) const {
+QRadioButton* MainWindow::modeButton(ModeChoice mode) const {
     return modeControls(mode).button;
 }
 
-QWidget* TForm1::modePanel(ModeChoice mode) const {
+QWidget* MainWindow::modePanel(ModeChoice mode) const {
     return modeControls(mode).panel;
 }
 
-ModeChoice TForm1::currentMode() const {
+ModeChoice MainWindow::currentMode() const {
     for (const ModeChoice mode : allModes) {
         if (!modePanel(mode)->isHidden()) {
             return mode;
@@ -73,7 +73,7 @@ ModeChoice TForm1::currentMode() const {
     return ModeChoice::Alphabet;
 }
 
-void TForm1::showMode(ModeChoice mode, bool focusTextEntry) {
+void MainWindow::showMode(ModeChoice mode, bool focusTextEntry) {
     for (const ModeChoice other : allModes) {
         modePanel(other)->setHidden(other != mode);
     }
@@ -87,38 +87,38 @@ void TForm1::showMode(ModeChoice mode, bool focusTextEntry) {
     }
 }
 
-void TForm1::showPlaying(bool playing) {
+void MainWindow::showPlaying(bool playing) {
     m_ui->ButtonStop->setVisible(playing);
     m_ui->ButtonQuitter->setVisible(!playing);
 }
 
-void TForm1::showContinueFile(bool continueFile) {
+void MainWindow::showContinueFile(bool continueFile) {
     m_ui->ButtonContinueFile->setVisible(continueFile);
     m_ui->ButtonPlayFile->setVisible(!continueFile);
 }
 
-void TForm1::setPttLamp(bool on) {
+void MainWindow::setPttLamp(bool on) {
     m_ui->LedOn->setVisible(on);
     m_ui->LedOff->setVisible(!on);
 }
 
-void TForm1::setCwLamp(bool on) {
+void MainWindow::setCwLamp(bool on) {
     m_ui->LedCWon->setVisible(on);
     m_ui->LedCWoff->setVisible(!on);
 }
 
-void TForm1::setDialog(TFormDialog* dialog) {
+void MainWindow::setDialog(MessageDialog* dialog) {
     m_dialog = dialog;
     if (m_dialog) {
         m_dialog->setAnchorWindow(this);
     }
 }
 
-void TForm1::setKeyPreview(KeyPreview preview) {
+void MainWindow::setKeyPreview(KeyPreview preview) {
     m_keyPreview = std::move(preview);
 }
 
-QAction* TForm1::languageItem(QChar language) const {
+QAction* MainWindow::languageItem(QChar language) const {
     const std::array<std::pair<char16_t, QAction*>, 7> items{{
         {u'E', m_ui->English1},
         {u'F', m_ui->Francais1},
@@ -136,7 +136,7 @@ QAction* TForm1::languageItem(QChar language) const {
     return nullptr;
 }
 
-QChar TForm1::checkedLanguage() const {
+QChar MainWindow::checkedLanguage() const {
     for (const char16_t letter : {u'E', u'F', u'D', u'I', u'P', u'S', u'M'}) {
         if (languageItem(QChar(letter))->isChecked()) {
             return QChar(letter);
@@ -145,32 +145,32 @@ QChar TForm1::checkedLanguage() const {
     return QChar(u'E');
 }
 
-void TForm1::setLanguageChecked(QChar language) {
+void MainWindow::setLanguageChecked(QChar language) {
     QAction* item = languageItem(language);
     (item != nullptr ? item : m_ui->English1)->setChecked(true);
 }
 
-bool TForm1::stayOnTop() const {
+bool MainWindow::stayOnTop() const {
     return m_ui->menuStayOnTop->isChecked();
 }
 
-void TForm1::setWindowSize(QSize size) {
+void MainWindow::setWindowSize(QSize size) {
     setFixedSize(size);
 }
 
-void TForm1::setStayOnTop(bool on) {
+void MainWindow::setStayOnTop(bool on) {
     m_ui->menuStayOnTop->setChecked(on);
 }
 
-bool TForm1::hintsShown() const {
+bool MainWindow::hintsShown() const {
     return !m_ui->MenuHideHints->isChecked();
 }
 
-void TForm1::setHintsShown(bool shown) {
+void MainWindow::setHintsShown(bool shown) {
     m_ui->MenuHideHints->setChecked(!shown);
 }
 
-void TForm1::connectDisplayOptions() {
+void MainWindow::connectDisplayOptions() {
     connect(m_ui->menuStayOnTop, &QAction::toggled, this, [this](bool on) {
         const bool wasVisible = isVisible();
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
@@ -180,7 +180,7 @@ void TForm1::connectDisplayOptions() {
     });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!event->spontaneous()) {
         // the program closing itself, for instance while the application quits
         event->accept();
@@ -190,7 +190,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     m_ui->MenuOutilsQuit->trigger();
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_dialog &&
         m_dialog->isVisible()) {
@@ -199,7 +199,7 @@ void TForm1::changeEvent(QEvent* event) {
     }
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_ui->ButtonStop &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         m_stopKey->setEnabled(event->type() == QEvent::ShowToParent);
@@ -208,7 +208,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-TForm1::ModeControls TForm1::modeControls(ModeChoice mode) const {
+MainWindow::ModeControls MainWindow::modeControls(ModeChoice mode) const {
     switch (mode) {
     case ModeChoice::Alphabet:
         return {m_ui->RadioButtonAlphabet, m_ui->ListAlphabet, 12};
@@ -228,7 +228,7 @@ TForm1::ModeControls TForm1::modeControls(ModeChoice mode) const {
     Q_UNREACHABLE();
 }
 
-void TForm1::setupWindow() {
+void MainWindow::setupWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -246,7 +246,7 @@ void TForm1::setupWindow() {
     m_ui->Image1->installEventFilter(this);
 }
 
-void TForm1::setupPictures() {
+void MainWindow::setupPictures() {
     const QSize lampSize = m_ui->LedOff->size();
     m_ui->LedOff->setPixmap(pictures::lamp(lampSize, Qt::red, false));
     m_ui->LedOn->setPixmap(pictures::lamp(lampSize, Qt::red, true));
@@ -258,7 +258,7 @@ void TForm1::setupPictures() {
     m_ui->SpeedButtonRAZtext->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
 }
 
-void TForm1::connectModeSelector() {
+void MainWindow::connectModeSelector() {
     for (const ModeChoice mode : allModes) {
         connect(modeButton(mode), &QRadioButton::clicked, this,
                 [this, mode] { Q_EMIT modeClicked(mode); });
@@ -267,26 +267,26 @@ void TForm1::connectModeSelector() {
             [this] { Q_EMIT modeClicked(ModeChoice::Random); });
 }
 
-void TForm1::connectHelp() {
+void MainWindow::connectHelp() {
     for (const ModeChoice mode : allModes) {
         const ModeControls controls = modeControls(mode);
         m_help.addRightClick(controls.button, controls.helpTopic);
     }
     m_help.addButton(m_ui->SpeedButtonHelpVitesse, speedHelpTopic);
     m_help.addButton(m_ui->SpeedButtonHelpAmplitude, levelHelpTopic);
-    connect(m_ui->MenuHelp, &QAction::triggered, this, &TForm1::openHelpForShownPanel);
+    connect(m_ui->MenuHelp, &QAction::triggered, this, &MainWindow::openHelpForShownPanel);
 }
 
 // Esc is the window's cancel key: it clicks Stop while Stop is shown and is left to the
 // controls otherwise.
-void TForm1::connectStopKey() {
+void MainWindow::connectStopKey() {
     m_stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_stopKey->setEnabled(!m_ui->ButtonStop->isHidden());
     connect(m_stopKey, &QShortcut::activated, m_ui->ButtonStop, &QPushButton::click);
     m_ui->ButtonStop->installEventFilter(this);
 }
 
-void TForm1::openHelpForShownPanel() {
+void MainWindow::openHelpForShownPanel() {
     // the first shown of these panels decides, in this order
     for (const ModeChoice mode : {ModeChoice::Random, ModeChoice::Monitoring, ModeChoice::Quiz}) {
         if (!modePanel(mode)->isHidden()) {
@@ -301,7 +301,7 @@ void TForm1::openHelpForShownPanel() {
     m_help.openContents();
 }
 
-bool TForm1::previewKey(QObject* watched, QEvent* event) {
+bool MainWindow::previewKey(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !m_keyPreview || !watched->isWidgetType()) {
         return false;
     }
@@ -315,7 +315,7 @@ bool TForm1::previewKey(QObject* watched, QEvent* event) {
 
 // A line edit claims the keys of its own bindings (Ctrl+U deletes the line under X11) before
 // any shortcut sees them; keys that one of this window's commands owns are refused to it.
-bool TForm1::overrideTextBindings(QObject* watched, QEvent* event) const {
+bool MainWindow::overrideTextBindings(QObject* watched, QEvent* event) const {
     if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
         static_cast<QWidget*>(watched)->window() != this) {
         return false;
@@ -332,12 +332,12 @@ bool TForm1::overrideTextBindings(QObject* watched, QEvent* event) const {
     return owned;
 }
 
-bool TForm1::hideHint(QObject* watched, QEvent* event) const {
+bool MainWindow::hideHint(QObject* watched, QEvent* event) const {
     return event->type() == QEvent::ToolTip && !hintsShown() && watched->isWidgetType() &&
            static_cast<QWidget*>(watched)->window() == this;
 }
 
-void TForm1::watchKeyPicture(QObject* watched, QEvent* event) {
+void MainWindow::watchKeyPicture(QObject* watched, QEvent* event) {
     QLabel* key = m_ui->Image1;
     if (watched == key && (event->type() == QEvent::MouseButtonPress ||
                            event->type() == QEvent::MouseButtonRelease)) {

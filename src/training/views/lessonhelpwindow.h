@@ -6,19 +6,19 @@
 #include <memory>
 
 namespace Ui {
-class TFormhelpChoixRandom;
+class LessonHelpWindow;
 }
 
 namespace kalventor::training {
 
 /// The small window that explains the lesson list of the chosen-character panel: how to
 /// pick and edit a lesson, and where the other set of lessons is chosen.
-class TFormhelpChoixRandom : public QWidget {
+class LessonHelpWindow : public QWidget {
     Q_OBJECT
 public:
     /// `parent` is the main window; the help stays above it.
-    explicit TFormhelpChoixRandom(QWidget* parent = nullptr);
-    ~TFormhelpChoixRandom() override;
+    explicit LessonHelpWindow(QWidget* parent = nullptr);
+    ~LessonHelpWindow() override;
 
     /// The texts of the two labels: the lesson list's hint and the way to the lesson sets.
     void setTexts(const QString& listHint, const QString& otherSets);
@@ -31,7 +31,7 @@ Q_SIGNALS:
     void moreHelpClicked();
 
 private:
-    std::unique_ptr<Ui::TFormhelpChoixRandom> m_ui;
+    std::unique_ptr<Ui::LessonHelpWindow> m_ui;
 };
 
 } // namespace kalventor::training

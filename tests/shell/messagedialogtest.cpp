@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "shell/tformdialog.h"
+#include "shell/messagedialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-using kalventor::shell::TFormDialog;
+using kalventor::shell::MessageDialog;
 
 namespace {
 
@@ -35,10 +35,10 @@ private:
 
 } // namespace
 
-class TFormDialogTest : public QObject {
+class MessageDialogTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TFormDialog> m_dialog;
+    std::unique_ptr<MessageDialog> m_dialog;
 
     template <typename T = QWidget> T* control(const char* name) const {
         return m_dialog->findChild<T*>(QString::fromLatin1(name));
@@ -56,7 +56,7 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_dialog = std::make_unique<TFormDialog>(); }
+    void init() { m_dialog = std::make_unique<MessageDialog>(); }
     void cleanup() { m_dialog.reset(); }
 
     void designState() {
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QCOMPARE(control("ButtonOK")->geometry(), QRect(254, 72, 75, 25));
         QVERIFY(control("ButtonOK")->font().bold());
         QCOMPARE(control("LabelDialog")->font().pixelSize(), 13);
-        QCOMPARE(m_dialog->DialogAnswer(), TFormDialog::waiting);
+        QCOMPARE(m_dialog->DialogAnswer(), MessageDialog::waiting);
     }
 
     void warningWaitsWhileTheProgramRuns() {
@@ -82,7 +82,7 @@ private Q_SLOTS:
         Ticker ticker(5, [&] {
             seenWhileWaiting = m_dialog->isVisible() && warningLook() &&
                                control<QLabel>("LabelDialog")->text() == "Nothing to clear !" &&
-                               m_dialog->DialogAnswer() == TFormDialog::waiting;
+                               m_dialog->DialogAnswer() == MessageDialog::waiting;
             click("ButtonOK");
         });
 
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(seenWhileWaiting);
         QVERIFY(ticker.ticks() >= 5);
         QVERIFY(!m_dialog->isVisible());
-        QCOMPARE(m_dialog->DialogAnswer(), TFormDialog::waiting);
+        QCOMPARE(m_dialog->DialogAnswer(), MessageDialog::waiting);
         QCOMPARE(m_dialog->DialogText(), QStringLiteral("Nothing to clear !"));
         QVERIFY(questionLook());
     }
@@ -118,7 +118,7 @@ private Q_SLOTS:
                 control<QPushButton>(qPrintable(how))->click();
             }
         });
-        QSignalSpy answered(m_dialog.get(), &TFormDialog::answered);
+        QSignalSpy answered(m_dialog.get(), &MessageDialog::answered);
 
         QCOMPARE(m_dialog->askYesNo(QStringLiteral("You quit ! Are you sure ?")), answer);
 
@@ -202,12 +202,12 @@ private Q_SLOTS:
     }
 
     void deletedWhileWaitingReleasesTheCaller() {
-        TFormDialog* waitingDialog = m_dialog.get();
+        MessageDialog* waitingDialog = m_dialog.get();
         QTimer::singleShot(0, [this] { m_dialog.reset(); });
-        QCOMPARE(waitingDialog->askYesNo(QStringLiteral("x")), TFormDialog::no);
+        QCOMPARE(waitingDialog->askYesNo(QStringLiteral("x")), MessageDialog::no);
         QVERIFY(!m_dialog);
     }
 };
 
-QTEST_MAIN(TFormDialogTest)
-#include "tformdialogtest.moc"
+QTEST_MAIN(MessageDialogTest)
+#include "messagedialogtest.moc"

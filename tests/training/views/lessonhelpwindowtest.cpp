@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "training/views/tformhelpchoixrandom.h"
+#include "training/views/lessonhelpwindow.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
-using kalventor::training::TFormhelpChoixRandom;
+using kalventor::training::LessonHelpWindow;
 
-class TFormhelpChoixRandomTest : public QObject {
+class LessonHelpWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -17,7 +17,7 @@ private Q_SLOTS:
         QWidget mainWindow;
         mainWindow.setGeometry(100, 100, 600, 400);
         mainWindow.show();
-        TFormhelpChoixRandom help(&mainWindow);
+        LessonHelpWindow help(&mainWindow);
         QCOMPARE(help.windowTitle(), QStringLiteral("Kalventor"));
         QCOMPARE(
             help.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
@@ -32,7 +32,7 @@ private Q_SLOTS:
         QVERIFY(!help.isVisible());
 
         help.toggle(mainWindow, QLatin1Char('E'));
-        QSignalSpy more(&help, &TFormhelpChoixRandom::moreHelpClicked);
+        QSignalSpy more(&help, &LessonHelpWindow::moreHelpClicked);
         QTest::mouseClick(help.findChild<QPushButton*>(QStringLiteral("ButtonMoreHelp")),
                           Qt::LeftButton);
         QCOMPARE(more.count(), 1);
@@ -53,11 +53,11 @@ private Q_SLOTS:
         QFETCH(QChar, language);
         QFETCH(QString, caption);
         QWidget mainWindow;
-        TFormhelpChoixRandom help(&mainWindow);
+        LessonHelpWindow help(&mainWindow);
         help.toggle(mainWindow, language);
         QCOMPARE(help.findChild<QPushButton*>(QStringLiteral("ButtonMoreHelp"))->text(), caption);
     }
 };
 
-QTEST_MAIN(TFormhelpChoixRandomTest)
-#include "tformhelpchoixrandomtest.moc"
+QTEST_MAIN(LessonHelpWindowTest)
+#include "lessonhelpwindowtest.moc"

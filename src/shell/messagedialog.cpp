@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "shell/tformdialog.h"
+#include "shell/messagedialog.h"
 
-#include "ui_tformdialog.h"
+#include "ui_messagedialog.h"
 
 #include <QEventLoop>
 #include <QStyle>
@@ -14,8 +14,8 @@ constexpr int pictureSize = 32;
 constexpr QPoint offsetFromAnchor{20, 200};
 } // namespace
 
-TFormDialog::TFormDialog(QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TFormDialog>()) {
+MessageDialog::MessageDialog(QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::MessageDialog>()) {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -32,7 +32,7 @@ TFormDialog::TFormDialog(QWidget* parent)
     connect(m_ui->ButtonOK, &QPushButton::clicked, this, [this] { answer(no); });
 }
 
-TFormDialog::~TFormDialog() {
+MessageDialog::~MessageDialog() {
     // a caller still waiting (the program is being torn down) gets "no" instead of a
     // dangling dialog
     for (Request* request : m_requests) {
@@ -41,36 +41,36 @@ TFormDialog::~TFormDialog() {
     }
 }
 
-void TFormDialog::Message_Warning(const QString& text) {
+void MessageDialog::Message_Warning(const QString& text) {
     wait(Look::Warning, text);
     m_dialogAnswer = waiting;
 }
 
-int TFormDialog::askYesNo(const QString& text) {
+int MessageDialog::askYesNo(const QString& text) {
     return wait(Look::Question, text);
 }
 
-void TFormDialog::setAnchorWindow(QWidget* window) {
+void MessageDialog::setAnchorWindow(QWidget* window) {
     m_anchor = window;
 }
 
-void TFormDialog::setTexts(const QString& yesText, const QString& noText,
-                           const QString& checkBoxText) {
+void MessageDialog::setTexts(const QString& yesText, const QString& noText,
+                             const QString& checkBoxText) {
     m_ui->ButtonYes->setText(yesText);
     m_ui->ButtonNo->setText(noText);
     m_ui->CheckBoxWarningFile->setText(checkBoxText);
 }
 
-QCheckBox* TFormDialog::warningFileCheckBox() const {
+QCheckBox* MessageDialog::warningFileCheckBox() const {
     return m_ui->CheckBoxWarningFile;
 }
 
-int TFormDialog::wait(Look look, const QString& text) {
+int MessageDialog::wait(Look look, const QString& text) {
     QEventLoop loop;
     Request request{look, text, waiting, &loop};
     m_requests.push_back(&request);
     present(request);
-    const QPointer<TFormDialog> self(this);
+    const QPointer<MessageDialog> self(this);
     if (request.answer == waiting) {
         loop.exec();
     }
@@ -92,7 +92,7 @@ int TFormDialog::wait(Look look, const QString& text) {
     return request.answer;
 }
 
-void TFormDialog::present(const Request& request) {
+void MessageDialog::present(const Request& request) {
     m_dialogText = request.text;
     m_dialogAnswer = waiting;
     setLook(request.look);
@@ -102,7 +102,7 @@ void TFormDialog::present(const Request& request) {
     activateWindow();
 }
 
-void TFormDialog::setLook(Look look) {
+void MessageDialog::setLook(Look look) {
     const bool warning = look == Look::Warning;
     m_ui->ImageWarning->setVisible(warning);
     m_ui->ButtonOK->setVisible(warning);
@@ -111,7 +111,7 @@ void TFormDialog::setLook(Look look) {
     m_ui->ButtonNo->setVisible(!warning);
 }
 
-void TFormDialog::answer(int value) {
+void MessageDialog::answer(int value) {
     if (!m_requests.empty()) {
         Request& request = *m_requests.back();
         if (request.answer == waiting) {
@@ -123,7 +123,7 @@ void TFormDialog::answer(int value) {
     hide();
 }
 
-void TFormDialog::showEvent(QShowEvent* event) {
+void MessageDialog::showEvent(QShowEvent* event) {
     if (m_anchor) {
         move(m_anchor->pos() + offsetFromAnchor);
     }
@@ -131,7 +131,7 @@ void TFormDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TFormDialog::hideEvent(QHideEvent* event) {
+void MessageDialog::hideEvent(QHideEvent* event) {
     m_scaler.restore();
     QDialog::hideEvent(event);
     if (!m_requests.empty() && m_requests.back()->answer == waiting) {

@@ -16,13 +16,13 @@ class QRadioButton;
 class QShortcut;
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 } // namespace Ui
 
 namespace kalventor::shell {
 
 class HelpDispatcher;
-class TFormDialog;
+class MessageDialog;
 
 /// The main window: the text entry, the playback controls, the mode selector, the right region
 /// where one mode panel at a time is shown and settings panels open, and the main menu. It
@@ -31,15 +31,15 @@ class TFormDialog;
 /// name, and the panels that later features fill are empty frames with a layout to hold them.
 /// A close from the title bar is refused and runs "&Quit" of the Tools menu instead; the
 /// program's own closes (a quitting application) go through.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     /// Sees every key pressed in the window before the control that has the focus; returning
     /// true swallows the key.
     using KeyPreview = std::function<bool(const QKeyEvent&)>;
 
-    explicit TForm1(HelpDispatcher& help, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(HelpDispatcher& help, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     /// The controls, frames and menu items the features use, gathered at construction.
     [[nodiscard]] const WindowParts& parts() const { return m_parts; }
@@ -62,7 +62,7 @@ public:
 
     /// The warning dialog: it opens beside this window, and activating this window while the
     /// dialog is shown passes the focus to the dialog.
-    void setDialog(TFormDialog* dialog);
+    void setDialog(MessageDialog* dialog);
     void setKeyPreview(KeyPreview preview);
 
     /// The language item checked in the Language menu: E, F, D, I, P, S or M.
@@ -111,11 +111,11 @@ private:
     bool hideHint(QObject* watched, QEvent* event) const;
     void watchKeyPicture(QObject* watched, QEvent* event);
 
-    std::unique_ptr<Ui::TForm1> m_ui;
+    std::unique_ptr<Ui::MainWindow> m_ui;
     WindowParts m_parts;
     HelpDispatcher& m_help;
     QShortcut* m_stopKey = nullptr;
-    QPointer<TFormDialog> m_dialog;
+    QPointer<MessageDialog> m_dialog;
     KeyPreview m_keyPreview;
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include "fakes/requirechild.h"
+#include "mainwindowmenutable.h"
 #include "shell/helpdispatcher.h"
-#include "shell/tformdialog.h"
+#include "shell/messagedialog.h"
 #include "shell/updown.h"
-#include "tform1menutable.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,9 +22,9 @@
 #include <QTest>
 
 using kalventor::shell::HelpDispatcher;
+using kalventor::shell::MainWindow;
+using kalventor::shell::MessageDialog;
 using kalventor::shell::ModeChoice;
-using kalventor::shell::TForm1;
-using kalventor::shell::TFormDialog;
 using kalventor::shell::UpDown;
 using kalventor::shell::test::menuRows;
 
@@ -39,12 +39,12 @@ const QStringList settingsPanels{
     "PanelLocalLesson", "PanelLocalShortcut", "PanelMsg",        "PanelCarteSon",
     "PanelEspace",      "PanelMaskedText"};
 
-QObject* menuParent(const TForm1& window, const QString& name) {
+QObject* menuParent(const MainWindow& window, const QString& name) {
     if (name == QLatin1String("MainMenu")) {
         return window.menuBar();
     }
     if (name == QLatin1String("TForm1")) {
-        return const_cast<TForm1*>(&window);
+        return const_cast<MainWindow*>(&window);
     }
     return window.findChild<QMenu*>(name);
 }
@@ -62,11 +62,11 @@ QStringList itemNames(const QWidget* menu) {
 
 } // namespace
 
-class TForm1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<HelpDispatcher> m_help;
-    std::unique_ptr<TForm1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     template <typename T = QWidget> T* control(const char* name) const {
         return kalventor::test::requireChild<T>(m_window.get(), QString::fromLatin1(name));
@@ -84,7 +84,7 @@ private:
 private Q_SLOTS:
     void init() {
         m_help = std::make_unique<HelpDispatcher>();
-        m_window = std::make_unique<TForm1>(*m_help);
+        m_window = std::make_unique<MainWindow>(*m_help);
     }
     void cleanup() {
         m_window.reset();
@@ -371,7 +371,7 @@ private Q_SLOTS:
 
     void leftClickOnModeButtonIsForwarded() {
         showActive();
-        QSignalSpy clicked(m_window.get(), &TForm1::modeClicked);
+        QSignalSpy clicked(m_window.get(), &MainWindow::modeClicked);
         QTest::mouseClick(control("RadioButtonQuiz"), Qt::LeftButton, {}, QPoint(10, 8));
         control<QPushButton>("ButtonChoixRandom")->click();
         QCOMPARE(clicked.count(), 2);
@@ -397,7 +397,7 @@ private Q_SLOTS:
         m_window->showMode(button == QLatin1String("RadioButtonRandom") ? ModeChoice::Quiz
                                                                         : ModeChoice::Random);
         const ModeChoice before = m_window->currentMode();
-        QSignalSpy clicked(m_window.get(), &TForm1::modeClicked);
+        QSignalSpy clicked(m_window.get(), &MainWindow::modeClicked);
         QSignalSpy help(m_help.get(), &HelpDispatcher::topicRequested);
         auto* radio = kalventor::test::control<QRadioButton>(*m_window, button);
 
@@ -453,7 +453,7 @@ private Q_SLOTS:
     }
 
     void activatingTheWindowPassesFocusToTheDialog() {
-        TFormDialog dialog;
+        MessageDialog dialog;
         m_window->setDialog(&dialog);
         m_window->move(100, 60);
         showActive();
@@ -569,8 +569,8 @@ private Q_SLOTS:
     }
 
     void keyPictureMouseIsForwarded() {
-        QSignalSpy keyed(m_window.get(), &TForm1::keyPictureMouse);
-        QSignalSpy left(m_window.get(), &TForm1::mouseLeftKeyPicture);
+        QSignalSpy keyed(m_window.get(), &MainWindow::keyPictureMouse);
+        QSignalSpy left(m_window.get(), &MainWindow::mouseLeftKeyPicture);
         QWidget* key = control("Image1");
         QTest::mousePress(key, Qt::RightButton, {}, QPoint(5, 5));
         QTest::mouseRelease(key, Qt::RightButton, {}, QPoint(5, 5));
@@ -594,5 +594,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TForm1Test)
-#include "tform1test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "mainwindowtest.moc"

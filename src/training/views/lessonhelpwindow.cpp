@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "training/views/tformhelpchoixrandom.h"
+#include "training/views/lessonhelpwindow.h"
 
 #include "base/languagetexts.h"
-#include "ui_tformhelpchoixrandom.h"
+#include "ui_lessonhelpwindow.h"
 
 namespace kalventor::training {
 
@@ -15,27 +15,26 @@ constexpr base::LanguageTexts moreHelpCaption{"More help",       "Plus d'aide", 
 
 } // namespace
 
-TFormhelpChoixRandom::TFormhelpChoixRandom(QWidget* parent)
+LessonHelpWindow::LessonHelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TFormhelpChoixRandom>()) {
+      m_ui(std::make_unique<Ui::LessonHelpWindow>()) {
     m_ui->setupUi(this);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
     colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
     setPalette(colours);
     connect(m_ui->ButtonOK, &QPushButton::clicked, this, &QWidget::hide);
-    connect(m_ui->ButtonMoreHelp, &QPushButton::clicked, this,
-            &TFormhelpChoixRandom::moreHelpClicked);
+    connect(m_ui->ButtonMoreHelp, &QPushButton::clicked, this, &LessonHelpWindow::moreHelpClicked);
 }
 
-TFormhelpChoixRandom::~TFormhelpChoixRandom() = default;
+LessonHelpWindow::~LessonHelpWindow() = default;
 
-void TFormhelpChoixRandom::setTexts(const QString& listHint, const QString& otherSets) {
+void LessonHelpWindow::setTexts(const QString& listHint, const QString& otherSets) {
     m_ui->Label1->setText(listHint);
     m_ui->Label2->setText(otherSets);
 }
 
-void TFormhelpChoixRandom::toggle(const QWidget& anchor, QChar language) {
+void LessonHelpWindow::toggle(const QWidget& anchor, QChar language) {
     if (isVisible()) {
         hide();
         return;

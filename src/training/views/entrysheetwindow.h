@@ -6,7 +6,7 @@
 #include <memory>
 
 namespace Ui {
-class TFormSaisie;
+class EntrySheetWindow;
 }
 
 namespace kalventor::training {
@@ -14,15 +14,15 @@ namespace kalventor::training {
 /// The entry sheet: a window of its own where the user writes down what he copies while a
 /// series plays. The program never reads it. The first time it is shown in a run it opens
 /// at a fixed offset from the main window; after that it reopens where the user left it.
-class TFormSaisie : public QWidget {
+class EntrySheetWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int firstRight = 245;
     static constexpr int firstBelow = 170;
 
     /// `parent` is the main window; the sheet stays above it.
-    explicit TFormSaisie(QWidget* parent = nullptr);
-    ~TFormSaisie() override;
+    explicit EntrySheetWindow(QWidget* parent = nullptr);
+    ~EntrySheetWindow() override;
 
     /// Shows the sheet with its caption in `language` (E, F, D, I, P, S, M); `mainWindow`
     /// places it the first time.
@@ -32,7 +32,7 @@ public:
     [[nodiscard]] static QString caption(QChar language);
 
 private:
-    std::unique_ptr<Ui::TFormSaisie> m_ui;
+    std::unique_ptr<Ui::EntrySheetWindow> m_ui;
     bool m_placed = false;
 };
 
