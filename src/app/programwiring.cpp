@@ -7,10 +7,10 @@
 #include "app/lifecycle.h"
 #include "app/modeswitcher.h"
 #include "app/randomwiring.h"
-#include "app/settings/settingsfile.h"
 #include "app/settingspanels.h"
 #include "app/soundcardchoice.h"
 #include "app/textboxwiring.h"
+#include "app/windowplacement.h"
 #include "audio/playbackengine.h"
 #include "audio/soundcontrols.h"
 #include "audio/views/tformzoom.h"
@@ -31,8 +31,8 @@
 namespace kalventor::app {
 
 ProgramWiring::ProgramWiring(ProgramEnvironment environment, QObject* parent)
-    : QObject(parent), m_env(std::move(environment)) {
-    m_settings = SettingsFile(m_env.settingsFolder).read();
+    : QObject(parent), m_env(std::move(environment)), m_settingsStore(m_env.settingsFolders) {
+    m_settings = m_settingsStore.load();
     const auto line = CommandLine::parse(m_env.arguments);
     if (line.language) {
         m_settings.language = *line.language;
@@ -104,10 +104,11 @@ void ProgramWiring::applySettings() {
     m_controls->setLevel(m_settings.levelDb);
     m_soundCard->setDeviceNumbers(m_settings.outputDevice, m_settings.inputDevice);
     zoom().setCaseDown(m_settings.zoomLowerCase);
-    if (m_settings.zoomWindowPlace.left >= 0 && m_settings.zoomWindowPlace.top >= 0) {
-        zoom().move(m_settings.zoomWindowPlace.left, m_settings.zoomWindowPlace.top);
+    // the zoom window has no place before it is first shown; the window system finds one
+    if (m_settings.zoomWindowPlace != WindowPlace{-1, -1}) {
+        moveOntoScreens(zoom(), {m_settings.zoomWindowPlace.left, m_settings.zoomWindowPlace.top});
     }
-    m_form->move(m_settings.mainWindowPlace.left, m_settings.mainWindowPlace.top);
+    moveOntoScreens(*m_form, {m_settings.mainWindowPlace.left, m_settings.mainWindowPlace.top});
     m_randomMode->applySettings(m_settings);
 }
 
@@ -121,6 +122,9 @@ const audio::TFormZoom& ProgramWiring::zoom() const {
 
 void ProgramWiring::start() {
     m_form->show();
+    for (const SettingsNotice& notice : m_settingsStore.notices()) {
+        m_dialog->Message_Warning(notice.text);
+    }
     if (m_openError) {
         m_dialog->Message_Warning(
             QStringLiteral("Err %1 : Can't open the sound card !").arg(*m_openError));
@@ -228,9 +232,9 @@ Settings ProgramWiring::currentSettings() const {
     return s;
 }
 
-bool ProgramWiring::saveSettings() {
+std::optional<QString> ProgramWiring::saveSettings() {
     m_settings = currentSettings();
-    return SettingsFile(m_env.settingsFolder).write(m_settings).ok;
+    return m_settingsStore.save(m_settings);
 }
 
 } // namespace kalventor::app

@@ -4,6 +4,8 @@
 
 #include "app/audiosetup.h"
 #include "app/settings/settings.h"
+#include "app/settings/settingsfolder.h"
+#include "app/settings/settingsstore.h"
 
 #include <QObject>
 #include <QStringList>
@@ -47,7 +49,8 @@ struct ProgramEnvironment {
     base::Clock& clock;
     AudioSetup::OutputFactory outputs;
     AudioSetup::DeviceLister devices;
-    QString settingsFolder;
+    /// Where the settings file may be; a single folder for tests and portable installs.
+    SettingsFolders settingsFolders;
     QStringList arguments;
     /// Seeds the program's random generator; nullopt seeds it from the clock.
     std::optional<std::uint32_t> seed;
@@ -75,6 +78,10 @@ public:
     [[nodiscard]] Lifecycle& lifecycle() { return *m_lifecycle; }
     [[nodiscard]] RandomWiring& randomMode() { return *m_randomMode; }
     [[nodiscard]] const Settings& settings() const { return m_settings; }
+    /// What start() tells the user about the settings file, in the order it is told.
+    [[nodiscard]] const QList<SettingsNotice>& settingsNotices() const {
+        return m_settingsStore.notices();
+    }
     /// The settings as they would be written now.
     [[nodiscard]] Settings currentSettings() const;
 
@@ -89,10 +96,11 @@ private:
     void connectStopAndQuit();
     void connectSources();
     void connectRandomMode();
-    bool saveSettings();
+    std::optional<QString> saveSettings();
     bool anythingPlaying() const;
 
     ProgramEnvironment m_env;
+    SettingsStore m_settingsStore;
     Settings m_settings;
     std::unique_ptr<base::RandomGenerator> m_random;
     std::unique_ptr<morse::MorseTable> m_workingTable;

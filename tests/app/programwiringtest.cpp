@@ -135,7 +135,7 @@ private Q_SLOTS:
         answerDialogWith(answer);
         button("ButtonQuitter")->click();
         QCOMPARE(finished.count(), quits ? 1 : 0);
-        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read();
+        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
         QCOMPARE(saved.speedWpm, quits ? 23 : 12);
     }
 
