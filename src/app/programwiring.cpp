@@ -122,16 +122,18 @@ const audio::TFormZoom& ProgramWiring::zoom() const {
 
 void ProgramWiring::start() {
     m_form->show();
+    m_modes->restoreLastChoice(m_settings.lastChoice);
+    if (m_settings.zoomWindowShown) {
+        m_form->menuItem(QStringLiteral("MenuZoom"))->trigger();
+    }
+    // the warnings wait for their OK: everything restored before them is saved by a quit
+    // (or the end of the session) that comes while they wait
     for (const SettingsNotice& notice : m_settingsStore.notices()) {
         m_dialog->Message_Warning(notice.text);
     }
     if (m_openError) {
         m_dialog->Message_Warning(
             QStringLiteral("Err %1 : Can't open the sound card !").arg(*m_openError));
-    }
-    m_modes->restoreLastChoice(m_settings.lastChoice);
-    if (m_settings.zoomWindowShown) {
-        m_form->menuItem(QStringLiteral("MenuZoom"))->trigger();
     }
 }
 

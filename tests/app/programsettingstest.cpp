@@ -120,6 +120,23 @@ private Q_SLOTS:
         QVERIFY(contents(user + QStringLiteral("/kalventor.ini")).contains("\r\nSPEED=30\r\n"));
     }
 
+    // the session may end while the first warning waits for its OK
+    void quitWhileAStartWarningIsOpenKeepsEverySetting() {
+        const QString program = m_dir->filePath(QStringLiteral("bin"));
+        const QString user = m_dir->filePath(QStringLiteral("config/kalventor"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(putFile(program + QStringLiteral("/kalventor.ini"),
+                        "LASTCHOICE=5\r\nZOOM=1\r\nZOOMPOS=90,20\r\n"));
+        QTimer::singleShot(0, [this] {
+            m_program->window().menuItem(QStringLiteral("MenuOutilsQuit"))->trigger();
+        });
+        start(SettingsFolders(program, false, user));
+        const QByteArray saved = contents(user + QStringLiteral("/kalventor.ini"));
+        QVERIFY(saved.contains("\r\nLASTCHOICE=5\r\n"));
+        QVERIFY(saved.contains("\r\nZOOM=1\r\n"));
+        QVERIFY(saved.contains("\r\nZOOMPOS=90,20\r\n"));
+    }
+
     void failedSaveShowsTheFileAndTheReason() {
         start(m_dir->path());
         WarningWatcher warnings;
