@@ -127,13 +127,19 @@ void ProgramWiring::start() {
         m_form->menuItem(QStringLiteral("MenuZoom"))->trigger();
     }
     // the warnings wait for their OK: everything restored before them is saved by a quit
-    // (or the end of the session) that comes while they wait
+    // (or the end of the session) that comes while they wait, and that quit ends them
+    QStringList warnings;
     for (const SettingsNotice& notice : m_settingsStore.notices()) {
-        m_dialog->Message_Warning(notice.text);
+        warnings.append(notice.text);
     }
     if (m_openError) {
-        m_dialog->Message_Warning(
-            QStringLiteral("Err %1 : Can't open the sound card !").arg(*m_openError));
+        warnings.append(QStringLiteral("Err %1 : Can't open the sound card !").arg(*m_openError));
+    }
+    for (const QString& warning : warnings) {
+        if (m_lifecycle->finProgramme()) {
+            return;
+        }
+        m_dialog->Message_Warning(warning);
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 // The settings file as the whole program meets it, from start to quit.
+#include "app/lifecycle.h"
 #include "app/programwiring.h"
 #include "app/quitsignals.h"
 #include "app/settings/settingsfixture.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <functional>
 
 using kalventor::app::ProgramWiring;
 using kalventor::app::SettingsFolders;
@@ -40,15 +42,21 @@ bool putFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-/// Notes the text of every warning the program shows and answers it with OK.
+/// Notes the text of every warning the program shows and answers it with OK; the first
+/// one, with `firstAnswer` when one is given.
 class WarningWatcher {
 public:
-    WarningWatcher() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+    explicit WarningWatcher(std::function<void()> firstAnswer = {}) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, firstAnswer] {
             for (auto* widget : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<kalventor::shell::TFormDialog*>(widget);
-                if (dialog != nullptr && dialog->isVisible()) {
-                    texts.append(dialog->DialogText());
+                if (dialog == nullptr || !dialog->isVisible()) {
+                    continue;
+                }
+                texts.append(dialog->DialogText());
+                if (firstAnswer && texts.size() == 1) {
+                    firstAnswer();
+                } else {
                     dialog->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
                 }
             }
@@ -78,6 +86,7 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_ini = m_dir->filePath(QStringLiteral("kalventor.ini"));
+        m_openError = 0;
     }
     void cleanup() { m_program.reset(); }
 
@@ -135,6 +144,17 @@ private Q_SLOTS:
         QVERIFY(saved.contains("\r\nLASTCHOICE=5\r\n"));
         QVERIFY(saved.contains("\r\nZOOM=1\r\n"));
         QVERIFY(saved.contains("\r\nZOOMPOS=90,20\r\n"));
+    }
+
+    void quitDuringTheFirstStartWarningEndsThemAll() {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("kalventor.ini")));
+        m_openError = -9996;
+        WarningWatcher warnings(
+            [this] { m_program->window().menuItem(QStringLiteral("MenuOutilsQuit"))->trigger(); });
+        start(m_dir->path());
+        QCOMPARE(warnings.texts.size(), 1);
+        QVERIFY(!m_program->dialog().isVisible());
+        QVERIFY(m_program->lifecycle().finProgramme());
     }
 
     void failedSaveShowsTheFileAndTheReason() {
@@ -221,7 +241,11 @@ private:
         m_program.reset();
         m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
             m_clock,
-            [] { return std::make_unique<kalventor::test::FakeAudioOutput>(); },
+            [this] {
+                auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
+                card->openError = m_openError;
+                return card;
+            },
             [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
             folders,
             {},
@@ -236,6 +260,7 @@ private:
     }
 
     kalventor::test::FakeClock m_clock;
+    int m_openError = 0;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_ini;
     std::unique_ptr<ProgramWiring> m_program;
