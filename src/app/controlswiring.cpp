@@ -6,6 +6,7 @@
 #include "app/settingspanels.h"
 #include "app/shellservices.h"
 #include "app/soundcardchoice.h"
+#include "app/windowplacement.h"
 #include "audio/playbackengine.h"
 #include "audio/soundcontrols.h"
 #include "audio/views/soundcardpanel.h"
@@ -61,8 +62,9 @@ void ControlsWiring::applySettings(const Settings& settings) {
                      settings.examPitch());
     m_context.soundCard.setDeviceNumbers(settings.outputDevice, settings.inputDevice);
     m_zoom->setCaseDown(settings.zoomLowerCase);
-    if (settings.zoomWindowPlace.left >= 0 && settings.zoomWindowPlace.top >= 0) {
-        m_zoom->move(settings.zoomWindowPlace.left, settings.zoomWindowPlace.top);
+    // the zoom window has no place before it is first shown; the window system finds one
+    if (settings.zoomWindowPlace != WindowPlace{-1, -1}) {
+        moveOntoScreens(*m_zoom, {settings.zoomWindowPlace.left, settings.zoomWindowPlace.top});
     }
 }
 

@@ -44,8 +44,10 @@ void Lifecycle::goDown() {
     if (m_hooks.releasePorts) {
         m_hooks.releasePorts();
     }
-    if (m_hooks.saveSettings && !m_hooks.saveSettings() && m_hooks.warn) {
-        m_hooks.warn(m_saveFailed);
+    if (m_hooks.saveSettings) {
+        if (const auto failure = m_hooks.saveSettings(); failure && m_hooks.warn) {
+            m_hooks.warn(m_saveFailed + u'\n' + *failure);
+        }
     }
     Q_EMIT finished();
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace kalventor::audio {
 class PlaybackEngine;
@@ -24,8 +25,9 @@ struct QuitHooks {
     std::function<bool(const QString&)> askYesNo;
     /// Releases the transmitter lines and closes the ports.
     std::function<void()> releasePorts;
-    /// Writes the settings file; false when it could not be written.
-    std::function<bool()> saveSettings;
+    /// Writes the settings file. Nothing when it was written (or is saved nowhere in this
+    /// run), else the failed file's path and the system's reason, "path: reason".
+    std::function<std::optional<QString>()> saveSettings;
     /// Shows a warning and waits for OK.
     std::function<void(const QString&)> warn;
 };
@@ -43,6 +45,7 @@ public:
     [[nodiscard]] bool finProgramme() const { return m_ending; }
 
     void setQuitQuestion(const QString& text) { m_question = text; }
+    /// The first line of the save failure warning; the file and the reason follow it.
     void setSaveFailedText(const QString& text) { m_saveFailed = text; }
 
 Q_SIGNALS:

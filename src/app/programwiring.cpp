@@ -8,10 +8,10 @@
 #include "app/modeswitcher.h"
 #include "app/playbackarbiter.h"
 #include "app/randomwiring.h"
-#include "app/settings/settingsfile.h"
 #include "app/settingspanels.h"
 #include "app/soundcardchoice.h"
 #include "app/textboxwiring.h"
+#include "app/windowplacement.h"
 #include "app/windowshellservices.h"
 #include "audio/playbackengine.h"
 #include "audio/soundcontrols.h"
@@ -36,8 +36,8 @@
 namespace kalventor::app {
 
 ProgramWiring::ProgramWiring(ProgramEnvironment environment, QObject* parent)
-    : QObject(parent), m_env(std::move(environment)) {
-    m_settings = SettingsFile(m_env.settingsFolder).read();
+    : QObject(parent), m_env(std::move(environment)), m_settingsStore(m_env.settingsFolders) {
+    m_settings = m_settingsStore.load();
     const auto line = CommandLine::parse(m_env.arguments);
     if (line.language) {
         m_settings.language = *line.language;
@@ -131,10 +131,10 @@ bool ProgramWiring::closeFeaturePanel() {
 }
 
 void ProgramWiring::applySettings() {
-    m_form->move(m_settings.mainWindowPlace.left, m_settings.mainWindowPlace.top);
     if (m_settings.mainWindowSize.width > 0 && m_settings.mainWindowSize.height > 0) {
         m_form->setWindowSize({m_settings.mainWindowSize.width, m_settings.mainWindowSize.height});
     }
+    moveOntoScreens(*m_form, {m_settings.mainWindowPlace.left, m_settings.mainWindowPlace.top});
     m_form->setLanguageChecked(m_settings.language);
     m_form->setStayOnTop(m_settings.stayOnTop);
     m_form->setHintsShown(m_settings.hintsShown);
@@ -156,14 +156,26 @@ const audio::ZoomWindow& ProgramWiring::zoom() const {
 
 void ProgramWiring::start() {
     m_form->show();
-    if (m_openError) {
-        m_shell->warn(QStringLiteral("Err %1 : %2")
-                          .arg(*m_openError)
-                          .arg(m_shell->texts().cantOpenSoundCard));
-    }
     m_modes->restoreLastChoice(m_settings.lastChoice);
     if (m_settings.zoomWindowShown) {
         m_form->parts().menus.zoom->trigger();
+    }
+    // the warnings wait for their OK: everything restored before them is saved by a quit
+    // (or the end of the session) that comes while they wait, and that quit ends them
+    QStringList warnings;
+    for (const SettingsNotice& notice : m_settingsStore.notices()) {
+        warnings.append(notice.text);
+    }
+    if (m_openError) {
+        warnings.append(QStringLiteral("Err %1 : %2")
+                            .arg(*m_openError)
+                            .arg(m_shell->texts().cantOpenSoundCard));
+    }
+    for (const QString& warning : warnings) {
+        if (m_lifecycle->finProgramme()) {
+            return;
+        }
+        m_shell->warn(warning);
     }
 }
 
@@ -235,9 +247,9 @@ Settings ProgramWiring::currentSettings() const {
     return s;
 }
 
-bool ProgramWiring::saveSettings() {
+std::optional<QString> ProgramWiring::saveSettings() {
     m_settings = currentSettings();
-    return SettingsFile(m_env.settingsFolder).write(m_settings).ok;
+    return m_settingsStore.save(m_settings);
 }
 
 } // namespace kalventor::app

@@ -5,6 +5,8 @@
 #include "app/audiosetup.h"
 #include "app/feature.h"
 #include "app/settings/settings.h"
+#include "app/settings/settingsfolder.h"
+#include "app/settings/settingsstore.h"
 #include "app/shellservices.h"
 
 #include <QObject>
@@ -50,7 +52,8 @@ struct ProgramEnvironment {
     base::Clock& clock;
     AudioSetup::OutputFactory outputs;
     AudioSetup::DeviceLister devices;
-    QString settingsFolder;
+    /// Where the settings file may be; a single folder for tests and portable installs.
+    SettingsFolders settingsFolders;
     QStringList arguments;
     /// Seeds the program's random generator; nullopt seeds it from the clock.
     std::optional<std::uint32_t> seed;
@@ -81,6 +84,10 @@ public:
     /// gives them back at quit, and a mode gets its own steps at the mode switch.
     void addFeature(std::unique_ptr<Feature> feature);
     [[nodiscard]] const Settings& settings() const { return m_settings; }
+    /// What start() tells the user about the settings file, in the order it is told.
+    [[nodiscard]] const QList<SettingsNotice>& settingsNotices() const {
+        return m_settingsStore.notices();
+    }
     /// The settings as they would be written now.
     [[nodiscard]] Settings currentSettings() const;
 
@@ -97,10 +104,11 @@ private:
     void connectStopAndQuit();
     void connectSources();
     void connectRandomMode();
-    bool saveSettings();
+    std::optional<QString> saveSettings();
     bool anythingPlaying() const;
 
     ProgramEnvironment m_env;
+    SettingsStore m_settingsStore;
     Settings m_settings;
     std::unique_ptr<base::RandomGenerator> m_random;
     std::unique_ptr<morse::MorseTable> m_workingTable;

@@ -61,29 +61,4 @@ void GroupOptions::applyWordsSetting(int value) {
     }
 }
 
-QString GroupOptions::mixedSetting() const {
-    if (m_nonMixed) {
-        return QStringLiteral("ON");
-    }
-    return m_callsigns ? QStringLiteral("CALL") : QStringLiteral("OFF");
-}
-
-void GroupOptions::applyMixedSetting(const QString& value) {
-    if (value == QLatin1String("ON")) {
-        setNonMixed(true);
-    } else if (value == QLatin1String("CALL")) {
-        setCallsigns(true);
-    }
-}
-
-QString GroupOptions::leadingVSetting() const {
-    return m_leadingV ? QStringLiteral("ON") : QStringLiteral("OFF");
-}
-
-void GroupOptions::applyLeadingVSetting(const QString& value) {
-    if (value == QLatin1String("ON")) {
-        m_leadingV = true;
-    }
-}
-
 } // namespace kalventor::training

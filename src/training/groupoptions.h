@@ -46,13 +46,6 @@ public:
     [[nodiscard]] int wordsSetting() const;
     /// Applies a WORDS value as a click on its menu item; other values are ignored.
     void applyWordsSetting(int value);
-    /// MIXED: "ON" (non-mixed), "CALL" (call signs) or "OFF".
-    [[nodiscard]] QString mixedSetting() const;
-    /// "ON" checks non-mixed, "CALL" checks call signs, anything else does nothing.
-    void applyMixedSetting(const QString& value);
-    /// VVVVV: "ON" or "OFF".
-    [[nodiscard]] QString leadingVSetting() const;
-    void applyLeadingVSetting(const QString& value);
 
     bool operator==(const GroupOptions&) const = default;
 

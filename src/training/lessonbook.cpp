@@ -76,12 +76,15 @@ QString LessonBook::localLesson(int number) const {
     return validNumber(number) ? m_local[slot(number)] : emptyLesson();
 }
 
-void LessonBook::setLocalLesson(int number, const QString& text) {
-    if (!validNumber(number)) {
-        return;
-    }
+QString LessonBook::normalizedLesson(const QString& text) {
     const QString lesson = withoutSpaces(text).toLower().left(maxLessonLength);
-    m_local[slot(number)] = lesson.isEmpty() ? emptyLesson() : lesson;
+    return lesson.isEmpty() ? emptyLesson() : lesson;
+}
+
+void LessonBook::setLocalLesson(int number, const QString& text) {
+    if (validNumber(number)) {
+        m_local[slot(number)] = normalizedLesson(text);
+    }
 }
 
 void LessonBook::setKochOrder(const QString& order) {
@@ -120,41 +123,6 @@ QStringList LessonBook::pageItems(int page) const {
         items.append(lesson(lessonNumber(index, page)));
     }
     return items;
-}
-
-QStringList LessonBook::lessonSettingValues() const {
-    QStringList values;
-    for (int number = 1; number <= lessonCount; ++number) {
-        const QString& lesson = m_local[slot(number)];
-        if (!isEmptyLesson(lesson)) {
-            values.append(lesson + QStringLiteral(" #") + QString::number(number));
-        }
-    }
-    return values;
-}
-
-bool LessonBook::readLessonSettingValue(const QString& value) {
-    const qsizetype mark = value.indexOf(QStringLiteral(" #"));
-    if (mark < 0) {
-        return false;
-    }
-    bool isNumber = false;
-    const int number = value.mid(mark + 2, 2).toInt(&isNumber);
-    if (!isNumber || !validNumber(number)) {
-        return false;
-    }
-    setLocalLesson(number, value.left(mark));
-    return true;
-}
-
-QString LessonBook::kochChoiceSetting() const {
-    return m_active == LessonSetKind::Koch ? QStringLiteral("Y") : QString();
-}
-
-void LessonBook::applyKochChoiceSetting(const QString& value) {
-    if (value == QLatin1String("Y")) {
-        m_active = LessonSetKind::Koch;
-    }
 }
 
 } // namespace kalventor::training

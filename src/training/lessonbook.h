@@ -13,8 +13,7 @@ namespace kalventor::training {
 /// The two sets of 60 lessons: the user's local lessons (the first 20 built in) and the
 /// lessons of a Koch learning order, where lesson k holds the first k + 1 characters of the
 /// order; and which of the two is active. A lesson is a string of lower-case characters
-/// without spaces; the single space " " marks an empty lesson. The settings layer reads and
-/// writes the LESSON=, KOCHLIST and KOCHCHOICE values through the functions below.
+/// without spaces; the single space " " marks an empty lesson.
 class LessonBook {
 public:
     static constexpr int lessonCount = 60;
@@ -27,6 +26,9 @@ public:
     /// The text of an empty lesson.
     [[nodiscard]] static QString emptyLesson() { return QStringLiteral(" "); }
     [[nodiscard]] static bool isEmptyLesson(const QString& lesson);
+    /// A text as a local lesson holds it: lower case, spaces removed, at most 55
+    /// characters; the empty lesson when nothing is left.
+    [[nodiscard]] static QString normalizedLesson(const QString& text);
     [[nodiscard]] static QString defaultKochOrder();
     [[nodiscard]] static QString builtInLesson(int number);
     /// The lesson number of list item `index` (0..19) on `page` (1..3).
@@ -38,8 +40,8 @@ public:
 
     /// Lesson `number` (1..60); an empty lesson for other numbers.
     [[nodiscard]] QString localLesson(int number) const;
-    /// Stores a local lesson: lower case, spaces removed, at most 55 characters; an empty
-    /// text stores the empty lesson. Numbers outside 1..60 are ignored.
+    /// Stores a local lesson as normalizedLesson() gives it. Numbers outside 1..60 are
+    /// ignored.
     void setLocalLesson(int number, const QString& text);
 
     [[nodiscard]] const QString& kochOrder() const { return m_kochOrder; }
@@ -53,16 +55,6 @@ public:
     [[nodiscard]] QString lesson(int number) const;
     /// The 20 lessons a list page shows, from the active set; page outside 1..3 gives page 1.
     [[nodiscard]] QStringList pageItems(int page) const;
-
-    /// The values of the LESSON= lines, "text #n", for every local lesson that is neither
-    /// empty nor starting with a space, in lesson order.
-    [[nodiscard]] QStringList lessonSettingValues() const;
-    /// Reads one LESSON= value; false (and nothing stored) when it has no " #" or its number
-    /// is not a number in 1..60.
-    bool readLessonSettingValue(const QString& value);
-    /// KOCHCHOICE: "Y" with the Koch set active; empty means the line is not written.
-    [[nodiscard]] QString kochChoiceSetting() const;
-    void applyKochChoiceSetting(const QString& value);
 
 private:
     void rebuildKochLessons();

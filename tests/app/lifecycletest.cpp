@@ -61,10 +61,11 @@ private Q_SLOTS:
         QCOMPARE(finished.count(), 1);
     }
 
-    void aFailedSaveIsShown() {
+    void aFailedSaveIsShownWithTheFileAndTheReason() {
         Lifecycle lifecycle(*m_engine, hooks(false, false, true, false));
         lifecycle.MenuOutilsQuitClick();
-        QCOMPARE(m_calls.last(), QStringLiteral("warn Can't create kalventor.ini !"));
+        QCOMPARE(m_calls.last(), QStringLiteral("warn Can't create kalventor.ini !\n"
+                                                "/cfg/kalventor.ini: No space left on device"));
     }
 
 private:
@@ -78,9 +79,12 @@ private:
             return q == QStringLiteral("You quit ! Are you sure ?") && yes;
         };
         h.releasePorts = [this] { m_calls << "ports"; };
-        h.saveSettings = [this, saves] {
+        h.saveSettings = [this, saves]() -> std::optional<QString> {
             m_calls << "save";
-            return saves;
+            if (saves) {
+                return std::nullopt;
+            }
+            return QStringLiteral("/cfg/kalventor.ini: No space left on device");
         };
         h.warn = [this](const QString& text) { m_calls << "warn " + text; };
         return h;

@@ -159,7 +159,7 @@ private Q_SLOTS:
         answerDialogWith(answer);
         button("ButtonQuitter")->click();
         QCOMPARE(finished.count(), quits ? 1 : 0);
-        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read();
+        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
         QCOMPARE(saved.speedWpm, quits ? 23 : 12);
     }
 
@@ -425,7 +425,7 @@ private:
     bool stopShown() { return !button("ButtonStop")->isHidden(); }
     kalventor::app::Settings quitAndRead() {
         kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuOutilsQuit"))->trigger();
-        return kalventor::app::SettingsFile(m_folder->path()).read();
+        return kalventor::app::SettingsFile(m_folder->path()).read().settings;
     }
     kalventor::audio::PlaybackEngine& engine() { return m_program->engine(); }
 

@@ -18,7 +18,7 @@ private Q_SLOTS:
         QVERIFY(!options.nonMixed());
         options.setNonMixed(true);
         QVERIFY(!options.callsigns());
-        QCOMPARE(options.mixedSetting(), QStringLiteral("ON"));
+        QVERIFY(options.nonMixed());
     }
 
     void callsignsOnlyWithLettersFiguresInGroupsOfFive() {
@@ -43,26 +43,18 @@ private Q_SLOTS:
         QVERIFY(!options.callsigns());
     }
 
-    void settingsValuesRoundTrip_data() {
+    void wordsSetting_data() {
         QTest::addColumn<int>("words");
-        QTest::addColumn<QString>("mixed");
-        QTest::addColumn<QString>("vvvvv");
-        QTest::newRow("defaults") << 5 << QStringLiteral("OFF") << QStringLiteral("OFF");
-        QTest::newRow("random non-mixed") << 0 << QStringLiteral("ON") << QStringLiteral("ON");
-        QTest::newRow("call signs") << 5 << QStringLiteral("CALL") << QStringLiteral("OFF");
-        QTest::newRow("two") << 2 << QStringLiteral("OFF") << QStringLiteral("ON");
+        QTest::newRow("default") << 5;
+        QTest::newRow("random length") << 0;
+        QTest::newRow("two") << 2;
+        QTest::newRow("eight") << 8;
     }
-    void settingsValuesRoundTrip() {
+    void wordsSetting() {
         QFETCH(int, words);
-        QFETCH(QString, mixed);
-        QFETCH(QString, vvvvv);
         GroupOptions options;
         options.applyWordsSetting(words);
-        options.applyMixedSetting(mixed);
-        options.applyLeadingVSetting(vvvvv);
         QCOMPARE(options.wordsSetting(), words);
-        QCOMPARE(options.mixedSetting(), mixed);
-        QCOMPARE(options.leadingVSetting(), vvvvv);
     }
 
     void invalidWordsValuesAreIgnored() {
@@ -70,9 +62,7 @@ private Q_SLOTS:
         options.applyWordsSetting(3);
         options.applyWordsSetting(9);
         options.applyWordsSetting(1);
-        options.applyMixedSetting(QStringLiteral("on"));
         QCOMPARE(options.wordsSetting(), 3);
-        QCOMPARE(options.mixedSetting(), QStringLiteral("OFF"));
     }
 };
 

@@ -95,58 +95,6 @@ private Q_SLOTS:
         book.setLocalLesson(61, QStringLiteral("x"));
         QCOMPARE(book.localLesson(61), QStringLiteral(" "));
     }
-
-    void lessonSettingLines() {
-        LessonBook book;
-        book.setLocalLesson(2, QString());
-        book.setLocalLesson(45, QStringLiteral("xyz"));
-        const QStringList values = book.lessonSettingValues();
-        QCOMPARE(values.size(), 20);
-        QCOMPARE(values[0], QStringLiteral("endx0 #1"));
-        QCOMPARE(values[1], QStringLiteral("endx0tawp1 #3"));
-        QCOMPARE(values.last(), QStringLiteral("xyz #45"));
-
-        LessonBook loaded;
-        for (const QString& value : values) {
-            QVERIFY(loaded.readLessonSettingValue(value));
-        }
-        QCOMPARE(loaded.localLesson(45), QStringLiteral("xyz"));
-    }
-
-    void readingLessonLines_data() {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("accepted");
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("lesson");
-        QTest::newRow("plain") << QStringLiteral("QRZ #25") << true << 25 << QStringLiteral("qrz");
-        QTest::newRow("one digit") << QStringLiteral("ab #7") << true << 7 << QStringLiteral("ab");
-        QTest::newRow("number 0") << QStringLiteral("ab #0") << false << 0 << QString();
-        QTest::newRow("number 61") << QStringLiteral("ab #61") << false << 0 << QString();
-        QTest::newRow("not a number") << QStringLiteral("ab #x1") << false << 0 << QString();
-        QTest::newRow("no mark") << QStringLiteral("ab#21") << false << 0 << QString();
-    }
-    void readingLessonLines() {
-        QFETCH(QString, value);
-        QFETCH(bool, accepted);
-        QFETCH(int, number);
-        QFETCH(QString, lesson);
-        LessonBook book;
-        QCOMPARE(book.readLessonSettingValue(value), accepted);
-        if (accepted) {
-            QCOMPARE(book.localLesson(number), lesson);
-        }
-    }
-
-    void kochChoiceSetting() {
-        LessonBook book;
-        QCOMPARE(book.kochChoiceSetting(), QString());
-        book.applyKochChoiceSetting(QStringLiteral("y"));
-        QCOMPARE(book.activeSet(), LessonSetKind::Local);
-        book.applyKochChoiceSetting(QStringLiteral("Y"));
-        QCOMPARE(book.activeSet(), LessonSetKind::Koch);
-        QCOMPARE(book.kochChoiceSetting(), QStringLiteral("Y"));
-        QCOMPARE(book.lesson(1), QStringLiteral("km"));
-    }
 };
 
 QTEST_GUILESS_MAIN(LessonBookTest)

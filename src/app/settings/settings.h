@@ -59,6 +59,13 @@ struct Settings {
     static constexpr int shortcutTextLength = 36;
     static constexpr int localCharacterRowLength = 40;
     static constexpr int kochListLength = 60;
+    /// Longer values are cut when read: a path is the longest value the program writes.
+    static constexpr int maxValueLength = 4096;
+    /// Lines of keys this version does not know that are kept, and their longest key.
+    static constexpr int maxUnknownLines = 256;
+    static constexpr int maxUnknownKeyLength = 64;
+    /// Window corners and sizes are read within this; the screens decide the rest.
+    static constexpr int maxWindowCoordinate = 32767;
     /// Masked-text delimiter that means "none" (character code 255).
     static constexpr char16_t noMaskDelimiter = 0xFF;
     /// Pitch value that selects the exam pitch variant instead of a fixed pitch.
@@ -216,6 +223,9 @@ struct Settings {
     bool replayRandom = false;
     /// Alphabet-list rows of the local characters: " c  code  comment".
     QStringList localCharacters;
+    /// "KEY=VALUE" lines whose key this version does not know (a later version's, or a
+    /// line for the sake of another tool), written back after all others, in their order.
+    QStringList unknownLines;
 
     /// The character set in force: the last checked item.
     [[nodiscard]] int randomSet() const { return randomSets.isEmpty() ? 6 : randomSets.last(); }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <system_error>
 #include <unistd.h>
 #include <utility>
+#include <variant>
 
 namespace kalventor::app {
 
@@ -39,7 +41,7 @@ private:
 };
 
 SettingsFile::WriteResult failure(SettingsFile::WriteStep step, int errorNumber = errno) {
-    return {false, step, errorNumber};
+    return {false, step, errorNumber, {}};
 }
 
 bool writeAll(int fd, const QByteArray& bytes) {
@@ -69,7 +71,85 @@ void syncFolder(const QString& folder) {
     }
 }
 
+/// The file `path` leads to through its symbolic links; `path` itself when it is none, or
+/// when the links go round in a loop (the file cannot be read then, so it is never written).
+QString followLinks(const QString& path) {
+    constexpr int maxLinks = 40; // as the kernel allows
+    QString current = path;
+    for (int i = 0; i < maxLinks; ++i) {
+        const QFileInfo info(current);
+        if (!info.isSymLink()) {
+            return current;
+        }
+        current = info.symLinkTarget();
+    }
+    return path;
+}
+
+QString systemReason(int errorNumber) {
+    return QString::fromStdString(std::generic_category().message(errorNumber));
+}
+
+SettingsFile::ReadResult unreadable(int errorNumber) {
+    SettingsFile::ReadResult result;
+    result.outcome = SettingsFile::ReadOutcome::Unreadable;
+    result.errorNumber = errorNumber;
+    return result;
+}
+
+/// The whole file, or the reason it cannot be had: a missing file is told apart from one
+/// that is there but cannot be read, which must never be taken for a first start.
+std::variant<QByteArray, SettingsFile::ReadResult> readWhole(const QString& path) {
+    // non-blocking, so that a pipe in the file's place cannot hang the start
+    const FileDescriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.valid()) {
+        if (errno == ENOENT) {
+            return SettingsFile::ReadResult{};
+        }
+        return unreadable(errno);
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        return unreadable(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return unreadable(EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return unreadable(0);
+    }
+    if (status.st_size > SettingsFile::maxFileBytes) {
+        return unreadable(EFBIG);
+    }
+    QByteArray bytes;
+    std::array<char, 65536> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return unreadable(errno);
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        if (bytes.size() + got > SettingsFile::maxFileBytes) {
+            return unreadable(EFBIG);
+        }
+        bytes.append(buffer.data(), got);
+    }
+}
+
 } // namespace
+
+QString SettingsFile::ReadResult::errorText() const {
+    if (outcome != ReadOutcome::Unreadable) {
+        return {};
+    }
+    return errorNumber == 0 ? QStringLiteral("not a regular file") : systemReason(errorNumber);
+}
 
 QString SettingsFile::WriteResult::errorText() const {
     if (ok) {
@@ -78,7 +158,11 @@ QString SettingsFile::WriteResult::errorText() const {
     if (errorNumber == 0) {
         return QStringLiteral("the write was abandoned");
     }
-    return QString::fromStdString(std::generic_category().message(errorNumber));
+    return systemReason(errorNumber);
+}
+
+QString SettingsFile::WriteResult::failureLine() const {
+    return ok ? QString() : path + QStringLiteral(": ") + errorText();
 }
 
 SettingsFile::SettingsFile(QString folder) : m_folder(std::move(folder)) {}
@@ -87,20 +171,31 @@ QString SettingsFile::path() const {
     return QDir(m_folder).filePath(QString::fromLatin1(fileName));
 }
 
+QString SettingsFile::targetPath() const {
+    return followLinks(path());
+}
+
 QString SettingsFile::newFilePath() const {
-    return QDir(m_folder).filePath(QString::fromLatin1(newFileName));
+    const QFileInfo target(targetPath());
+    if (target.fileName() == QLatin1StringView(fileName)) {
+        return target.dir().filePath(QString::fromLatin1(newFileName));
+    }
+    return target.filePath() + QStringLiteral(".~in");
 }
 
 void SettingsFile::setBeforeReplace(BeforeReplace hook) {
     m_beforeReplace = std::move(hook);
 }
 
-Settings SettingsFile::read() const {
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+SettingsFile::ReadResult SettingsFile::read() const {
+    auto whole = readWhole(path());
+    if (auto* failed = std::get_if<ReadResult>(&whole)) {
+        return *failed;
     }
-    Settings settings = SettingsFormat::parse(file.readAll());
+    ReadResult result;
+    result.outcome = ReadOutcome::Read;
+    Settings& settings = result.settings;
+    settings = SettingsFormat::parse(std::get<QByteArray>(whole));
     if (!settings.vocabularyFile.isEmpty() && !QFileInfo::exists(settings.vocabularyFile)) {
         settings.vocabularyFile.clear();
     }
@@ -109,28 +204,32 @@ Settings SettingsFile::read() const {
         settings.vocabularyFile.isEmpty()) {
         settings.randomSets = {6};
     }
-    return settings;
+    return result;
 }
 
 SettingsFile::WriteResult SettingsFile::write(const Settings& settings) const {
-    const QByteArray newPath = QFile::encodeName(newFilePath());
-    WriteResult result = writeNewFile(SettingsFormat::serialize(settings));
+    const QString target = targetPath();
+    const QString newFile = newFilePath();
+    const QByteArray newPath = QFile::encodeName(newFile);
+    WriteResult result = writeNewFile(newFile, SettingsFormat::serialize(settings));
     if (result && m_beforeReplace && !m_beforeReplace()) {
         result = failure(WriteStep::BeforeReplace, 0);
     }
-    if (result && std::rename(newPath.constData(), QFile::encodeName(path()).constData()) != 0) {
+    if (result && std::rename(newPath.constData(), QFile::encodeName(target).constData()) != 0) {
         result = failure(WriteStep::Replace);
     }
+    result.path = target;
     if (!result) {
         ::unlink(newPath.constData());
         return result;
     }
-    syncFolder(m_folder);
+    syncFolder(QFileInfo(target).path());
     return result;
 }
 
-SettingsFile::WriteResult SettingsFile::writeNewFile(const QByteArray& bytes) const {
-    const QByteArray newPath = QFile::encodeName(newFilePath());
+SettingsFile::WriteResult SettingsFile::writeNewFile(const QString& newFile,
+                                                     const QByteArray& bytes) const {
+    const QByteArray newPath = QFile::encodeName(newFile);
     // a copy left by an earlier run that died may be read-only
     if (::unlink(newPath.constData()) != 0 && errno != ENOENT) {
         return failure(WriteStep::Create);

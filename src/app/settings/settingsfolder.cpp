@@ -5,22 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace kalventor::app {
 
-QString chooseSettingsFolder(const SettingsFolderInputs& inputs) {
-    if (!inputs.executableFolder.isEmpty() && inputs.isWritable(inputs.executableFolder)) {
-        return inputs.executableFolder;
-    }
-    const QString configHome = QDir::isAbsolutePath(inputs.xdgConfigHome)
-                                   ? inputs.xdgConfigHome
-                                   : QDir(inputs.homeFolder).filePath(QStringLiteral(".config"));
-    QString folder = QDir::cleanPath(QDir(configHome).filePath(QStringLiteral("kalventor")));
-    QDir().mkpath(folder);
-    return folder;
-}
+namespace {
 
-QString settingsFolder() {
+SettingsFolderInputs runningProgram() {
     SettingsFolderInputs inputs;
     inputs.executableFolder = QCoreApplication::applicationDirPath();
     inputs.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -29,7 +20,42 @@ QString settingsFolder() {
         const QFileInfo info(folder);
         return info.isDir() && info.isWritable();
     };
-    return chooseSettingsFolder(inputs);
+    return inputs;
+}
+
+} // namespace
+
+QString userSettingsFolder(const QString& xdgConfigHome, const QString& homeFolder) {
+    const QString configHome = QDir::isAbsolutePath(xdgConfigHome)
+                                   ? xdgConfigHome
+                                   : QDir(homeFolder).filePath(QStringLiteral(".config"));
+    return QDir::cleanPath(QDir(configHome).filePath(QStringLiteral("kalventor")));
+}
+
+QString chooseSettingsFolder(const SettingsFolderInputs& inputs) {
+    if (!inputs.executableFolder.isEmpty() && inputs.isWritable(inputs.executableFolder)) {
+        return inputs.executableFolder;
+    }
+    QString folder = userSettingsFolder(inputs.xdgConfigHome, inputs.homeFolder);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString settingsFolder() {
+    return chooseSettingsFolder(runningProgram());
+}
+
+SettingsFolders::SettingsFolders(QString folder)
+    : programFolder(folder), programFolderWritable(true), userFolder(std::move(folder)) {}
+
+SettingsFolders::SettingsFolders(QString program, bool programWritable, QString user)
+    : programFolder(std::move(program)), programFolderWritable(programWritable),
+      userFolder(std::move(user)) {}
+
+SettingsFolders settingsFolders() {
+    const SettingsFolderInputs inputs = runningProgram();
+    return {inputs.executableFolder, inputs.isWritable(inputs.executableFolder),
+            userSettingsFolder(inputs.xdgConfigHome, inputs.homeFolder)};
 }
 
 } // namespace kalventor::app

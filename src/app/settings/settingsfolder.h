@@ -15,14 +15,29 @@ struct SettingsFolderInputs {
     std::function<bool(const QString& folder)> isWritable;
 };
 
-/// The executable's folder when it is writable (a portable install keeps its settings
-/// beside the program), else `$XDG_CONFIG_HOME/kalventor` (`~/.config/kalventor` when the
-/// variable is unset or not absolute), created when missing. A folder that cannot be
-/// created is still returned: the settings are then read as defaults, and the write
-/// reports the failure.
+/// The user's own folder for the program's files: `$XDG_CONFIG_HOME/kalventor`, or
+/// `~/.config/kalventor` when the variable is unset or not absolute. Not created here.
+[[nodiscard]] QString userSettingsFolder(const QString& xdgConfigHome, const QString& homeFolder);
+
+/// The executable's folder when it is writable (a portable install keeps its files beside
+/// the program), else the user's folder, created when missing.
 [[nodiscard]] QString chooseSettingsFolder(const SettingsFolderInputs& inputs);
 
-/// The settings folder of the running program; needs the application object.
+/// The folder for the running program's own files; needs the application object.
 [[nodiscard]] QString settingsFolder();
+
+/// The two places a settings file may live: beside the program, and in the user's folder.
+struct SettingsFolders {
+    /// One writable folder for everything, as a portable install beside the program.
+    SettingsFolders(QString folder); // implicit: a single folder is the common case
+    SettingsFolders(QString program, bool programWritable, QString user);
+
+    QString programFolder;
+    bool programFolderWritable = true;
+    QString userFolder;
+};
+
+/// The settings folders of the running program; needs the application object.
+[[nodiscard]] SettingsFolders settingsFolders();
 
 } // namespace kalventor::app

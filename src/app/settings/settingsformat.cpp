@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <string_view>
 
 namespace kalventor::app {
@@ -54,6 +55,27 @@ QList<QStringView> splitLines(QStringView text) {
     return lines;
 }
 
+/// The longest line worth reading: the longest key kept, "=" and the longest value.
+constexpr qsizetype longestLine = Settings::maxUnknownKeyLength + 1 + Settings::maxValueLength;
+
+/// Control characters have no place in a value; line breaks become spaces, so that a
+/// value never starts a line of its own. At most `limit` characters are kept.
+QString withoutControlCharacters(QStringView line, qsizetype limit) {
+    QString clean;
+    clean.reserve(std::min(line.size(), limit));
+    for (const QChar c : line) {
+        if (clean.size() == limit) {
+            break;
+        }
+        if (c == u'\r' || c == u'\n') {
+            clean.append(u' ');
+        } else if (c.category() != QChar::Other_Control) {
+            clean.append(c);
+        }
+    }
+    return clean;
+}
+
 const QHash<QString, const SettingsKeyCodec*>& codecsByKey() {
     static const auto byKey = [] {
         QHash<QString, const SettingsKeyCodec*> map;
@@ -71,15 +93,21 @@ Settings SettingsFormat::parse(const QByteArray& bytes) {
     Settings settings;
     SettingsReadState state;
     const QString text = decode(bytes);
-    for (const QStringView line : splitLines(text)) {
+    for (const QStringView rawLine : splitLines(text)) {
+        const QString line = withoutControlCharacters(rawLine, longestLine);
         // the key is everything before the first "=", and it is never empty
         const auto equals = line.indexOf(u'=');
         if (equals < 1) {
             continue;
         }
-        const auto codec = codecsByKey().constFind(line.left(equals).toString());
+        const QString key = line.left(equals);
+        const QString value = line.mid(equals + 1).left(Settings::maxValueLength);
+        const auto codec = codecsByKey().constFind(key);
         if (codec != codecsByKey().constEnd()) {
-            (*codec)->read(settings, state, line.mid(equals + 1).toString());
+            (*codec)->read(settings, state, value);
+        } else if (key.size() <= Settings::maxUnknownKeyLength &&
+                   settings.unknownLines.size() < Settings::maxUnknownLines) {
+            settings.unknownLines.append(key + u'=' + value);
         }
     }
     finishSettingsRead(settings, state);
@@ -92,10 +120,9 @@ QByteArray SettingsFormat::serialize(const Settings& settings) {
         codec.write(settings, lines);
     }
     QByteArray bytes;
-    for (QString line : lines) {
-        // a line break inside a value would start a line of its own when read back
-        line.replace(u'\r', u' ').replace(u'\n', u' ');
-        bytes += encode(line);
+    lines.append(settings.unknownLines);
+    for (const QString& line : lines) {
+        bytes += encode(withoutControlCharacters(line, line.size()));
         bytes += "\r\n";
     }
     return bytes;

@@ -4,6 +4,8 @@
 #include "app/settings/settingskeycodec.h"
 #include "app/settings/settingsspecialcodecs.h"
 
+#include <limits>
+
 namespace kalventor::app {
 
 using namespace settingscodecs;
@@ -17,9 +19,9 @@ QString k(const char* key) {
     return QString::fromLatin1(key);
 }
 
-std::function<bool(int)> anyNumber() {
-    return [](int) { return true; };
-}
+/// Sound devices are numbered from 0 by the audio library; -1 is its default device.
+constexpr int maxDeviceNumber = 255;
+constexpr int maxCount = std::numeric_limits<int>::max();
 
 void addSpeedAndRandomKeys(Codecs& c) {
     c.push_back(bounded(k("SPEED"), &S::speedWpm, 5, 70));
@@ -93,8 +95,8 @@ void addPortAndWindowKeys(Codecs& c) {
     c.push_back(flag(k("INSTMR"), &S::instructorMaskedRandom));
     c.push_back(flag(k("INSTFN"), &S::instructorFixedPitch));
     c.push_back(flag(k("INSTFS"), &S::instructorFixedSpeed));
-    c.push_back(integer(k("ISOUND"), &S::inputDevice, [](int n) { return n >= -1; }));
-    c.push_back(integer(k("OSOUND"), &S::outputDevice, [](int n) { return n >= -1; }));
+    c.push_back(integer(k("ISOUND"), &S::inputDevice, inRange(-1, maxDeviceNumber)));
+    c.push_back(integer(k("OSOUND"), &S::outputDevice, inRange(-1, maxDeviceNumber)));
     c.push_back(flag(k("LCASE"), &S::lowercaseRandom));
     c.push_back(flag(k("ZCASE"), &S::zoomLowerCase, FlagRead::SetOrClear));
     c.push_back(text(k("LISTW"), &S::vocabularyFile));
@@ -105,8 +107,8 @@ void addPortAndWindowKeys(Codecs& c) {
     c.push_back(windowPlace(k("FILTERPOS"), &S::filterWindowPlace));
     c.push_back(flag(k("SHEET"), &S::alwaysShowSheet));
     c.push_back(driftRange());
-    c.push_back(integer(k("AFCENTER"), &S::audioFilterCentreHz, anyNumber()));
-    c.push_back(integer(k("AFBW"), &S::audioFilterBandwidthHz, anyNumber()));
+    c.push_back(bounded(k("AFCENTER"), &S::audioFilterCentreHz, 500, 1500));
+    c.push_back(bounded(k("AFBW"), &S::audioFilterBandwidthHz, 50, 400));
     c.push_back(flag(k("AFACTIVE"), &S::audioFilterActive));
 }
 
@@ -123,9 +125,9 @@ void addOptionKeys(Codecs& c) {
     c.push_back(flag(k("QUIZERROR"), &S::replayWrongCharacter));
     c.push_back(flag(k("QUIZPSEUDO"), &S::equalOccurrence));
     c.push_back(text(k("FONT"), &S::font));
-    c.push_back(withFallback(k("JONGCOLOR"), &S::tileColour, anyNumber(), 1113856));
-    c.push_back(integer(k("JONGPLAYED"), &S::tileGamesPlayed, anyNumber()));
-    c.push_back(integer(k("JONGWON"), &S::tileGamesWon, anyNumber()));
+    c.push_back(withFallback(k("JONGCOLOR"), &S::tileColour, inRange(0, 0xFFFFFF), 1113856));
+    c.push_back(bounded(k("JONGPLAYED"), &S::tileGamesPlayed, 0, maxCount));
+    c.push_back(bounded(k("JONGWON"), &S::tileGamesWon, 0, maxCount));
     c.push_back(keyerPort());
     const std::vector<std::pair<QString, KeyerLine>> lines{
         {k("DSR"), KeyerLine::Dsr}, {k("CTS"), KeyerLine::Cts}, {k("DCD"), KeyerLine::Dcd}};

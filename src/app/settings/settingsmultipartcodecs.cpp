@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 // Values made of several parts: comma-separated numbers, and keys that repeat.
 #include "app/settings/settingsspecialcodecs.h"
+#include "training/lessonbook.h"
+
+#include <utility>
 
 namespace kalventor::app::settingscodecs {
 
@@ -9,22 +12,30 @@ using settingsvalues::parseInteger;
 
 namespace {
 
-void readPart(int& part, QStringView text, BadPart badPart) {
+struct Range {
+    int low;
+    int high;
+};
+
+constexpr Range windowCoordinates{-Settings::maxWindowCoordinate, Settings::maxWindowCoordinate};
+constexpr Range windowLengths{0, Settings::maxWindowCoordinate};
+
+void readPart(int& part, QStringView text, BadPart badPart, Range range) {
     if (const auto number = parseInteger(text)) {
-        part = *number;
+        part = qBound(range.low, *number, range.high);
     } else if (badPart == BadPart::Zero) {
         part = 0;
     }
 }
 
 /// The two numbers of "a,b"; nothing at all when there is no comma.
-void readPair(int& first, int& second, const QString& value, BadPart badPart) {
+void readPair(int& first, int& second, const QString& value, BadPart badPart, Range range) {
     const auto comma = value.indexOf(u',');
     if (comma < 0) {
         return;
     }
-    readPart(first, QStringView(value).left(comma), badPart);
-    readPart(second, QStringView(value).mid(comma + 1), badPart);
+    readPart(first, QStringView(value).left(comma), badPart, range);
+    readPart(second, QStringView(value).mid(comma + 1), badPart, range);
 }
 
 QString pair(int first, int second) {
@@ -36,7 +47,8 @@ QString pair(int first, int second) {
 SettingsKeyCodec windowPlace(const QString& key, WindowPlace Settings::*member) {
     return {key,
             [member](Settings& s, SettingsReadState&, const QString& value) {
-                readPair((s.*member).top, (s.*member).left, value, BadPart::Ignored);
+                readPair((s.*member).top, (s.*member).left, value, BadPart::Ignored,
+                         windowCoordinates);
             },
             [key, member](const Settings& s, QStringList& lines) {
                 addLine(lines, key, pair((s.*member).top, (s.*member).left));
@@ -46,7 +58,7 @@ SettingsKeyCodec windowPlace(const QString& key, WindowPlace Settings::*member) 
 SettingsKeyCodec windowSize(const QString& key, WindowSize Settings::*member, BadPart badPart) {
     return {key,
             [member, badPart](Settings& s, SettingsReadState&, const QString& value) {
-                readPair((s.*member).height, (s.*member).width, value, badPart);
+                readPair((s.*member).height, (s.*member).width, value, badPart, windowLengths);
             },
             [key, member](const Settings& s, QStringList& lines) {
                 addLine(lines, key, pair((s.*member).height, (s.*member).width));
@@ -57,10 +69,16 @@ SettingsKeyCodec driftRange() {
     return {QStringLiteral("DRIFT"),
             [](Settings& s, SettingsReadState&, const QString& value) {
                 const auto parts = QStringView(value).split(u',');
-                std::array<int*, 3> targets{&s.drift.amount, &s.drift.upperHz, &s.drift.lowerHz};
+                // the ranges of the drift window's three arrows
+                const std::array<std::pair<int*, Range>, 3> targets{{
+                    {&s.drift.amount, {0, 50}},
+                    {&s.drift.upperHz, {800, 1500}},
+                    {&s.drift.lowerHz, {100, 800}},
+                }};
                 for (std::size_t i = 0;
                      i < targets.size() && i < static_cast<std::size_t>(parts.size()); ++i) {
-                    readPart(*targets.at(i), parts.at(static_cast<qsizetype>(i)), BadPart::Ignored);
+                    const auto& [target, range] = targets.at(i);
+                    readPart(*target, parts.at(static_cast<qsizetype>(i)), BadPart::Ignored, range);
                 }
             },
             [](const Settings& s, QStringList& lines) {
@@ -115,7 +133,8 @@ SettingsKeyCodec shortcuts() {
 SettingsKeyCodec messages() {
     return {QStringLiteral("MSG"),
             [](Settings& s, SettingsReadState& state, const QString& value) {
-                if (state.messageLines < Settings::messageCount) {
+                // an empty message is never written, so it takes no place when read either
+                if (!value.isEmpty() && state.messageLines < Settings::messageCount) {
                     s.messages.at(static_cast<std::size_t>(state.messageLines++)) = value;
                 }
             },
@@ -136,9 +155,14 @@ SettingsKeyCodec lessons() {
                     return;
                 }
                 const auto number = parseInteger(QStringView(value).mid(mark + 2, 2));
-                if (number && *number >= 1 && *number <= Settings::lessonCount) {
-                    s.lessons.at(static_cast<std::size_t>(*number - 1)) =
-                        value.left(mark).toLower();
+                if (!number || *number < 1 || *number > Settings::lessonCount) {
+                    return;
+                }
+                // stored as the lesson book keeps it; a lesson without characters is never
+                // written, so taking one would not survive the next start either
+                const QString lesson = training::LessonBook::normalizedLesson(value.left(mark));
+                if (!training::LessonBook::isEmptyLesson(lesson)) {
+                    s.lessons.at(static_cast<std::size_t>(*number - 1)) = lesson;
                 }
             },
             [](const Settings& s, QStringList& lines) {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/settings/settingsspecialcodecs.h"
 
+#include "training/lessonchooser.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,7 +109,8 @@ SettingsKeyCodec lptAddress() {
 SettingsKeyCodec userLptAddress() {
     return {QStringLiteral("ADLPTX"),
             [](Settings& s, SettingsReadState&, const QString& value) {
-                s.userLptAddressText = parseHex(value) ? value : QString();
+                // the box takes four hexadecimal digits
+                s.userLptAddressText = value.size() <= 4 && parseHex(value) ? value : QString();
             },
             [](const Settings& s, QStringList& lines) {
                 addLine(lines, QStringLiteral("ADLPTX"), s.userLptAddressText);
@@ -153,7 +156,7 @@ SettingsKeyCodec keyerPower() {
 SettingsKeyCodec chosenCharacters() {
     return {QStringLiteral("CHOSEN_CHAR"),
             [](Settings& s, SettingsReadState&, const QString& value) {
-                s.chosenCharacters = value.toLower();
+                s.chosenCharacters = value.toLower().left(training::LessonChooser::maxTextLength);
             },
             [](const Settings& s, QStringList& lines) {
                 if (!s.chosenCharacters.isEmpty() && !s.chosenCharacters.startsWith(u' ')) {

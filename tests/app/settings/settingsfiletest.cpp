@@ -10,11 +10,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <sys/stat.h>
 
 using kalventor::app::Settings;
 using kalventor::app::SettingsFile;
 using kalventor::app::SettingsFormat;
 using kalventor::app::testing::everyKeyChanged;
+using kalventor::app::testing::FileSizeLimit;
+using kalventor::app::testing::withoutRoot;
+using ReadOutcome = SettingsFile::ReadOutcome;
 
 namespace {
 
@@ -44,11 +48,60 @@ private Q_SLOTS:
         QVERIFY(m_dir->isValid());
     }
 
-    void missingOrEmptyFileGivesDefaults() {
+    // only a missing file is a first start: anything else that is there but cannot be read
+    // must not be taken for one, or the quit would write defaults over it
+    void readOutcome_data() {
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<ReadOutcome>("outcome");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "" << ReadOutcome::Missing << "";
+        QTest::newRow("empty") << "empty" << ReadOutcome::Read << "";
+        QTest::newRow("link to a file") << "link" << ReadOutcome::Read << "";
+        QTest::newRow("link to nothing") << "dangling" << ReadOutcome::Missing << "";
+        QTest::newRow("folder in its place")
+            << "folder" << ReadOutcome::Unreadable << "Is a directory";
+        QTest::newRow("pipe in its place")
+            << "pipe" << ReadOutcome::Unreadable << "not a regular file";
+        QTest::newRow("too large") << "huge" << ReadOutcome::Unreadable << "File too large";
+    }
+    void readOutcome() {
+        QFETCH(QString, make);
+        QFETCH(ReadOutcome, outcome);
+        QFETCH(QString, reason);
         const SettingsFile file(m_dir->path());
-        QVERIFY(file.read() == Settings{});
-        QVERIFY(putFile(file.path(), {}));
-        QVERIFY(file.read() == Settings{});
+        const QByteArray path = QFile::encodeName(file.path());
+        const QString target = m_dir->filePath(QStringLiteral("elsewhere.ini"));
+        if (make == QLatin1StringView("empty")) {
+            QVERIFY(putFile(file.path(), {}));
+        } else if (make == QLatin1StringView("link")) {
+            QVERIFY(putFile(target, "SPEED=20\r\n"));
+            QVERIFY(QFile::link(target, file.path()));
+        } else if (make == QLatin1StringView("dangling")) {
+            QVERIFY(QFile::link(target, file.path()));
+        } else if (make == QLatin1StringView("folder")) {
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("kalventor.ini")));
+        } else if (make == QLatin1StringView("pipe")) {
+            QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+        } else if (make == QLatin1StringView("huge")) {
+            QFile huge(file.path());
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(SettingsFile::maxFileBytes + 1));
+        }
+        const SettingsFile::ReadResult read = file.read();
+        QCOMPARE(read.outcome, outcome);
+        QCOMPARE(read.errorText(), reason);
+        QCOMPARE(read.settings.speedWpm, make == QLatin1StringView("link") ? 20 : 12);
+    }
+
+    void fileWithoutReadPermissionIsUnreadable() {
+        const SettingsFile file(m_dir->path());
+        QVERIFY(putFile(file.path(), "SPEED=20\r\n"));
+        QVERIFY(QFile::setPermissions(file.path(), {}));
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::Permissions(0x7777)));
+        QVERIFY(withoutRoot([&file] {
+            const SettingsFile::ReadResult read = file.read();
+            return read.outcome == ReadOutcome::Unreadable && read.errorNumber == EACCES &&
+                   read.errorText() == QLatin1StringView("Permission denied");
+        }));
     }
 
     void writtenFileReadsBack() {
@@ -57,7 +110,8 @@ private Q_SLOTS:
         settings.vocabularyFile.clear(); // kept only while the file exists
         QVERIFY(file.write(settings));
         QCOMPARE(contents(file.path()), SettingsFormat::serialize(settings));
-        QVERIFY(file.read() == settings);
+        QCOMPARE(file.read().outcome, ReadOutcome::Read);
+        QVERIFY(file.read().settings == settings);
         QVERIFY(!QFile::exists(file.newFilePath()));
         QCOMPARE(QFile::permissions(file.path()) & QFile::WriteOwner, QFile::Permissions());
     }
@@ -68,7 +122,7 @@ private Q_SLOTS:
         QVERIFY(putFile(file.newFilePath(), "half a file"));
         QFile::setPermissions(file.newFilePath(), QFile::ReadOwner);
         QVERIFY(file.write(changedSpeed(30)));
-        QCOMPARE(file.read().speedWpm, 30);
+        QCOMPARE(file.read().settings.speedWpm, 30);
     }
 
     void failureBeforeReplaceKeepsThePreviousFile() {
@@ -87,7 +141,23 @@ private Q_SLOTS:
         QVERIFY(bothFilesWhole);
         QVERIFY(!result);
         QCOMPARE(result.failedStep, SettingsFile::WriteStep::BeforeReplace);
-        QVERIFY(!result.errorText().isEmpty());
+        QCOMPARE(result.failureLine(), file.path() + QStringLiteral(": the write was abandoned"));
+        QCOMPARE(contents(file.path()), previous);
+        QVERIFY(!QFile::exists(file.newFilePath()));
+    }
+
+    void fullDiskIsReportedAndKeepsThePreviousFile() {
+        const SettingsFile file(m_dir->path());
+        QVERIFY(file.write(changedSpeed(20)));
+        const QByteArray previous = contents(file.path());
+        SettingsFile::WriteResult result;
+        {
+            const FileSizeLimit fullDisk(100);
+            result = file.write(changedSpeed(30));
+        }
+        QVERIFY(!result);
+        QCOMPARE(result.failedStep, SettingsFile::WriteStep::Write);
+        QCOMPARE(result.failureLine(), file.path() + QStringLiteral(": File too large"));
         QCOMPARE(contents(file.path()), previous);
         QVERIFY(!QFile::exists(file.newFilePath()));
     }
@@ -100,6 +170,7 @@ private Q_SLOTS:
         QVERIFY(!result);
         QCOMPARE(result.failedStep, SettingsFile::WriteStep::Replace);
         QVERIFY(result.errorNumber != 0);
+        QVERIFY(result.failureLine().startsWith(file.path() + QStringLiteral(": ")));
         QVERIFY(QFileInfo(file.path() + QStringLiteral("/keep")).isDir());
         QVERIFY(!QFile::exists(file.newFilePath()));
     }
@@ -110,6 +181,44 @@ private Q_SLOTS:
         QVERIFY(!result);
         QCOMPARE(result.failedStep, SettingsFile::WriteStep::Create);
         QCOMPARE(result.errorNumber, ENOENT);
+        QCOMPARE(result.failureLine(), file.path() + QStringLiteral(": No such file or directory"));
+    }
+
+    // a settings file kept elsewhere (a dotfiles folder) stays there, and the link stays
+    void linkedFileIsWrittenWhereTheLinkLeads_data() {
+        QTest::addColumn<QString>("linkText"); // relative to the settings folder
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("relative link") << "dotfiles/kalventor.ini" << true;
+        QTest::newRow("link to a link") << "second.ini" << true;
+        QTest::newRow("link to nothing yet") << "dotfiles/kalventor.ini" << false;
+    }
+    void linkedFileIsWrittenWhereTheLinkLeads() {
+        QFETCH(QString, linkText);
+        QFETCH(bool, targetExists);
+        SettingsFile file(m_dir->path());
+        const QString target = m_dir->filePath(QStringLiteral("dotfiles/kalventor.ini"));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("dotfiles")));
+        if (targetExists) {
+            QVERIFY(putFile(target, "SPEED=20\r\n"));
+        }
+        QVERIFY(QFile::link(QStringLiteral("dotfiles/kalventor.ini"),
+                            m_dir->filePath(QStringLiteral("second.ini"))));
+        QVERIFY(QFile::link(linkText, file.path()));
+        QCOMPARE(file.read().settings.speedWpm, targetExists ? 20 : 12);
+
+        QCOMPARE(file.targetPath(), target);
+        QCOMPARE(file.newFilePath(), m_dir->filePath(QStringLiteral("dotfiles/kalventor.~in")));
+        bool newFileBesideTarget = false;
+        file.setBeforeReplace([&] {
+            newFileBesideTarget = QFile::exists(file.newFilePath());
+            return true;
+        });
+        QVERIFY(file.write(changedSpeed(30)));
+        QVERIFY(newFileBesideTarget);
+        QVERIFY(QFileInfo(file.path()).isSymLink());
+        QCOMPARE(contents(target), SettingsFormat::serialize(changedSpeed(30)));
+        QCOMPARE(file.read().settings.speedWpm, 30);
+        QVERIFY(!QFile::exists(file.newFilePath()));
     }
 
     void vocabularyFileMustExist() {
@@ -121,11 +230,11 @@ private Q_SLOTS:
         settings.vocabularyFile = words;
         QVERIFY(file.write(settings));
 
-        QCOMPARE(file.read().vocabularyFile, QString());
-        QCOMPARE(file.read().randomSet(), 6);
+        QCOMPARE(file.read().settings.vocabularyFile, QString());
+        QCOMPARE(file.read().settings.randomSet(), 6);
         QVERIFY(putFile(words, "qrl\r\n"));
-        QCOMPARE(file.read().vocabularyFile, words);
-        QCOMPARE(file.read().randomSet(), 9);
+        QCOMPARE(file.read().settings.vocabularyFile, words);
+        QCOMPARE(file.read().settings.randomSet(), 9);
     }
 
 private:

@@ -7,6 +7,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kalventor::app::testing {
 
@@ -14,6 +19,45 @@ inline QByteArray readTestData(const QString& name) {
     QFile file(QStringLiteral(SETTINGS_TEST_DATA "/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+/// Runs `check` without the rights of root, so that file permissions hold as they do for
+/// a user: as root, in a child process that has given them up (the folders it needs must
+/// be open to everyone); otherwise right here. True when the check passed.
+inline bool withoutRoot(const std::function<bool()>& check) {
+    if (::geteuid() != 0) {
+        return check();
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        const bool dropped = ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
+        ::_exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+/// Files may grow only to `bytes` while it lives: a full disk, as the writer sees it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousAction = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead
+        const rlimit limit{bytes, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousAction);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousAction)(int) = nullptr;
+};
 
 /// Every key away from its default: the values of data/allkeys.ini.
 inline Settings everyKeyChanged() {
@@ -128,6 +172,7 @@ inline Settings everyKeyChanged() {
     s.clickFiltering = s.replayRandom = true;
     s.localCharacters = {QString::fromUtf8(" é  ..-..  e acute"),
                          QString::fromUtf8(" ñ  --.--  n tilde")};
+    s.unknownLines = {QStringLiteral("LATER_VERSION_KEY=kept = as it is")};
     return s;
 }
 

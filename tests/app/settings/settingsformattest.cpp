@@ -3,14 +3,18 @@
 #include "app/settings/settingsformat.h"
 
 #include "settingsfixture.h"
+#include "training/lessonbook.h"
 
 #include <QStringEncoder>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 using kalventor::app::Settings;
 using kalventor::app::SettingsFormat;
 using kalventor::app::testing::everyKeyChanged;
 using kalventor::app::testing::readTestData;
+using kalventor::training::LessonBook;
 
 namespace {
 
@@ -115,8 +119,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("written"); // empty: as with no line at all
-        auto row = [](const char* name, const char* file, const char* key, const char* written) {
-            QTest::newRow(name) << QByteArray(file) << QByteArray(key) << QByteArray(written);
+        auto row = [](const char* name, const QByteArray& file, const char* key,
+                      const QByteArray& written) {
+            QTest::newRow(name) << file << QByteArray(key) << written;
         };
         row("not a number", "SPEED=abc", "SPEED", "");
         row("empty number", "SPEED=", "SPEED", "");
@@ -182,6 +187,28 @@ private Q_SLOTS:
         row("shortcut text cut to 36", "SHORTCUT=#0123456789012345678901234567890123456789",
             "SHORTCUT", "SHORTCUT=#012345678901234567890123456789012345");
         row("local char without its spaces", "LOCAL_CHAR= x .-", "LOCAL_CHAR", "");
+        row("mixed on", "MIXED=ON", "MIXED", "MIXED=ON");
+        row("mixed call signs", "MIXED=CALL", "MIXED", "MIXED=CALL");
+        row("mixed in lower case", "MIXED=on", "MIXED", "");
+        row("vvvvv on", "VVVVV=ON", "VVVVV", "VVVVV=ON");
+        row("koch choice in lower case", "KOCHCHOICE=y", "KOCHCHOICE", "");
+        row("koch choice", "KOCHCHOICE=Y", "KOCHCHOICE", "KOCHCHOICE=Y");
+        row("position beyond int", "WINPOS=99999999999,1", "WINPOS", "WINPOS=2,1");
+        row("position at int's ends", "WINPOS=2147483647,-2147483648", "WINPOS",
+            "WINPOS=32767,-32767");
+        row("size beyond screens", "WINDIM=99999,-5", "WINDIM", "WINDIM=32767,0");
+        row("kids size beyond screens", "WINKID=-1,2147483647", "WINKID", "WINKID=0,32767");
+        row("filter centre above", "AFCENTER=99999", "AFCENTER", "AFCENTER=1500");
+        row("filter bandwidth below", "AFBW=1", "AFBW", "AFBW=50");
+        row("drift beyond its arrows", "DRIFT=999,99999,-5", "DRIFT", "DRIFT=50,1500,100");
+        row("drift below its arrows", "DRIFT=-1,0,2147483647", "DRIFT", "DRIFT=0,800,800");
+        row("tile colour beyond colours", "JONGCOLOR=5\nJONGCOLOR=16777216", "JONGCOLOR", "");
+        row("games played negative", "JONGPLAYED=-3", "JONGPLAYED", "JONGPLAYED=0");
+        row("sound device far beyond", "OSOUND=100000", "OSOUND", "");
+        row("sound device -2", "ISOUND=-2", "ISOUND", "");
+        row("user address of five digits", "ADLPTX=003BC", "ADLPTX", "");
+        row("chosen characters cut to 70", QByteArray("CHOSEN_CHAR=" + QByteArray(80, 'A')),
+            "CHOSEN_CHAR", QByteArray("CHOSEN_CHAR=" + QByteArray(70, 'a')));
         row("lesson 0", "LESSON=abc #0", "LESSON", "");
         row("lesson 61", "LESSON=abc #61", "LESSON", "");
         row("lesson without number", "LESSON=abc", "LESSON", "");
@@ -212,8 +239,7 @@ private Q_SLOTS:
         QCOMPARE(read.messages.back(), QStringLiteral("m6"));
         QCOMPARE(read.lessons.at(20), QStringLiteral("abc"));
         QCOMPARE(read.lessons.at(4), QStringLiteral("b"));
-        QCOMPARE(read.lessons.at(6), QString());
-        QVERIFY(!SettingsFormat::serialize(read).contains("#7\r\n"));
+        QCOMPARE(read.lessons.at(6), Settings{}.lessons.at(6)); // a lesson needs characters
     }
 
     void emptyMessagesMoveUp() {
@@ -232,10 +258,148 @@ private Q_SLOTS:
         QCOMPARE(read.messages.at(0), QStringLiteral("a  SPEED=70"));
     }
 
+    // lessons are read as the lesson book holds them, so that the file and the book agree
+    void lessonLines_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("number"); // 0: no lesson changes
+        QTest::addColumn<QString>("lesson");
+        QTest::newRow("plain") << "QRZ #25" << 25 << "qrz";
+        QTest::newRow("one digit") << "ab #7" << 7 << "ab";
+        QTest::newRow("spaces removed") << "A B  c #30" << 30 << "abc";
+        QTest::newRow("cut to 55")
+            << QString(60, u'e') + QStringLiteral(" #31") << 31 << QString(55, u'e');
+        QTest::newRow("number 0") << "ab #0" << 0 << "";
+        QTest::newRow("number 61") << "ab #61" << 0 << "";
+        QTest::newRow("not a number") << "ab #x1" << 0 << "";
+        QTest::newRow("no mark") << "ab#21" << 0 << "";
+        QTest::newRow("no characters") << " #5" << 0 << "";
+        QTest::newRow("only spaces") << "    #5" << 0 << "";
+    }
+    void lessonLines() {
+        QFETCH(QString, value);
+        QFETCH(int, number);
+        QFETCH(QString, lesson);
+        const Settings read = SettingsFormat::parse("LESSON=" + value.toLatin1());
+        Settings expected;
+        if (number != 0) {
+            expected.lessons.at(static_cast<std::size_t>(number - 1)) = lesson;
+        }
+        QCOMPARE(read.lessons, expected.lessons);
+        for (const QString& stored : read.lessons) {
+            QCOMPARE(LessonBook::normalizedLesson(stored), stored);
+        }
+    }
+
+    void lessonLinesAreWrittenInLessonOrder() {
+        Settings settings;
+        settings.lessons.at(1) = LessonBook::emptyLesson();
+        settings.lessons.at(44) = QStringLiteral("xyz");
+        const QByteArrayList lines = writtenLines(settings, "LESSON").split('|');
+        QCOMPARE(lines.size(), 20);
+        QCOMPARE(lines.first(), QByteArray("LESSON=endx0 #1"));
+        QCOMPARE(lines.at(1), QByteArray("LESSON=endx0tawp1 #3"));
+        QCOMPARE(lines.last(), QByteArray("LESSON=xyz #45"));
+    }
+
+    // a later version's keys survive a run of this one, after all known keys
+    void unknownKeysAreKeptInTheirOrder() {
+        QByteArray file = "FUTURE=1\r\nSPEED=20\r\nX_Y= a=b \r\nFUTURE=2\r\n" +
+                          QByteArray(Settings::maxUnknownKeyLength + 1, 'K') + "=too long\r\n";
+        QByteArray kept = "FUTURE=1\r\nX_Y= a=b \r\nFUTURE=2\r\n";
+        for (int i = 0; i < Settings::maxUnknownLines + 5; ++i) {
+            const QByteArray line = "MORE" + QByteArray::number(i) + "=x\r\n";
+            file += line;
+            kept += i < Settings::maxUnknownLines - 3 ? line : QByteArray();
+        }
+        const Settings read = SettingsFormat::parse(file);
+        QCOMPARE(read.speedWpm, 20);
+        QCOMPARE(read.unknownLines.size(), Settings::maxUnknownLines);
+        const QByteArray written = SettingsFormat::serialize(read);
+        QVERIFY(written.endsWith("\r\nLOCAL_CHAR= \xE9  ..-..  e\r\n" + kept) ||
+                written.endsWith("\r\nREPLAYRANDOM=1\r\n" + kept) ||
+                written.endsWith("#20\r\n" + kept));
+        QCOMPARE(SettingsFormat::parse(written).unknownLines, read.unknownLines);
+    }
+
+    void controlCharactersAndOverlongValues() {
+        const QByteArray huge(1024 * 1024, 'q');
+        const QByteArray file = QByteArray("MSG=a\0b\tc\x7F"
+                                           "d\r\nFUTURE=\x01x\x1B\r\nSPE\0ED=20\r\n",
+                                           45) +
+                                "LISTW=" + huge + "\r\nBHEADER=" + huge + "\r\n";
+        const Settings read = SettingsFormat::parse(file);
+        QCOMPARE(read.messages.at(0), QStringLiteral("abcd"));
+        QCOMPARE(read.unknownLines, QStringList{QStringLiteral("FUTURE=x")});
+        QCOMPARE(read.speedWpm, 20);
+        QCOMPARE(read.beaconHeader.size(), Settings::maxValueLength);
+        const QByteArray written = SettingsFormat::serialize(read);
+        QVERIFY(written.size() < 3 * Settings::maxValueLength);
+        for (const QByteArray& line : fileLines(written)) {
+            QVERIFY2(std::none_of(line.begin(), line.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                     line.constData());
+        }
+        // nor does a value set by the program put one in the file
+        Settings typed;
+        typed.messages.at(0) = QStringLiteral("a\tb\u0000c");
+        QVERIFY(SettingsFormat::serialize(typed).contains("\r\nMSG=abc\r\n"));
+    }
+
+    // what the program writes, it reads back to the same text: read, write, read, write
+    // gives the same bytes from both writes, whatever the first file held
+    void writtenFileIsAFixedPoint_data() {
+        QTest::addColumn<QByteArray>("file");
+        for (const char* name : {"defaults.ini", "allkeys.ini"}) {
+            const QByteArray file = readTestData(QString::fromLatin1(name));
+            const QList<QByteArray> lines = fileLines(file);
+            auto variant = [name](const char* what, const QByteArray& bytes) {
+                QTest::addRow("%s, %s", name, what) << bytes;
+            };
+            auto eachValue = [&lines](const std::function<QByteArray(const QByteArray&)>& change) {
+                QByteArray bytes;
+                for (const QByteArray& line : lines) {
+                    const qsizetype equals = line.indexOf('=');
+                    bytes +=
+                        (equals < 0 ? line : line.left(equals + 1) + change(line.mid(equals + 1))) +
+                        "\r\n";
+                }
+                return bytes;
+            };
+            variant("as written", file);
+            variant("LF line ends", lines.join('\n'));
+            variant("lines reversed", QList<QByteArray>(lines.rbegin(), lines.rend()).join("\r\n"));
+            variant("every line twice", (lines + lines).join("\r\n"));
+            variant("cut in a line", file.left(file.size() / 2));
+            variant("empty values", eachValue([](const QByteArray&) { return QByteArray(); }));
+            variant("values not numbers", eachValue([](const QByteArray&) { return "x,y"; }));
+            variant("largest numbers", eachValue([](const QByteArray&) {
+                        return "2147483647,2147483647,2147483647";
+                    }));
+            variant("smallest numbers",
+                    eachValue([](const QByteArray&) { return "-2147483648,-2147483648"; }));
+            variant("values with spaces and marks",
+                    eachValue([](const QByteArray& v) { return " " + v + " #5"; }));
+            variant("values in upper case",
+                    eachValue([](const QByteArray& v) { return v.toUpper(); }));
+            variant("control characters",
+                    eachValue([](const QByteArray& v) { return QByteArray("\0\t", 2) + v; }));
+            variant("lessons without characters",
+                    file + "LESSON= #5\r\nLESSON=    #21\r\nLESSON=A B #22\r\n");
+            variant("unknown keys", file + "FUTURE=1\r\n" + QByteArray(300, 'K') + "=2\r\n");
+        }
+    }
+    void writtenFileIsAFixedPoint() {
+        QFETCH(QByteArray, file);
+        const QByteArray first = SettingsFormat::serialize(SettingsFormat::parse(file));
+        const QByteArray second = SettingsFormat::serialize(SettingsFormat::parse(first));
+        QCOMPARE(fileLines(second), fileLines(first));
+        QCOMPARE(second, first);
+    }
+
     void fileCutAnywhereLoadsItsWholeLines() {
         const QByteArray file = readTestData(QStringLiteral("allkeys.ini"));
         const Settings whole = SettingsFormat::parse(file);
-        const qsizetype lastLine = file.lastIndexOf("LOCAL_CHAR=");
+        const qsizetype lastLine = file.lastIndexOf("LATER_VERSION_KEY=");
         for (qsizetype cut = 0; cut < file.size(); ++cut) {
             Settings read = SettingsFormat::parse(file.left(cut));
             if (cut > file.indexOf("\r\nSPACE=")) {
@@ -243,8 +407,7 @@ private Q_SLOTS:
             }
             if (cut > lastLine) {
                 // only the line that was cut may differ
-                QCOMPARE(read.localCharacters.first(), whole.localCharacters.first());
-                read.localCharacters = whole.localCharacters;
+                read.unknownLines = whole.unknownLines;
                 QVERIFY(read == whole);
             }
         }
@@ -262,6 +425,7 @@ private Q_SLOTS:
             }
             const QByteArray written = SettingsFormat::serialize(SettingsFormat::parse(bytes));
             QVERIFY(written.startsWith(SettingsFormat::titleLine));
+            QCOMPARE(SettingsFormat::serialize(SettingsFormat::parse(written)), written);
         }
     }
 };

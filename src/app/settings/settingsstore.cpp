@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/settings/settingsstore.h"
+
+#include "app/settings/settingsfile.h"
+
+#include <QDir>
+#include <utility>
+
+namespace kalventor::app {
+
+using ReadOutcome = SettingsFile::ReadOutcome;
+
+SettingsStore::SettingsStore(SettingsFolders folders) : m_folders(std::move(folders)) {}
+
+Settings SettingsStore::load() {
+    m_notices.clear();
+    return m_folders.programFolderWritable ? loadFromProgramFolder() : loadFromUserFolder();
+}
+
+Settings SettingsStore::loadFromProgramFolder() {
+    const SettingsFile file(m_folders.programFolder);
+    SettingsFile::ReadResult read = file.read();
+    if (read.outcome == ReadOutcome::Unreadable) {
+        noteUnreadable(file.path(), read.errorText(), {});
+        m_saveFolder.clear();
+        return {};
+    }
+    m_saveFolder = m_folders.programFolder;
+    return std::move(read.settings);
+}
+
+Settings SettingsStore::loadFromUserFolder() {
+    const SettingsFile userFile(m_folders.userFolder);
+    SettingsFile::ReadResult read = userFile.read();
+    if (read.outcome == ReadOutcome::Unreadable) {
+        noteUnreadable(userFile.path(), read.errorText(), {});
+        m_saveFolder.clear();
+        return {};
+    }
+    m_saveFolder = m_folders.userFolder;
+    if (read.outcome == ReadOutcome::Read || m_folders.programFolder.isEmpty()) {
+        return std::move(read.settings);
+    }
+    // the user's first start with a read-only install: its file, if any, is the start
+    const SettingsFile installed(m_folders.programFolder);
+    SettingsFile::ReadResult preset = installed.read();
+    if (preset.outcome == ReadOutcome::Unreadable) {
+        noteUnreadable(installed.path(), preset.errorText(), userFile.path());
+    } else if (preset.outcome == ReadOutcome::Read) {
+        m_notices.append({SettingsNotice::Kind::FromProgramFolder,
+                          QStringLiteral("The settings come from %1, whose folder is read-only.\n"
+                                         "They will be saved in %2.")
+                              .arg(installed.path(), userFile.path())});
+    }
+    return std::move(preset.settings);
+}
+
+void SettingsStore::noteUnreadable(const QString& path, const QString& reason,
+                                   const QString& savedIn) {
+    const QString outcome =
+        savedIn.isEmpty()
+            ? QStringLiteral("The default settings are used and will not be saved.")
+            : QStringLiteral("The default settings are used and will be saved in %1.").arg(savedIn);
+    m_notices.append(
+        {SettingsNotice::Kind::Unreadable,
+         QStringLiteral("Can't read kalventor.ini !\n%1: %2\n%3").arg(path, reason, outcome)});
+}
+
+std::optional<QString> SettingsStore::save(const Settings& settings) const {
+    if (m_saveFolder.isEmpty()) {
+        return std::nullopt;
+    }
+    // the user's folder is made at the first save; a failure shows in the write's reason
+    QDir().mkpath(m_saveFolder);
+    const SettingsFile::WriteResult result = SettingsFile(m_saveFolder).write(settings);
+    if (result) {
+        return std::nullopt;
+    }
+    return result.failureLine();
+}
+
+} // namespace kalventor::app

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+// The settings file as the whole program meets it, from start to quit.
+#include "app/lifecycle.h"
+#include "app/programwiring.h"
+#include "app/quitsignals.h"
+#include "app/settings/settingsfixture.h"
+#include "audio/soundcontrols.h"
+#include "audio/views/zoomwindow.h"
+#include "fakes/fakeaudiooutput.h"
+#include "fakes/fakeclock.h"
+#include "shell/mainwindow.h"
+#include "shell/messagedialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <functional>
+
+using kalventor::app::ProgramWiring;
+using kalventor::app::SettingsFolders;
+using kalventor::app::testing::FileSizeLimit;
+using kalventor::app::testing::readTestData;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool putFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+/// Notes the text of every warning the program shows and answers it with OK; the first
+/// one, with `firstAnswer` when one is given.
+class WarningWatcher {
+public:
+    explicit WarningWatcher(std::function<void()> firstAnswer = {}) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, firstAnswer] {
+            for (auto* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<kalventor::shell::MessageDialog*>(widget);
+                if (dialog == nullptr || !dialog->isVisible()) {
+                    continue;
+                }
+                texts.append(dialog->DialogText());
+                if (firstAnswer && texts.size() == 1) {
+                    firstAnswer();
+                } else {
+                    dialog->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
+                }
+            }
+        });
+        m_timer.start(0);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+/// True when a strip of the window's top can be grabbed on the screen.
+bool titleBarReachable(const QWidget& window) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    return frame.top() >= screen.top() && frame.top() < screen.bottom() &&
+           frame.left() < screen.right() && frame.right() > screen.left();
+}
+
+} // namespace
+
+class ProgramSettingsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_ini = m_dir->filePath(QStringLiteral("kalventor.ini"));
+        m_openError = 0;
+    }
+    void cleanup() { m_program.reset(); }
+
+    void unreadableFileIsReportedAndNeverWrittenOver() {
+        // a folder in the file's place cannot be read, not even by root
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("kalventor.ini/kept")));
+        WarningWatcher warnings;
+        start(m_dir->path());
+        QCOMPARE(warnings.texts,
+                 QStringList{QStringLiteral("Can't read kalventor.ini !\n%1: Is a directory\n"
+                                            "The default settings are used and will not be "
+                                            "saved.")
+                                 .arg(m_ini)});
+        QCOMPARE(m_program->controls().speed(), 12);
+        quit();
+        QCOMPARE(warnings.texts.size(), 1); // nothing tried, so nothing failed
+        QVERIFY(QFileInfo(m_ini + QStringLiteral("/kept")).isDir());
+        QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("kalventor.~in"))));
+    }
+
+    void readOnlyInstallStartsFromItsFileAndSaysSoOnce() {
+        const QString program = m_dir->filePath(QStringLiteral("bin"));
+        const QString user = m_dir->filePath(QStringLiteral("config/kalventor"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(putFile(program + QStringLiteral("/kalventor.ini"), "SPEED=30\r\n"));
+        const SettingsFolders folders(program, false, user);
+        for (int run = 1; run <= 2; ++run) {
+            WarningWatcher warnings;
+            start(folders);
+            QCOMPARE(m_program->controls().speed(), 30);
+            const QStringList expected{
+                QStringLiteral("The settings come from %1, whose folder is read-only.\n"
+                               "They will be saved in %2.")
+                    .arg(program + QStringLiteral("/kalventor.ini"),
+                         user + QStringLiteral("/kalventor.ini"))};
+            QCOMPARE(warnings.texts, run == 1 ? expected : QStringList());
+            quit();
+        }
+        QCOMPARE(contents(program + QStringLiteral("/kalventor.ini")), QByteArray("SPEED=30\r\n"));
+        QVERIFY(contents(user + QStringLiteral("/kalventor.ini")).contains("\r\nSPEED=30\r\n"));
+    }
+
+    // the session may end while the first warning waits for its OK
+    void quitWhileAStartWarningIsOpenKeepsEverySetting() {
+        const QString program = m_dir->filePath(QStringLiteral("bin"));
+        const QString user = m_dir->filePath(QStringLiteral("config/kalventor"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(putFile(program + QStringLiteral("/kalventor.ini"),
+                        "LASTCHOICE=5\r\nZOOM=1\r\nZOOMPOS=90,20\r\n"));
+        QTimer::singleShot(0, [this] { m_program->window().parts().menus.quit->trigger(); });
+        start(SettingsFolders(program, false, user));
+        const QByteArray saved = contents(user + QStringLiteral("/kalventor.ini"));
+        QVERIFY(saved.contains("\r\nLASTCHOICE=5\r\n"));
+        QVERIFY(saved.contains("\r\nZOOM=1\r\n"));
+        QVERIFY(saved.contains("\r\nZOOMPOS=90,20\r\n"));
+    }
+
+    void quitDuringTheFirstStartWarningEndsThemAll() {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("kalventor.ini")));
+        m_openError = -9996;
+        WarningWatcher warnings([this] { m_program->window().parts().menus.quit->trigger(); });
+        start(m_dir->path());
+        QCOMPARE(warnings.texts.size(), 1);
+        QVERIFY(!m_program->dialog().isVisible());
+        QVERIFY(m_program->lifecycle().finProgramme());
+    }
+
+    void failedSaveShowsTheFileAndTheReason() {
+        start(m_dir->path());
+        WarningWatcher warnings;
+        {
+            const FileSizeLimit fullDisk(100);
+            quit();
+        }
+        QCOMPARE(warnings.texts, QStringList{QStringLiteral("Can't create kalventor.ini !\n"
+                                                            "%1: File too large")
+                                                 .arg(m_ini)});
+    }
+
+    void windowsComeBackWithinReach_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("main window far off") << QByteArray("WINPOS=100000,100000\r\n");
+        QTest::newRow("main window at int's ends")
+            << QByteArray("WINPOS=2147483647,-2147483648\r\n");
+        QTest::newRow("zoom window at int's end")
+            << QByteArray("ZOOM=1\r\nZOOMPOS=2147483647,2147483647\r\n");
+        QTest::newRow("zoom window far off above")
+            << QByteArray("ZOOM=1\r\nZOOMPOS=-100000,-5\r\n");
+    }
+    void windowsComeBackWithinReach() {
+        QFETCH(QByteArray, file);
+        QVERIFY(putFile(m_ini, file));
+        start(m_dir->path());
+        QVERIFY(titleBarReachable(m_program->window()));
+        if (file.contains("ZOOM=1")) {
+            QVERIFY(m_program->zoom().isVisible());
+            QVERIFY(titleBarReachable(m_program->zoom()));
+        }
+        const QPoint main = m_program->window().pos();
+        quit();
+        QVERIFY(contents(m_ini).contains(
+            QStringLiteral("\r\nWINPOS=%1,%2\r\n").arg(main.y()).arg(main.x()).toLatin1()));
+    }
+
+    // a file the program wrote comes back the same at the next quit
+    void writtenFileComesBackTheSame_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("every key") << readTestData(QStringLiteral("allkeys.ini"));
+        QTest::newRow("windows out of reach")
+            << QByteArray("WINPOS=-9999,99999\r\nZOOM=1\r\nZOOMPOS=99999,-99999\r\n");
+        QTest::newRow("lesson without characters") << QByteArray("LESSON= #5\r\n");
+        QTest::newRow("unknown keys") << QByteArray("FUTURE=1\r\nSPEED=20\r\nFUTURE=2\r\n");
+    }
+    void writtenFileComesBackTheSame() {
+        QFETCH(QByteArray, file);
+        if (!file.isEmpty()) {
+            QVERIFY(putFile(m_ini, file));
+        }
+        // read, write, read, write
+        QByteArrayList written;
+        for (int run = 0; run < 2; ++run) {
+            start(m_dir->path());
+            quit();
+            written.append(contents(m_ini));
+        }
+        QCOMPARE(written.at(1), written.at(0));
+        if (file.contains("FUTURE")) {
+            QVERIFY(written.at(0).endsWith("\r\nFUTURE=1\r\nFUTURE=2\r\n"));
+        }
+    }
+
+    void endOfSessionQuitsAndSavesAsTheCloseButtonDoes() {
+        kalventor::app::QuitSignals quitSignals;
+        start(m_dir->path());
+        // as the program's entry connects them
+        QObject::connect(&quitSignals, &kalventor::app::QuitSignals::received,
+                         m_program->window().parts().menus.quit, &QAction::trigger);
+        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
+        m_program->controls().setSpeed(33);
+        QCOMPARE(std::raise(SIGHUP), 0);
+        QVERIFY(finished.wait(5000));
+        QVERIFY(contents(m_ini).contains("\r\nSPEED=33\r\n"));
+    }
+
+private:
+    void start(const SettingsFolders& folders) {
+        m_program.reset();
+        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+            m_clock,
+            [this] {
+                auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
+                card->openError = m_openError;
+                return card;
+            },
+            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
+            folders,
+            {},
+            42U});
+        m_program->start();
+    }
+    void quit() {
+        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
+        m_program->window().parts().menus.quit->trigger();
+        QCOMPARE(finished.count(), 1);
+        m_program.reset();
+    }
+
+    kalventor::test::FakeClock m_clock;
+    int m_openError = 0;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_ini;
+    std::unique_ptr<ProgramWiring> m_program;
+};
+
+QTEST_MAIN(ProgramSettingsTest)
+#include "programsettingstest.moc"
