@@ -162,7 +162,7 @@ void RandomWiring::applySettings(const Settings& settings) {
                                             : training::LessonSetKind::Local);
     m_chooser.setPage(settings.lessonPage);
     if (!settings.chosenCharacters.isEmpty()) {
-        m_chooser.readChosenCharSetting(settings.chosenCharacters);
+        m_chooser.setText(settings.chosenCharacters);
     }
     // the chosen characters first: a remembered set other than them replaces them after
     m_chooser.applyAfterStartUp();

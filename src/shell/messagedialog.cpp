@@ -5,7 +5,11 @@
 #include "ui_messagedialog.h"
 
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStyle>
+#include <algorithm>
+#include <initializer_list>
 
 namespace kalventor::shell {
 
@@ -27,6 +31,12 @@ MessageDialog::MessageDialog(QWidget* parent)
         style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(pictureSize));
     m_ui->ImageWarning->setPixmap(
         style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(pictureSize));
+    m_designSize = size();
+    m_designLabel = m_ui->LabelDialog->geometry();
+    for (QWidget* below : std::initializer_list<QWidget*>{
+             m_ui->ButtonYes, m_ui->ButtonNo, m_ui->ButtonOK, m_ui->CheckBoxWarningFile}) {
+        m_belowText.emplace_back(below, below->pos());
+    }
     connect(m_ui->ButtonYes, &QPushButton::clicked, this, [this] { answer(yes); });
     connect(m_ui->ButtonNo, &QPushButton::clicked, this, [this] { answer(no); });
     connect(m_ui->ButtonOK, &QPushButton::clicked, this, [this] { answer(no); });
@@ -97,9 +107,28 @@ void MessageDialog::present(const Request& request) {
     m_dialogAnswer = waiting;
     setLook(request.look);
     m_ui->LabelDialog->setText(request.text);
+    fitText();
     show();
     raise();
     activateWindow();
+}
+
+void MessageDialog::fitText() {
+    constexpr int widestLabel = 720;
+    QLabel* label = m_ui->LabelDialog;
+    const QFontMetrics metrics(label->font());
+    int width = m_designLabel.width();
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+        width = std::max(width, metrics.horizontalAdvance(line) + metrics.averageCharWidth());
+    }
+    width = std::min(width, widestLabel);
+    const int height = std::max(m_designLabel.height(), label->heightForWidth(width));
+    label->setGeometry(m_designLabel.x(), m_designLabel.y(), width, height);
+    const QSize grown(width - m_designLabel.width(), height - m_designLabel.height());
+    for (const auto& [widget, place] : m_belowText) {
+        widget->move(place + QPoint(0, grown.height()));
+    }
+    resize(m_designSize + grown);
 }
 
 void MessageDialog::setLook(Look look) {

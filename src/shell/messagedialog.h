@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -73,9 +74,15 @@ private:
     int wait(Look look, const QString& text);
     void present(const Request& request);
     void setLook(Look look);
+    /// Grows the dialog from its design size so that a longer text (a path, several lines)
+    /// is shown whole.
+    void fitText();
     void answer(int value);
 
     std::unique_ptr<Ui::MessageDialog> m_ui;
+    QSize m_designSize;
+    QRect m_designLabel;
+    std::vector<std::pair<QWidget*, QPoint>> m_belowText; ///< and their design places
     std::vector<Request*> m_requests;
     QPointer<QWidget> m_anchor;
     ZoomScaler m_scaler;

@@ -87,7 +87,6 @@ public:
     /// CHOSEN_CHAR: the edit text, or empty when the line is not written (empty text or a
     /// text starting with a space).
     [[nodiscard]] QString chosenCharSetting() const;
-    void readChosenCharSetting(const QString& value) { setText(value); }
     /// End of start-up: selects the item equal to the edit text and applies it when it is
     /// neither empty nor a single space.
     void applyAfterStartUp();

@@ -96,6 +96,29 @@ private Q_SLOTS:
         QVERIFY(questionLook());
     }
 
+    void aLongWarningIsShownWhole() {
+        const QString text = QStringLiteral(
+            "Can't read kalventor.ini !\n/home/someone/.config/kalventor/kalventor.ini: "
+            "Permission denied\nThe default settings are used and will not be saved.");
+        bool whole = false;
+        Ticker ticker(1, [&] {
+            const auto* label = control<QLabel>("LabelDialog");
+            const auto* ok = control<QPushButton>("ButtonOK");
+            whole = label->height() >= label->heightForWidth(label->width()) &&
+                    label->geometry().bottom() < ok->geometry().top() &&
+                    ok->geometry().bottom() < m_dialog->height() &&
+                    label->geometry().right() < m_dialog->width();
+            click("ButtonOK");
+        });
+        m_dialog->Message_Warning(text);
+        QVERIFY(whole);
+
+        // a short one afterwards gets the design size back
+        Ticker again(1, [&] { click("ButtonOK"); });
+        m_dialog->Message_Warning(QStringLiteral("Nothing to clear !"));
+        QCOMPARE(m_dialog->size(), QSize(353, 142));
+    }
+
     void questionAnswers_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("answer");

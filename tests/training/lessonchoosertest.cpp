@@ -160,7 +160,7 @@ private Q_SLOTS:
 
     void chosenCharSettingAndStartUp() {
         QCOMPARE(m_chooser->chosenCharSetting(), QString());
-        m_chooser->readChosenCharSetting(QStringLiteral("MGZQ2"));
+        m_chooser->setText(QStringLiteral("MGZQ2")); // as the CHOSEN_CHAR line is read
         QCOMPARE(m_chooser->chosenCharSetting(), QStringLiteral("mgzq2"));
         m_chooser->applyAfterStartUp();
         QCOMPARE(m_chooser->selectedIndex(), 3);
