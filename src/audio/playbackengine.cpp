@@ -89,7 +89,7 @@ bool PlaybackEngine::unqueueLast() {
         return false;
     }
     // The head may already be on the device: it plays to its end either way.
-    m_queue.pop_back();
+    m_queue.popBack();
     m_headOnDevice = m_headOnDevice && !m_queue.empty();
     return true;
 }
@@ -117,7 +117,7 @@ bool PlaybackEngine::takePlayableHead(std::uint8_t& c) {
         if (m_table.isPlayable(c)) {
             return true;
         }
-        m_queue.erase(0, 1);
+        m_queue.popFront();
     }
     return false;
 }
@@ -263,7 +263,7 @@ void PlaybackEngine::WomDone(BufferId id) {
     // Only a head that was on the device is done: after a stop, characters queued while
     // the last one finished are new and still to be played.
     if (!m_queue.empty() && m_headOnDevice) {
-        m_queue.erase(0, 1);
+        m_queue.popFront();
     }
     m_headOnDevice = false;
     if (!m_queue.empty()) {
@@ -284,7 +284,7 @@ void PlaybackEngine::endOfPlay() {
 void PlaybackEngine::ButtonStopClick() {
     const bool headSounded = !m_deviceIdle && !m_leadingSilenceSent;
     if (!m_queue.empty()) {
-        m_source->playbackStopped(m_queue, headSounded);
+        m_source->playbackStopped(m_queue.view(), headSounded);
     }
     m_queue.clear();
     m_leadingSilenceSent = false;

@@ -6,6 +6,7 @@
 #include "audio/charactersynthesizer.h"
 #include "audio/keyingschedule.h"
 #include "audio/playbacksource.h"
+#include "audio/playqueue.h"
 #include "audio/tonetables.h"
 #include "morse/elementtiming.h"
 
@@ -60,8 +61,9 @@ public:
     void rebuildTables();
     [[nodiscard]] const ToneTables& tables() const { return m_tables; }
 
-    /// The 8-bit characters waiting to be played; the first is the one playing.
-    [[nodiscard]] const std::string& playQueue() const { return m_queue; }
+    /// The 8-bit characters waiting to be played; the first is the one playing. Valid until
+    /// the queue next changes.
+    [[nodiscard]] std::string_view playQueue() const { return m_queue.view(); }
     void enqueue(std::string_view bytes) { m_queue.append(bytes); }
     /// Empties the queue; the character on the device finishes.
     void clearQueue();
@@ -131,7 +133,7 @@ private:
     NoiseSettings m_noise;
     long double m_gain;
 
-    std::string m_queue;
+    PlayQueue m_queue;
     std::string m_caractereMorse = "..--..";
     KeyingSchedule m_schedule;
     BufferId m_nextId = 1;

@@ -206,6 +206,24 @@ private Q_SLOTS:
         QVERIFY(m_engine->deviceIdle());
     }
 
+    // Taking characters off the front must not move the rest of the queue: moving it for
+    // every character made a long queue cost its length squared.
+    void consumingTheHeadLeavesTheRestInPlace() {
+        const auto start = [this] { return std::uintptr_t(m_engine->playQueue().data()); };
+        m_engine->enqueue(std::string(1000, '#') + std::string(3000, 'e'));
+        const auto firstE = start() + 1000;
+        m_engine->StartClick(); // drops the 1000 unplayable characters, plays an e
+        QCOMPARE(m_engine->playQueue().size(), std::size_t(3000));
+        QCOMPARE(start(), firstE);
+        m_output->completeNext();
+        QCOMPARE(m_engine->playQueue().size(), std::size_t(2999));
+        QCOMPARE(start(), firstE + 1);
+        m_engine->setQuickGeneration(true);
+        m_output->completeAll();
+        QVERIFY(m_engine->playQueue().empty());
+        QVERIFY(!m_engine->isPlaying());
+    }
+
     void keyingScheduleFollowsTheCharacter() {
         RecordingKeying keying;
         m_engine->setTransmitKeying(&keying);
