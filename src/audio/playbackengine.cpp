@@ -37,6 +37,11 @@ void PlaybackEngine::setOutput(AudioOutput* output, bool noSound) {
     if (m_output != nullptr) {
         m_output->setCompletionHandler({});
     }
+    if (output != m_output && !m_deviceIdle) {
+        // The device left behind reports nothing more: its character counts as played, as a
+        // reset returns it, and the queue goes on on the new device.
+        completeLater(m_currentId);
+    }
     m_output = output;
     m_sansSon = noSound;
     if (m_output != nullptr) {

@@ -46,7 +46,9 @@ public:
     ~PlaybackEngine() override;
 
     /// The device to play on; `noSound` marks the stand-in that only keeps time. The device
-    /// must outlive the engine or be replaced before it goes.
+    /// must outlive the engine or be replaced before it goes. The device left behind reports
+    /// nothing more: a character still on it counts as played (on the next turn of the event
+    /// loop) and the queue goes on on the new device.
     void setOutput(AudioOutput* output, bool noSound);
     [[nodiscard]] bool noSound() const { return m_sansSon; }
     void setSource(PlaybackSource* source);

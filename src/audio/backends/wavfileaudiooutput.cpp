@@ -21,6 +21,7 @@ int WavFileAudioOutput::open(int deviceIndex) {
 }
 
 void WavFileAudioOutput::close() {
+    ++m_closes;
     m_writer.abort();
 }
 
@@ -31,8 +32,8 @@ int WavFileAudioOutput::write(std::span<const std::int16_t> values, BufferId id,
     }
     QMetaObject::invokeMethod(
         this,
-        [this, id] {
-            if (m_handler) {
+        [this, id, closes = m_closes] {
+            if (m_handler && closes == m_closes) {
                 m_handler(id);
             }
         },

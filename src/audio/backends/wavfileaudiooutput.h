@@ -36,6 +36,7 @@ public:
 private:
     WavWriter m_writer;
     CompletionHandler m_handler;
+    unsigned m_closes = 0; ///< completions posted before a close are not delivered
 };
 
 } // namespace kalventor::audio
