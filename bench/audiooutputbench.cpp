@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 // The sound-card output at rest and at its first character: prints the CPU time the process
-// spends while nothing plays, and how long a character written after a rest takes to be
-// reported, less its own length (the delay before its first frame sounds, as far as the
-// completions show it). Needs a sound device (a PulseAudio null sink will do); without one
-// it says so and exits 0.
+// spends while nothing plays, and for a 200 ms tone written after a rest: how long write()
+// takes, when the tone is reported relative to its own length (negative: before its end,
+// so that a next one can follow) and, where the output tells it, when its last frame has
+// been played relative to its length (the delay before its first frame sounds). Needs a
+// sound device (a PulseAudio null sink will do); without one it says so and exits 0.
 #include "audio/backends/portaudiooutput.h"
 #include "morse/elementtiming.h"
 
@@ -57,25 +58,50 @@ std::vector<std::int16_t> tone() {
     return values;
 }
 
-/// Milliseconds from writing a tone to its completion, less the tone's length.
-double firstCharacterDelayMs(PortAudioOutput& output, const std::vector<std::int16_t>& values,
-                             BufferId id) {
+struct Trial {
+    double writeMs = -1;
+    double reportedMs = -1;  ///< from the write to the report, less the tone's length
+    double playedOutMs = -1; ///< from the write to the played-out report, less the length
+};
+
+Trial firstCharacter(PortAudioOutput& output, const std::vector<std::int16_t>& values,
+                     BufferId id) {
     QEventLoop loop;
     QElapsedTimer clock;
-    double elapsed = -1;
+    Trial trial;
+    const BufferId playedOut = id + 1000000;
+    const auto sinceWrite = [&clock] {
+        return static_cast<double>(clock.nsecsElapsed()) / 1e6 - toneMs;
+    };
     output.setCompletionHandler([&](BufferId done) {
         if (done == id) {
-            elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            trial.reportedMs = sinceWrite();
+            if (!output.notifyPlayedOut(playedOut)) {
+                loop.quit();
+            }
+        } else if (done == playedOut) {
+            trial.playedOutMs = sinceWrite();
             loop.quit();
         }
     });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     clock.start();
     if (output.write(values, id, BufferKind::Character) != 0) {
-        return -1;
+        return trial;
     }
+    trial.writeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     loop.exec();
-    return elapsed < 0 ? -1 : elapsed - toneMs;
+    return trial;
+}
+
+void printFigure(const char* name, std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    if (values.empty() || values.front() == -1) {
+        std::printf("%s n/a\n", name);
+        return;
+    }
+    std::printf("%s_min %.1f\n%s_median %.1f\n%s_max %.1f\n", name, values.front(), name,
+                values[values.size() / 2], name, values.back());
 }
 
 } // namespace
@@ -91,23 +117,27 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     const auto values = tone();
-    std::vector<double> delays;
+    std::vector<double> writes;
+    std::vector<double> reports;
+    std::vector<double> playedOut;
     for (int i = 0; i < trials; ++i) {
         runFor(1500); // a rest, long enough for the output to settle
-        delays.push_back(firstCharacterDelayMs(output, values, static_cast<BufferId>(i + 1)));
+        const auto trial = firstCharacter(output, values, static_cast<BufferId>(i + 1));
+        writes.push_back(trial.writeMs);
+        reports.push_back(trial.reportedMs);
+        playedOut.push_back(trial.playedOutMs);
     }
     runFor(1000);
     const double before = cpuSeconds();
     runFor(idleSeconds * 1000);
     const double idle = cpuSeconds() - before;
 
-    std::sort(delays.begin(), delays.end());
     std::printf("output_latency_ms %.1f\n",
                 std::chrono::duration<double, std::milli>(output.latency()).count());
     std::printf("idle_seconds %d\n", idleSeconds);
     std::printf("idle_cpu_seconds %.3f\n", idle);
-    std::printf("first_character_delay_ms_min %.1f\n", delays.front());
-    std::printf("first_character_delay_ms_median %.1f\n", delays[delays.size() / 2]);
-    std::printf("first_character_delay_ms_max %.1f\n", delays.back());
+    printFigure("write_call_ms", writes);
+    printFigure("reported_after_tone_length_ms", reports);
+    printFigure("played_out_after_tone_length_ms", playedOut);
     return 0;
 }

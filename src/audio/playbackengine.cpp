@@ -13,6 +13,8 @@ namespace kalventor::audio {
 namespace {
 
 constexpr BufferId noBuffer = 0;
+// marks the ids of played-out requests, apart from those of buffers
+constexpr BufferId playedOutMark = BufferId{1} << 63U;
 constexpr int quizCharacterSilenceGaps = 2;
 // the background noise queued after a character while the next one is prepared
 constexpr std::size_t fillerFrames = 15000;
@@ -41,6 +43,9 @@ void PlaybackEngine::setOutput(AudioOutput* output, bool noSound) {
         // The device left behind reports nothing more: its character counts as played, as a
         // reset returns it, and the queue goes on on the new device.
         completeLater(m_currentId);
+    }
+    if (output != m_output && m_playedOutId != noBuffer) {
+        completeLater(m_playedOutId);
     }
     m_output = output;
     m_sansSon = noSound;
@@ -222,6 +227,7 @@ void PlaybackEngine::fillElementEntries(const morse::ElementTiming& timing) {
 void PlaybackEngine::writeBuffers(std::uint8_t c, std::size_t values, bool noiseActive) {
     m_currentId = m_nextId++;
     m_deviceIdle = false;
+    m_playedOutId = noBuffer; // the play goes on: the last one's end no longer ends it
     if (m_keying->cwKeyingConfigured() && c != morse::MorseTable::space) {
         m_keying->keyDownAtCharacterStart();
     }
@@ -252,6 +258,10 @@ void PlaybackEngine::completeLater(BufferId id) {
 }
 
 void PlaybackEngine::WomDone(BufferId id) {
+    if ((id & playedOutMark) != 0) {
+        playedOut(id);
+        return;
+    }
     if (!m_quickGeneration) {
         m_keying->stopKeyingTimer();
         if (m_forcedDone) {
@@ -281,9 +291,30 @@ void PlaybackEngine::WomDone(BufferId id) {
 void PlaybackEngine::endOfPlay() {
     const bool over = m_source->endOfPlay();
     if (over && m_queue.empty() && m_deviceIdle) {
-        m_keying->endOfPlayback();
-        Q_EMIT playbackFinished();
+        // The device reported the last character a little early, so that a next one could
+        // follow it: the transmitter is released once the device has played it all.
+        const BufferId id = playedOutMark | m_nextId++;
+        if (m_output != nullptr && m_output->notifyPlayedOut(id)) {
+            m_playedOutId = id;
+            return;
+        }
+        finishPlayback();
     }
+}
+
+void PlaybackEngine::playedOut(BufferId id) {
+    if (id != m_playedOutId || m_playedOutId == noBuffer) {
+        return; // a play that went on, or one the device was replaced under
+    }
+    m_playedOutId = noBuffer;
+    if (!m_quitting && m_queue.empty() && m_deviceIdle) {
+        finishPlayback();
+    }
+}
+
+void PlaybackEngine::finishPlayback() {
+    m_keying->endOfPlayback();
+    Q_EMIT playbackFinished();
 }
 
 void PlaybackEngine::ButtonStopClick() {

@@ -72,7 +72,10 @@ public:
     /// Removes the most recently queued character (Backspace).
     bool unqueueLast();
     [[nodiscard]] bool isPlayableCharacter(std::uint8_t c) const;
-    [[nodiscard]] bool isPlaying() const { return !m_queue.empty() || !m_deviceIdle; }
+    /// Also true while the device still plays the end of the last character.
+    [[nodiscard]] bool isPlaying() const {
+        return !m_queue.empty() || !m_deviceIdle || m_playedOutId != 0;
+    }
     [[nodiscard]] bool deviceIdle() const { return m_deviceIdle; }
     [[nodiscard]] bool leadingSilenceSent() const { return m_leadingSilenceSent; }
     [[nodiscard]] const KeyingSchedule& keyingSchedule() const { return m_schedule; }
@@ -84,7 +87,8 @@ public:
 
     /// Starts the queue's head character unless one is on the device.
     void StartClick();
-    /// A buffer finished playing (or `forced` from inside the engine).
+    /// A buffer finished playing (or `forced` from inside the engine), or the device has
+    /// played all the end of play was waiting for.
     void WomDone(BufferId id);
     /// Empties the queue; the character on the device plays to its end.
     void ButtonStopClick();
@@ -101,7 +105,7 @@ Q_SIGNALS:
     void characterFinished();
     /// Something started playing (the window shows Stop and hides Quit).
     void playbackStarted();
-    /// The queue ran empty and the mode's end step ran.
+    /// The queue ran empty, the mode's end step ran and the device has played it all.
     void playbackFinished();
     void stopped();
     void deviceError(int errorNumber, kalventor::audio::DeviceStep step);
@@ -117,6 +121,8 @@ private:
     void writeBuffers(std::uint8_t c, std::size_t values, bool noiseActive);
     void completeLater(BufferId id);
     void endOfPlay();
+    void playedOut(BufferId id);
+    void finishPlayback();
 
     const morse::MorseTable& m_table;
     base::RandomGenerator& m_random;
@@ -140,6 +146,7 @@ private:
     KeyingSchedule m_schedule;
     BufferId m_nextId = 1;
     BufferId m_currentId = 0;
+    BufferId m_playedOutId = 0; ///< the end of play waits for the device to report this
 
     bool m_sansSon = false;
     bool m_deviceIdle = true;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 // What the engine relies on from every sound device, checked on each backend: buffers play
-// back to back and each character is reported once, a reset still reports what it dropped,
-// a closed device reports nothing more, and a reopened one plays again. The sound card runs
+// back to back and each character is reported once, the end of a play is reported once it
+// has been played, a reset still reports what it dropped, a closed device reports nothing
+// more, and a reopened one plays again. The sound card runs
 // only where one can be opened (set KALVENTOR_REQUIRE_SOUND_DEVICE to fail rather than skip).
 #include "audio/backends/nullaudiooutput.h"
 #include "audio/backends/portaudiooutput.h"
@@ -12,6 +13,7 @@
 #include "fakes/fakeclock.h"
 #include "morse/elementtiming.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -43,8 +45,20 @@ std::vector<std::int16_t> buffer(std::chrono::milliseconds length, std::int16_t 
     return values;
 }
 
+/// Lets time pass for `rig` in small steps until `done` or `limit`; false on the limit.
+bool passUntil(Rig& rig, const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    for (auto waited = 0ms; !done(); waited += 5ms) {
+        if (waited >= limit) {
+            return false;
+        }
+        rig.pass(5ms);
+    }
+    return true;
+}
+
 Rig fakeRig() {
     auto fake = std::make_unique<kalventor::test::FakeAudioOutput>();
+    fake->holdPlayedOut = true; // as a device still sounding
     auto* device = fake.get();
     return {nullptr, nullptr, std::move(fake), [device](auto) { device->completeAll(); }};
 }
@@ -121,26 +135,47 @@ private Q_SLOTS:
         rig->pass(2s);
         QCOMPARE(out.characterCompletions(), Ids({1, 2, 4}));
 
+        // the end of a play is reported once, never before its last frame can have played
+        const auto reportedOnce = [&out](BufferId id) {
+            return [&out, id] { return out.reports(id) == 1; };
+        };
+        QElapsedTimer sinceWrite;
+        sinceWrite.start();
+        QCOMPARE(character(10, 300ms), 0);
+        QVERIFY(passUntil(*rig, reportedOnce(10), 2s));
+        const bool sounding = backend == QStringLiteral("sound card") || backend == "fake";
+        QCOMPARE(out.notifyPlayedOut(11), sounding); // the others report only what has played
+        if (sounding) {
+            QVERIFY(passUntil(*rig, reportedOnce(11), 2s));
+            QVERIFY(sinceWrite.elapsed() >= 300 || backend == QStringLiteral("fake"));
+        }
+        if (auto* card = dynamic_cast<kalventor::audio::PortAudioOutput*>(rig->device.get())) {
+            // nothing left to play: the stream stops until the next write
+            const auto stopped = [card] { return !card->streamRunning(); };
+            QVERIFY(passUntil(*rig, stopped, 1s));
+        }
+
         // a reset drops what is queued and still reports it
         QCOMPARE(character(5, 3s), 0);
         QCOMPARE(character(6, 3s), 0);
         rig->pass(100ms);
         QCOMPARE(out.reset(), 0);
         rig->pass(200ms);
-        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 5, 6}));
+        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 10, 5, 6}));
 
         // closed with buffers queued, it reports nothing more
         QCOMPARE(character(7, 3s), 0);
         QCOMPARE(character(8, 3s), 0);
         out.close();
         rig->pass(1s);
-        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 5, 6}));
+        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 10, 5, 6}));
 
         // reopened, it plays again
         QCOMPARE(out.open(-1), 0);
         QCOMPARE(character(9, 60ms), 0);
         rig->pass(1s);
-        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 5, 6, 9}));
+        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 10, 5, 6, 9}));
+        QVERIFY(out.reports(11) <= 1);
         QCOMPARE(out.completionsInsideCalls(), 0);
         out.close();
     }

@@ -224,6 +224,37 @@ private Q_SLOTS:
         QVERIFY(!m_engine->isPlaying());
     }
 
+    // A sound card reports a character shortly before its last frame is heard, so that the
+    // next one joins it. The end of play (transmitter released, playbackFinished) waits for
+    // the device to say all has been played; a character typed meanwhile is written at once.
+    void endOfPlayWaitsUntilTheLastFrameIsPlayed() {
+        RecordingKeying keying;
+        m_engine->setTransmitKeying(&keying);
+        m_output->holdPlayedOut = true;
+        QSignalSpy finished(m_engine.get(), &PlaybackEngine::playbackFinished);
+        m_engine->enqueue("e");
+        m_engine->StartClick();
+        m_output->completeNext(); // the e is reported, its end still sounding
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(keying.releases, 0);
+        QVERIFY(m_engine->isPlaying());
+        m_engine->enqueue("t");
+        m_engine->StartClick();
+        QCOMPARE(m_output->written.size(), std::size_t(2));
+        const int timerStops = keying.timerStops;
+        m_output->completeNext(); // the e's end, overtaken by the t: changes nothing
+        QCOMPARE(keying.timerStops, timerStops);
+        QVERIFY(!m_engine->deviceIdle());
+        m_output->completeNext(); // the t is reported
+        QCOMPARE(finished.count(), 0);
+        m_output->completeNext(); // and has been played
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(keying.releases, 1);
+        QVERIFY(!m_engine->isPlaying());
+        QCOMPARE(m_output->pendingCount(), std::size_t(0));
+        m_engine->setTransmitKeying(nullptr);
+    }
+
     void keyingScheduleFollowsTheCharacter() {
         RecordingKeying keying;
         m_engine->setTransmitKeying(&keying);

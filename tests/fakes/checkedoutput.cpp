@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "fakes/checkedoutput.h"
 
+#include <algorithm>
+
 namespace kalventor::test {
 
 /// Marks the time spent inside a call to the device.
@@ -46,6 +48,11 @@ int CheckedOutput::reset() {
     return m_device.reset();
 }
 
+bool CheckedOutput::notifyPlayedOut(audio::BufferId id) {
+    const Call call(*this);
+    return m_device.notifyPlayedOut(id);
+}
+
 void CheckedOutput::setPaused(bool paused) {
     const Call call(*this);
     m_device.setPaused(paused);
@@ -72,11 +79,15 @@ std::vector<audio::BufferId> CheckedOutput::characterCompletions() const {
     std::vector<audio::BufferId> ids;
     for (const auto id : m_completed) {
         const auto kind = m_kinds.find(id);
-        if (kind == m_kinds.end() || kind->second == audio::BufferKind::Character) {
+        if (kind != m_kinds.end() && kind->second == audio::BufferKind::Character) {
             ids.push_back(id);
         }
     }
     return ids;
+}
+
+long CheckedOutput::reports(audio::BufferId id) const {
+    return std::count(m_completed.begin(), m_completed.end(), id);
 }
 
 void CheckedOutput::record(audio::BufferId id) {

@@ -24,6 +24,7 @@ public:
     int write(std::span<const std::int16_t> values, audio::BufferId id,
               audio::BufferKind kind) override;
     int reset() override;
+    bool notifyPlayedOut(audio::BufferId id) override;
     void setPaused(bool paused) override;
     void setVolume(double volume) override;
     [[nodiscard]] double volume() const override;
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] const std::vector<audio::BufferId>& completions() const { return m_completed; }
     /// The completions of character buffers only (fillers may go unreported).
     [[nodiscard]] std::vector<audio::BufferId> characterCompletions() const;
+    /// How often `id` was reported.
+    [[nodiscard]] long reports(audio::BufferId id) const;
     [[nodiscard]] int completionsInsideCalls() const { return m_inside; }
 
 private:
@@ -43,7 +46,7 @@ private:
 
     audio::AudioOutput& m_device;
     CompletionHandler m_handler;
-    std::map<audio::BufferId, audio::BufferKind> m_kinds;
+    std::map<audio::BufferId, audio::BufferKind> m_kinds; ///< what each id was written as
     std::vector<audio::BufferId> m_completed;
     int m_depth = 0;
     int m_inside = 0;

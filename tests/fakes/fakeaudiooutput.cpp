@@ -39,6 +39,14 @@ int FakeAudioOutput::reset() {
     return 0;
 }
 
+bool FakeAudioOutput::notifyPlayedOut(audio::BufferId id) {
+    if (!m_open || !holdPlayedOut) {
+        return false;
+    }
+    m_pending.push_back(id);
+    return true;
+}
+
 void FakeAudioOutput::setCompletionHandler(CompletionHandler handler) {
     m_handler = std::move(handler);
 }

@@ -27,6 +27,9 @@ public:
     int write(std::span<const std::int16_t> values, audio::BufferId id,
               audio::BufferKind kind) override;
     int reset() override;
+    /// Holds the request among the pending buffers when `holdPlayedOut` is set, as a device
+    /// still sounding does; otherwise all has been played already.
+    bool notifyPlayedOut(audio::BufferId id) override;
     void setPaused(bool paused) override { m_paused = paused; }
     void setVolume(double volume) override { m_volume = volume; }
     [[nodiscard]] double volume() const override { return m_volume; }
@@ -47,6 +50,7 @@ public:
     int closedError = 9988; ///< what a write to the closed device returns
     int openedDevice = -1;  ///< the device number of the last successful open
     int resets = 0;
+    bool holdPlayedOut = false;
 
 private:
     std::deque<audio::BufferId> m_pending;
