@@ -255,6 +255,24 @@ private Q_SLOTS:
         m_engine->setTransmitKeying(nullptr);
     }
 
+    // A device that is replaced reports nothing more: what the engine waited for from it
+    // counts as done, and the play goes on, or ends, on the new one.
+    void replacingTheDeviceKeepsTheEnginePlaying() {
+        QSignalSpy finished(m_engine.get(), &PlaybackEngine::playbackFinished);
+        m_output->holdPlayedOut = true;
+        m_engine->enqueue("et");
+        m_engine->StartClick();
+        FakeAudioOutput second;
+        m_engine->setOutput(&second, false); // the e was on the first device
+        QTRY_COMPARE(second.written.size(), std::size_t(1));
+        second.holdPlayedOut = true;
+        second.completeNext(); // the t: its end is still sounding
+        QVERIFY(m_engine->isPlaying());
+        m_engine->setOutput(m_output.get(), false);
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!m_engine->isPlaying());
+    }
+
     void keyingScheduleFollowsTheCharacter() {
         RecordingKeying keying;
         m_engine->setTransmitKeying(&keying);
