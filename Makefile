@@ -34,6 +34,8 @@ bench: deps
 	cmake --build --preset release -j $(JOBS)
 	./build/release/bench/bench_synthesis
 	./build/release/bench/bench_render_scaling
+	./build/release/bench/bench_unplayable
+	./build/release/bench/bench_audiooutput
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

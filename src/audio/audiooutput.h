@@ -35,6 +35,15 @@ public:
     virtual int write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) = 0;
     /// Drops every queued buffer; their completions still arrive. Returns 0 or an error number.
     virtual int reset() = 0;
+    /// A character may be reported shortly before its last frame is heard, so that the next
+    /// one can be written in time to follow it without a gap. At the end of a play, this asks
+    /// for `id` to be reported once the last frame of the last character written has been
+    /// played. Returns false, reporting nothing, when it already has (always, for an output
+    /// that reports each character only once it has been played).
+    virtual bool notifyPlayedOut(BufferId id) {
+        (void)id;
+        return false;
+    }
     virtual void setPaused(bool paused) = 0;
     /// Output volume 0.0..1.0 applied on top of the samples.
     virtual void setVolume(double volume) = 0;
@@ -42,8 +51,8 @@ public:
     /// Delay between a sample leaving write() and reaching the speaker, as far as known.
     [[nodiscard]] virtual std::chrono::microseconds latency() const = 0;
     /// The handler is called once for every character buffer that played or was dropped
-    /// (fillers may go unreported), on the UI thread, never from inside a call to this
-    /// interface.
+    /// (fillers may go unreported) and for every played-out request that returned true, on
+    /// the UI thread, never from inside a call to this interface.
     virtual void setCompletionHandler(CompletionHandler handler) = 0;
 };
 

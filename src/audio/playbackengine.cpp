@@ -13,6 +13,8 @@ namespace kalventor::audio {
 namespace {
 
 constexpr BufferId noBuffer = 0;
+// marks the ids of played-out requests, apart from those of buffers
+constexpr BufferId playedOutMark = BufferId{1} << 63U;
 constexpr int quizCharacterSilenceGaps = 2;
 // the background noise queued after a character while the next one is prepared
 constexpr std::size_t fillerFrames = 15000;
@@ -36,6 +38,14 @@ PlaybackEngine::~PlaybackEngine() {
 void PlaybackEngine::setOutput(AudioOutput* output, bool noSound) {
     if (m_output != nullptr) {
         m_output->setCompletionHandler({});
+    }
+    if (output != m_output && !m_deviceIdle) {
+        // The device left behind reports nothing more: its character counts as played, as a
+        // reset returns it, and the queue goes on on the new device.
+        completeLater(m_currentId);
+    }
+    if (output != m_output && m_playedOutId != noBuffer) {
+        completeLater(m_playedOutId);
     }
     m_output = output;
     m_sansSon = noSound;
@@ -89,7 +99,7 @@ bool PlaybackEngine::unqueueLast() {
         return false;
     }
     // The head may already be on the device: it plays to its end either way.
-    m_queue.pop_back();
+    m_queue.popBack();
     m_headOnDevice = m_headOnDevice && !m_queue.empty();
     return true;
 }
@@ -117,7 +127,7 @@ bool PlaybackEngine::takePlayableHead(std::uint8_t& c) {
         if (m_table.isPlayable(c)) {
             return true;
         }
-        m_queue.erase(0, 1);
+        m_queue.popFront();
     }
     return false;
 }
@@ -217,6 +227,7 @@ void PlaybackEngine::fillElementEntries(const morse::ElementTiming& timing) {
 void PlaybackEngine::writeBuffers(std::uint8_t c, std::size_t values, bool noiseActive) {
     m_currentId = m_nextId++;
     m_deviceIdle = false;
+    m_playedOutId = noBuffer; // the play goes on: the last one's end no longer ends it
     if (m_keying->cwKeyingConfigured() && c != morse::MorseTable::space) {
         m_keying->keyDownAtCharacterStart();
     }
@@ -247,6 +258,10 @@ void PlaybackEngine::completeLater(BufferId id) {
 }
 
 void PlaybackEngine::WomDone(BufferId id) {
+    if ((id & playedOutMark) != 0) {
+        playedOut(id);
+        return;
+    }
     if (!m_quickGeneration) {
         m_keying->stopKeyingTimer();
         if (m_forcedDone) {
@@ -263,7 +278,7 @@ void PlaybackEngine::WomDone(BufferId id) {
     // Only a head that was on the device is done: after a stop, characters queued while
     // the last one finished are new and still to be played.
     if (!m_queue.empty() && m_headOnDevice) {
-        m_queue.erase(0, 1);
+        m_queue.popFront();
     }
     m_headOnDevice = false;
     if (!m_queue.empty()) {
@@ -276,15 +291,36 @@ void PlaybackEngine::WomDone(BufferId id) {
 void PlaybackEngine::endOfPlay() {
     const bool over = m_source->endOfPlay();
     if (over && m_queue.empty() && m_deviceIdle) {
-        m_keying->endOfPlayback();
-        Q_EMIT playbackFinished();
+        // The device reported the last character a little early, so that a next one could
+        // follow it: the transmitter is released once the device has played it all.
+        const BufferId id = playedOutMark | m_nextId++;
+        if (m_output != nullptr && m_output->notifyPlayedOut(id)) {
+            m_playedOutId = id;
+            return;
+        }
+        finishPlayback();
     }
+}
+
+void PlaybackEngine::playedOut(BufferId id) {
+    if (id != m_playedOutId || m_playedOutId == noBuffer) {
+        return; // a play that went on, or one the device was replaced under
+    }
+    m_playedOutId = noBuffer;
+    if (!m_quitting && m_queue.empty() && m_deviceIdle) {
+        finishPlayback();
+    }
+}
+
+void PlaybackEngine::finishPlayback() {
+    m_keying->endOfPlayback();
+    Q_EMIT playbackFinished();
 }
 
 void PlaybackEngine::ButtonStopClick() {
     const bool headSounded = !m_deviceIdle && !m_leadingSilenceSent;
     if (!m_queue.empty()) {
-        m_source->playbackStopped(m_queue, headSounded);
+        m_source->playbackStopped(m_queue.view(), headSounded);
     }
     m_queue.clear();
     m_leadingSilenceSent = false;

@@ -6,6 +6,7 @@
 #include "audio/charactersynthesizer.h"
 #include "audio/keyingschedule.h"
 #include "audio/playbacksource.h"
+#include "audio/playqueue.h"
 #include "audio/tonetables.h"
 #include "morse/elementtiming.h"
 
@@ -45,7 +46,9 @@ public:
     ~PlaybackEngine() override;
 
     /// The device to play on; `noSound` marks the stand-in that only keeps time. The device
-    /// must outlive the engine or be replaced before it goes.
+    /// must outlive the engine or be replaced before it goes. The device left behind reports
+    /// nothing more: a character still on it counts as played (on the next turn of the event
+    /// loop) and the queue goes on on the new device.
     void setOutput(AudioOutput* output, bool noSound);
     [[nodiscard]] bool noSound() const { return m_sansSon; }
     void setSource(PlaybackSource* source);
@@ -60,15 +63,19 @@ public:
     void rebuildTables();
     [[nodiscard]] const ToneTables& tables() const { return m_tables; }
 
-    /// The 8-bit characters waiting to be played; the first is the one playing.
-    [[nodiscard]] const std::string& playQueue() const { return m_queue; }
+    /// The 8-bit characters waiting to be played; the first is the one playing. Valid until
+    /// the queue next changes.
+    [[nodiscard]] std::string_view playQueue() const { return m_queue.view(); }
     void enqueue(std::string_view bytes) { m_queue.append(bytes); }
     /// Empties the queue; the character on the device finishes.
     void clearQueue();
     /// Removes the most recently queued character (Backspace).
     bool unqueueLast();
     [[nodiscard]] bool isPlayableCharacter(std::uint8_t c) const;
-    [[nodiscard]] bool isPlaying() const { return !m_queue.empty() || !m_deviceIdle; }
+    /// Also true while the device still plays the end of the last character.
+    [[nodiscard]] bool isPlaying() const {
+        return !m_queue.empty() || !m_deviceIdle || m_playedOutId != 0;
+    }
     [[nodiscard]] bool deviceIdle() const { return m_deviceIdle; }
     [[nodiscard]] bool leadingSilenceSent() const { return m_leadingSilenceSent; }
     [[nodiscard]] const KeyingSchedule& keyingSchedule() const { return m_schedule; }
@@ -80,7 +87,8 @@ public:
 
     /// Starts the queue's head character unless one is on the device.
     void StartClick();
-    /// A buffer finished playing (or `forced` from inside the engine).
+    /// A buffer finished playing (or `forced` from inside the engine), or the device has
+    /// played all the end of play was waiting for.
     void WomDone(BufferId id);
     /// Empties the queue; the character on the device plays to its end.
     void ButtonStopClick();
@@ -97,7 +105,7 @@ Q_SIGNALS:
     void characterFinished();
     /// Something started playing (the window shows Stop and hides Quit).
     void playbackStarted();
-    /// The queue ran empty and the mode's end step ran.
+    /// The queue ran empty, the mode's end step ran and the device has played it all.
     void playbackFinished();
     void stopped();
     void deviceError(int errorNumber, kalventor::audio::DeviceStep step);
@@ -113,6 +121,8 @@ private:
     void writeBuffers(std::uint8_t c, std::size_t values, bool noiseActive);
     void completeLater(BufferId id);
     void endOfPlay();
+    void playedOut(BufferId id);
+    void finishPlayback();
 
     const morse::MorseTable& m_table;
     base::RandomGenerator& m_random;
@@ -131,11 +141,12 @@ private:
     NoiseSettings m_noise;
     long double m_gain;
 
-    std::string m_queue;
+    PlayQueue m_queue;
     std::string m_caractereMorse = "..--..";
     KeyingSchedule m_schedule;
     BufferId m_nextId = 1;
     BufferId m_currentId = 0;
+    BufferId m_playedOutId = 0; ///< the end of play waits for the device to report this
 
     bool m_sansSon = false;
     bool m_deviceIdle = true;

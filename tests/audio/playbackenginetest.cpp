@@ -206,6 +206,73 @@ private Q_SLOTS:
         QVERIFY(m_engine->deviceIdle());
     }
 
+    // Taking characters off the front must not move the rest of the queue: moving it for
+    // every character made a long queue cost its length squared.
+    void consumingTheHeadLeavesTheRestInPlace() {
+        const auto start = [this] { return std::uintptr_t(m_engine->playQueue().data()); };
+        m_engine->enqueue(std::string(1000, '#') + std::string(3000, 'e'));
+        const auto firstE = start() + 1000;
+        m_engine->StartClick(); // drops the 1000 unplayable characters, plays an e
+        QCOMPARE(m_engine->playQueue().size(), std::size_t(3000));
+        QCOMPARE(start(), firstE);
+        m_output->completeNext();
+        QCOMPARE(m_engine->playQueue().size(), std::size_t(2999));
+        QCOMPARE(start(), firstE + 1);
+        m_engine->setQuickGeneration(true);
+        m_output->completeAll();
+        QVERIFY(m_engine->playQueue().empty());
+        QVERIFY(!m_engine->isPlaying());
+    }
+
+    // A sound card reports a character shortly before its last frame is heard, so that the
+    // next one joins it. The end of play (transmitter released, playbackFinished) waits for
+    // the device to say all has been played; a character typed meanwhile is written at once.
+    void endOfPlayWaitsUntilTheLastFrameIsPlayed() {
+        RecordingKeying keying;
+        m_engine->setTransmitKeying(&keying);
+        m_output->holdPlayedOut = true;
+        QSignalSpy finished(m_engine.get(), &PlaybackEngine::playbackFinished);
+        m_engine->enqueue("e");
+        m_engine->StartClick();
+        m_output->completeNext(); // the e is reported, its end still sounding
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(keying.releases, 0);
+        QVERIFY(m_engine->isPlaying());
+        m_engine->enqueue("t");
+        m_engine->StartClick();
+        QCOMPARE(m_output->written.size(), std::size_t(2));
+        const int timerStops = keying.timerStops;
+        m_output->completeNext(); // the e's end, overtaken by the t: changes nothing
+        QCOMPARE(keying.timerStops, timerStops);
+        QVERIFY(!m_engine->deviceIdle());
+        m_output->completeNext(); // the t is reported
+        QCOMPARE(finished.count(), 0);
+        m_output->completeNext(); // and has been played
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(keying.releases, 1);
+        QVERIFY(!m_engine->isPlaying());
+        QCOMPARE(m_output->pendingCount(), std::size_t(0));
+        m_engine->setTransmitKeying(nullptr);
+    }
+
+    // A device that is replaced reports nothing more: what the engine waited for from it
+    // counts as done, and the play goes on, or ends, on the new one.
+    void replacingTheDeviceKeepsTheEnginePlaying() {
+        QSignalSpy finished(m_engine.get(), &PlaybackEngine::playbackFinished);
+        m_output->holdPlayedOut = true;
+        m_engine->enqueue("et");
+        m_engine->StartClick();
+        FakeAudioOutput second;
+        m_engine->setOutput(&second, false); // the e was on the first device
+        QTRY_COMPARE(second.written.size(), std::size_t(1));
+        second.holdPlayedOut = true;
+        second.completeNext(); // the t: its end is still sounding
+        QVERIFY(m_engine->isPlaying());
+        m_engine->setOutput(m_output.get(), false);
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!m_engine->isPlaying());
+    }
+
     void keyingScheduleFollowsTheCharacter() {
         RecordingKeying keying;
         m_engine->setTransmitKeying(&keying);

@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 using kalventor::audio::NoiseSettings;
@@ -57,6 +58,54 @@ private Q_SLOTS:
         loud.rebuild(ToneSettings{800.0L, false, 0}, NoiseSettings{}, random);
         const auto peak = *std::max_element(loud.tone().begin(), loud.tone().end());
         QVERIFY(peak > 32700 && peak <= 32767);
+    }
+
+    // 10^(L / 20), and frame 100 of an 800 Hz table: Round(32767 sin(2 pi 100 800 / 22050) g)
+    void levelToGain_data() {
+        QTest::addColumn<int>("levelDb");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<int>("frame100");
+        QTest::newRow("-3 dB") << -3 << 0.7079457843841379 << -16721;
+        QTest::newRow("-6 dB") << -6 << 0.5011872336272722 << -11838;
+        QTest::newRow("-15 dB") << -15 << 0.1778279410038923 << -4200;
+    }
+    void levelToGain() {
+        QFETCH(int, levelDb);
+        QFETCH(double, gain);
+        QFETCH(int, frame100);
+        QVERIFY(std::abs(static_cast<double>(ToneTables::gainForLevel(levelDb)) - gain) < 1e-12);
+        ToneTables tables;
+        RandomGenerator random(1);
+        tables.rebuild(ToneSettings{800.0L, false, levelDb}, NoiseSettings{}, random);
+        QCOMPARE(int(tables.tone()[200]), frame100);
+        QCOMPARE(int(tables.tone()[201]), frame100);
+    }
+
+    // The exam tone: 32767 g (0.214 sin wn + 0.557 sin 2wn + 0.228 sin 3wn), w = 2 pi 830 / 22050.
+    void examToneIsThreeHarmonicsOf830Hz() {
+        ToneTables tables;
+        RandomGenerator random(1);
+        tables.rebuild(ToneSettings{800.0L, true, -12}, NoiseSettings{}, random);
+        const auto tone = tables.tone();
+        QCOMPARE(int(tone[2 * 60]), -583); // at g = 10^(-12 / 20) = 0.251188643150958
+        QCOMPARE(int(tone[2 * 61]), -2034);
+        QCOMPARE(int(tone[2 * 62]), -2444);
+        // Over one second (a whole number of periods of each) a DFT bin gives the amplitude.
+        const double fullScale = 32767 * 0.251188643150958;
+        const auto amplitude = [&tone, fullScale](int hz) {
+            std::complex<double> sum;
+            for (int n = 0; n < 22050; ++n) {
+                const int frame = ToneTables::rampFrames + n;
+                sum += static_cast<double>(tone[static_cast<std::size_t>(2 * frame)]) *
+                       std::polar(1.0, -2 * std::numbers::pi * hz * frame / 22050);
+            }
+            return 2 * std::abs(sum) / 22050 / fullScale;
+        };
+        const std::vector<std::pair<int, double>> weights = {
+            {830, 0.214}, {1660, 0.557}, {2490, 0.228}, {800, 0}, {415, 0}, {3320, 0}};
+        for (const auto& [hz, weight] : weights) {
+            QVERIFY2(std::abs(amplitude(hz) - weight) < 0.001, qPrintable(QString::number(hz)));
+        }
     }
 
     void noiseHold_data() {

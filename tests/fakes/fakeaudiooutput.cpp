@@ -5,12 +5,25 @@
 namespace kalventor::test {
 
 int FakeAudioOutput::open(int deviceIndex) {
-    (void)deviceIndex;
-    return openError;
+    close();
+    if (openError != 0) {
+        return openError;
+    }
+    m_open = true;
+    openedDevice = deviceIndex;
+    return 0;
+}
+
+void FakeAudioOutput::close() {
+    m_pending.clear();
+    m_open = false;
 }
 
 int FakeAudioOutput::write(std::span<const std::int16_t> values, audio::BufferId id,
                            audio::BufferKind kind) {
+    if (!m_open) {
+        return closedError;
+    }
     if (failNextWrites > 0) {
         --failNextWrites;
         return writeError;
@@ -21,9 +34,17 @@ int FakeAudioOutput::write(std::span<const std::int16_t> values, audio::BufferId
 }
 
 int FakeAudioOutput::reset() {
-    while (completeNext()) {
-    }
+    // The dropped buffers stay pending: like a real device, the fake reports them later.
+    ++resets;
     return 0;
+}
+
+bool FakeAudioOutput::notifyPlayedOut(audio::BufferId id) {
+    if (!m_open || !holdPlayedOut) {
+        return false;
+    }
+    m_pending.push_back(id);
+    return true;
 }
 
 void FakeAudioOutput::setCompletionHandler(CompletionHandler handler) {

@@ -16,22 +16,26 @@ int NullAudioOutput::open(int deviceIndex) {
 
 void NullAudioOutput::close() {
     m_timer->stop();
-    m_pending = 0;
+    m_pending.clear();
+    m_dropped.clear();
 }
 
 int NullAudioOutput::write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) {
     (void)values;
     if (kind == BufferKind::Character) {
-        m_pending = id;
-        m_timer->start(characterTime);
+        m_pending.push_back(id);
+        if (!m_timer->isActive()) {
+            m_timer->start(characterTime);
+        }
     }
     return 0;
 }
 
 int NullAudioOutput::reset() {
-    if (m_timer->isActive()) {
-        m_timer->stop();
-        finish();
+    if (!m_pending.empty()) {
+        m_dropped.insert(m_dropped.end(), m_pending.begin(), m_pending.end());
+        m_pending.clear();
+        m_timer->start(std::chrono::milliseconds(0));
     }
     return 0;
 }
@@ -41,10 +45,19 @@ void NullAudioOutput::setCompletionHandler(CompletionHandler handler) {
 }
 
 void NullAudioOutput::finish() {
-    const BufferId id = m_pending;
-    m_pending = 0;
-    if (id != 0 && m_handler) {
-        m_handler(id);
+    std::vector<BufferId> done;
+    done.swap(m_dropped);
+    if (done.empty() && !m_pending.empty()) {
+        done.push_back(m_pending.front());
+        m_pending.pop_front();
+    }
+    if (!m_pending.empty()) {
+        m_timer->start(characterTime);
+    }
+    for (const BufferId id : done) {
+        if (m_handler) {
+            m_handler(id);
+        }
     }
 }
 

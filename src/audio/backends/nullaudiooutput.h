@@ -5,12 +5,15 @@
 #include "audio/audiooutput.h"
 #include "base/clock.h"
 
+#include <deque>
 #include <memory>
+#include <vector>
 
 namespace kalventor::audio {
 
 /// The no-sound mode's device: plays nothing but keeps time, completing every character
-/// buffer half a second after it was written, whatever its length.
+/// buffer half a second after it started, whatever its length; buffers written while one
+/// is under way follow it in turn.
 class NullAudioOutput final : public AudioOutput {
 public:
     static constexpr std::chrono::milliseconds characterTime{500};
@@ -32,7 +35,8 @@ private:
 
     std::unique_ptr<base::Timer> m_timer;
     CompletionHandler m_handler;
-    BufferId m_pending = 0;
+    std::deque<BufferId> m_pending;  ///< the first one is under way
+    std::vector<BufferId> m_dropped; ///< reset: reported on the timer's next (immediate) tick
     double m_volume = 1.0;
 };
 

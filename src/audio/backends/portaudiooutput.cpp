@@ -19,15 +19,29 @@ constexpr int stereo = 2;
 int streamCallback(const void* input, void* output, unsigned long frames,
                    const PaStreamCallbackTimeInfo* time, PaStreamCallbackFlags flags, void* user) {
     (void)input;
-    (void)time;
     (void)flags;
-    return static_cast<PortAudioOutput*>(user)->render(static_cast<std::int16_t*>(output), frames);
+    // The library's times count from an origin of their own: only the delay from now to
+    // the speaker is taken from them.
+    const double delay = time != nullptr && time->outputBufferDacTime > time->currentTime
+                             ? time->outputBufferDacTime - time->currentTime
+                             : 0.0;
+    return static_cast<PortAudioOutput*>(user)->render(static_cast<std::int16_t*>(output), frames,
+                                                       PortAudioOutput::now() + delay);
 }
 
 } // namespace
 
 PortAudioOutput::PortAudioOutput(std::shared_ptr<PortAudioSession> session)
-    : m_session(std::move(session)) {}
+    : m_session(std::move(session)) {
+    m_checkTimer.setSingleShot(true);
+    m_checkTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_checkTimer, &QTimer::timeout, this, [this] { check(); });
+}
+
+double PortAudioOutput::now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 PortAudioOutput::~PortAudioOutput() {
     close();
@@ -66,11 +80,14 @@ int PortAudioOutput::open(int deviceIndex) {
         PaAlsa_EnableRealtimeScheduling(stream, 1);
         m_realtime = true;
     }
+    // Started once so that a device that opens but cannot play is refused here; from then
+    // on the stream runs only from a write until what was written has been played.
     error = Pa_StartStream(stream);
     if (error != paNoError) {
         Pa_CloseStream(stream);
         return error;
     }
+    Pa_AbortStream(stream);
     m_stream = stream;
     return 0;
 }
@@ -81,8 +98,12 @@ void PortAudioOutput::close() {
     }
     auto* stream = static_cast<PaStream*>(m_stream);
     m_stream = nullptr;
+    m_running = false;
+    m_checkTimer.stop();
     Pa_AbortStream(stream);
     Pa_CloseStream(stream);
+    // the callback has ended: whatever it posted carries the count before this close
+    ++m_closes;
     const std::lock_guard lock(m_mutex);
     m_queue.clear();
 }
@@ -91,25 +112,49 @@ int PortAudioOutput::write(std::span<const std::int16_t> values, BufferId id, Bu
     if (m_stream == nullptr) {
         return paBadStreamPtr;
     }
-    const std::lock_guard lock(m_mutex);
-    std::erase_if(m_queue, [](const Queued& q) { return q.kind == BufferKind::Filler; });
-    m_queue.push_back(
-        {std::vector<std::int16_t>(values.begin(), values.end()), 0, id, kind, false});
+    {
+        const std::lock_guard lock(m_mutex);
+        m_queue.push(values, id, kind);
+    }
+    if (!m_running) {
+        // Not under the lock: the library may call back before this returns.
+        const PaError error = Pa_StartStream(static_cast<PaStream*>(m_stream));
+        if (error != paNoError) {
+            const std::lock_guard lock(m_mutex);
+            (void)m_queue.drop();
+            return error;
+        }
+        m_running = true;
+    }
     return 0;
 }
 
 int PortAudioOutput::reset() {
-    std::deque<Queued> dropped;
+    std::vector<BufferId> dropped;
     {
         const std::lock_guard lock(m_mutex);
-        dropped.swap(m_queue);
+        dropped = m_queue.drop();
     }
-    for (const auto& q : dropped) {
-        if (q.kind == BufferKind::Character && !q.reported) {
-            report(q.id);
-        }
+    for (const BufferId id : dropped) {
+        report(id);
     }
+    postCheck();
     return 0;
+}
+
+bool PortAudioOutput::notifyPlayedOut(BufferId id) {
+    if (m_stream == nullptr) {
+        return false;
+    }
+    bool later = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        later = m_queue.requestPlayedOut(id, now());
+    }
+    if (later) {
+        check();
+    }
+    return later;
 }
 
 std::chrono::microseconds PortAudioOutput::latency() const {
@@ -130,56 +175,74 @@ void PortAudioOutput::setCompletionHandler(CompletionHandler handler) {
 void PortAudioOutput::report(BufferId id) {
     QMetaObject::invokeMethod(
         this,
-        [this, id] {
-            if (m_handler) {
+        [this, id, closes = m_closes.load()] {
+            if (closes == m_closes && m_handler) {
                 m_handler(id);
             }
         },
         Qt::QueuedConnection);
 }
 
-int PortAudioOutput::render(std::int16_t* out, unsigned long frames) {
-    const std::size_t wanted = static_cast<std::size_t>(frames) * stereo;
-    std::fill_n(out, wanted, std::int16_t{0});
-    if (m_paused) {
-        return paContinue;
-    }
-    const double volume = m_volume;
-    const std::lock_guard lock(m_mutex);
-    std::size_t filled = 0;
-    while (filled < wanted && !m_queue.empty()) {
-        Queued& head = m_queue.front();
-        const std::size_t count = std::min(wanted - filled, head.values.size() - head.position);
-        for (std::size_t i = 0; i < count; ++i) {
-            const double scaled = head.values[head.position + i] * volume;
-            out[filled + i] = static_cast<std::int16_t>(scaled);
-        }
-        filled += count;
-        head.position += count;
-        if (head.position >= head.values.size()) {
-            if (head.kind == BufferKind::Character && !head.reported) {
-                report(head.id);
+void PortAudioOutput::postCheck() {
+    QMetaObject::invokeMethod(
+        this,
+        [this, closes = m_closes.load()] {
+            if (closes == m_closes) {
+                check();
             }
-            m_queue.pop_front();
-        }
-    }
-    reportEarly(frames);
-    return paContinue;
+        },
+        Qt::QueuedConnection);
 }
 
-void PortAudioOutput::reportEarly(unsigned long framesPerCallback) {
-    // A character that ends within the next callback is reported now, so that the engine
-    // queues its successor before the device runs out.
-    if (m_queue.empty()) {
+void PortAudioOutput::check() {
+    if (m_stream == nullptr) {
         return;
     }
-    Queued& head = m_queue.front();
-    const std::size_t left = head.values.size() - head.position;
-    if (m_queue.size() == 1 && head.kind == BufferKind::Character && !head.reported &&
-        left <= static_cast<std::size_t>(framesPerCallback) * stereo) {
-        head.reported = true;
-        report(head.id);
+    const double time = now();
+    OutputQueue::Due due;
+    {
+        const std::lock_guard lock(m_mutex);
+        due = m_queue.check(time);
     }
+    if (due.playedOut) {
+        report(*due.playedOut);
+    }
+    if (due.idle) {
+        stopStream();
+    } else if (due.checkAgainAt) {
+        const auto wait = std::chrono::milliseconds(
+            static_cast<std::int64_t>(std::ceil((*due.checkAgainAt - time) * 1000.0)));
+        m_checkTimer.start(std::max(wait, std::chrono::milliseconds(1)));
+    }
+}
+
+void PortAudioOutput::stopStream() {
+    // Everything written has been played: only silence is dropped.
+    if (m_running) {
+        Pa_AbortStream(static_cast<PaStream*>(m_stream));
+        m_running = false;
+    }
+    m_checkTimer.stop();
+}
+
+int PortAudioOutput::render(std::int16_t* out, unsigned long frames, double dacTime) {
+    const std::span values(out, static_cast<std::size_t>(frames) * stereo);
+    if (m_paused) {
+        std::fill(values.begin(), values.end(), std::int16_t{0});
+        return paContinue;
+    }
+    OutputQueue::Rendered rendered;
+    {
+        const std::lock_guard lock(m_mutex);
+        rendered = m_queue.render(values, m_volume, dacTime);
+    }
+    for (const BufferId id : rendered.reports) {
+        report(id);
+    }
+    if (rendered.ended) {
+        postCheck();
+    }
+    return paContinue;
 }
 
 } // namespace kalventor::audio

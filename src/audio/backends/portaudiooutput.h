@@ -3,21 +3,23 @@
 #pragma once
 
 #include "audio/audiooutput.h"
+#include "audio/backends/outputqueue.h"
 #include "audio/backends/portaudiosession.h"
 
 #include <QObject>
+#include <QTimer>
 #include <atomic>
-#include <deque>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 namespace kalventor::audio {
 
 /// The sound card through PortAudio: a callback stream at 22050 Hz, 16-bit stereo, that
 /// plays the written buffers back to back and reports each one on the UI thread. A
 /// character is reported a little before its last frame leaves the callback, so the next
-/// one is queued in time and no silence is inserted between characters.
+/// one is queued in time and no silence is inserted between characters; the end of a play
+/// is reported when its last frame has been played (OutputQueue keeps that timing). The
+/// stream runs only while there is something to play.
 class PortAudioOutput final : public QObject, public AudioOutput {
 public:
     /// `session` keeps the audio library initialised while this output lives; without one
@@ -29,6 +31,7 @@ public:
     void close() override;
     int write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) override;
     int reset() override;
+    bool notifyPlayedOut(BufferId id) override;
     void setPaused(bool paused) override { m_paused = paused; }
     void setVolume(double volume) override { m_volume = volume; }
     [[nodiscard]] double volume() const override { return m_volume; }
@@ -41,28 +44,32 @@ public:
 
     /// True when the stream's thread runs with real-time scheduling.
     [[nodiscard]] bool realtimeRequested() const { return m_realtime; }
+    /// True while the stream runs: from a write until what was written has been played.
+    [[nodiscard]] bool streamRunning() const { return m_running; }
 
-    /// Called by the audio library on its thread.
-    int render(std::int16_t* out, unsigned long frames);
+    /// Called by the audio library on its thread: fills `frames` frames whose first one
+    /// reaches the speaker at `dacTime` (seconds on the steady clock).
+    int render(std::int16_t* out, unsigned long frames, double dacTime);
+
+    /// Seconds on the clock render() is given its times on.
+    [[nodiscard]] static double now();
 
 private:
-    struct Queued {
-        std::vector<std::int16_t> values;
-        std::size_t position = 0;
-        BufferId id = 0;
-        BufferKind kind = BufferKind::Character;
-        bool reported = false;
-    };
-
     void report(BufferId id);
-    void reportEarly(unsigned long framesPerCallback);
+    void postCheck();
+    void check();
+    void stopStream();
 
     std::shared_ptr<PortAudioSession> m_session; // first: outlives the stream
     void* m_stream = nullptr;
+    bool m_running = false;
     std::mutex m_mutex;
-    std::deque<Queued> m_queue;
+    OutputQueue m_queue; // guarded by m_mutex
     std::atomic<bool> m_paused = false;
     std::atomic<double> m_volume = 1.0;
+    /// Counts closes: what was posted before one is not delivered after it.
+    std::atomic<unsigned> m_closes = 0;
+    QTimer m_checkTimer;
     CompletionHandler m_handler;
     bool m_realtime = false;
     bool m_lowLatency = false;

@@ -21,8 +21,8 @@ int WavFileAudioOutput::write(std::span<const std::int16_t> values, BufferId id,
     }
     QMetaObject::invokeMethod(
         this,
-        [this, id] {
-            if (m_handler) {
+        [this, id, closes = m_closes] {
+            if (m_handler && closes == m_closes) {
                 m_handler(id);
             }
         },

@@ -19,7 +19,8 @@ public:
 
     /// Writes the header; returns writeFailed when it cannot be written.
     int open(int deviceIndex) override;
-    void close() override {}
+    /// Completions of buffers written before the close are not delivered.
+    void close() override { ++m_closes; }
     int write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) override;
     int reset() override { return 0; }
     void setPaused(bool paused) override { (void)paused; }
@@ -38,6 +39,7 @@ private:
     WavWriter& m_writer;
     CompletionHandler m_handler;
     std::error_code m_error;
+    unsigned m_closes = 0; ///< completions posted before a close are not delivered
 };
 
 } // namespace kalventor::audio
