@@ -115,38 +115,34 @@ void PlaybackArbiter::applyLocks() {
     }
 }
 
-void PlaybackArbiter::setLocked(SharedControl control, bool locked) {
+std::vector<QWidget*> PlaybackArbiter::widgetsOf(SharedControl control) const {
     const shell::SharedControls& c = m_window.controls;
-    const auto wanted = m_wanted.find(control);
-    locked = locked || (wanted != m_wanted.end() && !wanted->second);
     switch (control) {
     case SharedControl::TextBox:
-        c.textBox->setEnabled(!locked);
-        break;
+        return {c.textBox};
     case SharedControl::ReplayText:
-        c.replayText->setEnabled(!locked);
-        break;
+        return {c.replayText};
     case SharedControl::PlayFile:
-        c.playFile->setEnabled(!locked);
-        break;
+        return {c.playFile};
     case SharedControl::ContinueFile:
-        c.continueFile->setEnabled(!locked);
-        break;
+        return {c.continueFile};
     case SharedControl::MessageButtons:
-        for (QAbstractButton* button : c.messageButtons) {
-            button->setEnabled(!locked);
-        }
-        break;
+        return {c.messageButtons.begin(), c.messageButtons.end()};
     case SharedControl::ReferenceLists:
-        for (QWidget* list : c.referenceLists) {
-            list->setEnabled(!locked);
-        }
-        break;
+        return {c.referenceLists.begin(), c.referenceLists.end()};
     case SharedControl::Stop:
-        c.stop->setEnabled(!locked);
-        break;
+        return {c.stop};
     case SharedControl::ModeButtons:
         break; // per button, in applyLocks
+    }
+    return {};
+}
+
+void PlaybackArbiter::setLocked(SharedControl control, bool locked) {
+    const auto wanted = m_wanted.find(control);
+    const bool usable = !locked && (wanted == m_wanted.end() || wanted->second);
+    for (QWidget* widget : widgetsOf(control)) {
+        widget->setEnabled(usable);
     }
 }
 

@@ -87,6 +87,7 @@ private:
     void applyLocks();
     void showStop();
     void setLocked(SharedControl control, bool locked);
+    [[nodiscard]] std::vector<QWidget*> widgetsOf(SharedControl control) const;
 
     audio::PlaybackEngine& m_engine;
     audio::PlaybackSource& m_idleSource;

@@ -15,22 +15,18 @@ namespace kalventor::shell {
 
 namespace {
 
-template <std::size_t N>
-std::array<QAction*, N> actions(const QObject& root, const std::array<const char*, N>& names) {
-    std::array<QAction*, N> found{};
-    for (std::size_t i = 0; i < N; ++i) {
-        found.at(i) = requireChild<QAction>(root, names.at(i));
-    }
-    return found;
-}
-
 template <typename T, std::size_t N>
-std::array<T*, N> widgets(const QObject& root, const std::array<const char*, N>& names) {
+std::array<T*, N> children(const QObject& root, const std::array<const char*, N>& names) {
     std::array<T*, N> found{};
     for (std::size_t i = 0; i < N; ++i) {
         found.at(i) = requireChild<T>(root, names.at(i));
     }
     return found;
+}
+
+template <std::size_t N>
+std::array<QAction*, N> actions(const QObject& root, const std::array<const char*, N>& names) {
+    return children<QAction, N>(root, names);
 }
 
 SharedControls sharedControls(const QObject& w) {
@@ -42,9 +38,9 @@ SharedControls sharedControls(const QObject& w) {
     c.quit = requireChild<QPushButton>(w, "ButtonQuitter");
     c.playFile = requireChild<QAbstractButton>(w, "ButtonPlayFile");
     c.continueFile = requireChild<QAbstractButton>(w, "ButtonContinueFile");
-    c.messageButtons = widgets<QAbstractButton, 6>(
+    c.messageButtons = children<QAbstractButton, 6>(
         w, {"ButtonMsg1", "ButtonMsg2", "ButtonMsg3", "ButtonMsg4", "ButtonMsg5", "ButtonMsg6"});
-    c.referenceLists = widgets<QWidget, 3>(w, {"ListAlphabet", "ListCodeQ", "ListAbreviations"});
+    c.referenceLists = children<QWidget, 3>(w, {"ListAlphabet", "ListCodeQ", "ListAbreviations"});
     return c;
 }
 
@@ -61,9 +57,9 @@ PanelFrames panelFrames(const QObject& w) {
     f.spacing = requireChild<QWidget>(w, "PanelEspace");
     f.soundCard = requireChild<QWidget>(w, "PanelCarteSon");
     f.settingsPanels =
-        widgets<QWidget, 10>(w, {"PanelPort", "PanelChoixRandom", "PanelTextRecord",
-                                 "PanelLocalCharacters", "PanelLocalLesson", "PanelLocalShortcut",
-                                 "PanelMsg", "PanelCarteSon", "PanelEspace", "PanelMaskedText"});
+        children<QWidget, 10>(w, {"PanelPort", "PanelChoixRandom", "PanelTextRecord",
+                                  "PanelLocalCharacters", "PanelLocalLesson", "PanelLocalShortcut",
+                                  "PanelMsg", "PanelCarteSon", "PanelEspace", "PanelMaskedText"});
     return f;
 }
 

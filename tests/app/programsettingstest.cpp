@@ -27,20 +27,12 @@
 
 using kalventor::app::ProgramWiring;
 using kalventor::app::SettingsFolders;
+using kalventor::app::testing::contents;
 using kalventor::app::testing::FileSizeLimit;
+using kalventor::app::testing::putFile;
 using kalventor::app::testing::readTestData;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool putFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 /// Notes the text of every warning the program shows and answers it with OK; the first
 /// one, with `firstAnswer` when one is given.

@@ -15,22 +15,14 @@
 using kalventor::app::Settings;
 using kalventor::app::SettingsFile;
 using kalventor::app::SettingsFormat;
+using kalventor::app::testing::contents;
 using kalventor::app::testing::everyKeyChanged;
 using kalventor::app::testing::FileSizeLimit;
+using kalventor::app::testing::putFile;
 using kalventor::app::testing::withoutRoot;
 using ReadOutcome = SettingsFile::ReadOutcome;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool putFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 Settings changedSpeed(int wpm) {
     Settings settings;

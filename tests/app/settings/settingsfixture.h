@@ -15,6 +15,18 @@
 
 namespace kalventor::app::testing {
 
+/// The whole content of a file, or nothing when it cannot be read.
+inline QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Writes a file whole; false when it could not be.
+inline bool putFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 inline QByteArray readTestData(const QString& name) {
     QFile file(QStringLiteral(SETTINGS_TEST_DATA "/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -15,19 +15,11 @@ using kalventor::app::SettingsFile;
 using kalventor::app::SettingsFolders;
 using kalventor::app::SettingsNotice;
 using kalventor::app::SettingsStore;
+using kalventor::app::testing::contents;
+using kalventor::app::testing::putFile;
 using kalventor::app::testing::withoutRoot;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool putFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 /// How a test folder holds its settings file: "" none, "ok" a file with SPEED=speed,
 /// "unreadable" a folder in the file's place (unreadable even by root).
