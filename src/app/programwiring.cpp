@@ -192,6 +192,8 @@ void ProgramWiring::connectStopAndQuit() {
     hooks.saveSettings = [this] { return saveSettings(); };
     hooks.warn = [this](const QString& text) { m_shell->warn(text); };
     m_lifecycle = std::make_unique<Lifecycle>(*m_engine, std::move(hooks));
+    m_lifecycle->setQuitQuestion(m_shell->texts().quitQuestion);
+    m_lifecycle->setSaveFailedText(m_shell->texts().cantCreateSettings);
     connect(m_form->parts().shared.quit, &QAbstractButton::clicked, m_lifecycle.get(),
             &Lifecycle::ButtonQuitterClick);
     connect(m_form->parts().menus.quit, &QAction::triggered, m_lifecycle.get(),
