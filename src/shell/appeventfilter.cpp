@@ -6,8 +6,7 @@
 
 namespace kalventor::shell {
 
-AppEventFilter::AppEventFilter(QObject* parent, Handler handler)
-    : QObject(parent), m_handler(std::move(handler)) {
+AppEventFilter::AppEventFilter(Handler handler) : m_handler(std::move(handler)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 

@@ -7,14 +7,15 @@
 
 namespace kalventor::shell {
 
-/// Sees every event of the application before its receiver, for as long as its parent lives;
-/// the handler returns true to swallow an event. Kept apart from the window's own filters so
-/// that an event the window watches on one control is not handled twice.
+/// Sees every event of the application before its receiver, for as long as it lives; the
+/// handler returns true to swallow an event. Kept apart from the window's own filters so
+/// that an event the window watches on one control is not handled twice. Its owner destroys
+/// it before anything the handler uses goes.
 class AppEventFilter final : public QObject {
 public:
     using Handler = std::function<bool(QObject* watched, QEvent* event)>;
 
-    AppEventFilter(QObject* parent, Handler handler);
+    explicit AppEventFilter(Handler handler);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

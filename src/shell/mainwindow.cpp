@@ -48,13 +48,16 @@ MainWindow::MainWindow(HelpDispatcher& help, QWidget* parent)
     connectHelp();
     connectStopKey();
     connectDisplayOptions();
-    new AppEventFilter(this, [this](QObject* watched, QEvent* event) { // owned by the window
+    // a member, not a child: it must stop before the window is half destroyed
+    m_appFilter = std::make_unique<AppEventFilter>([this](QObject* watched, QEvent* event) {
         return previewKey(watched, event) || overrideTextBindings(watched, event) ||
                hideHint(watched, event);
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    m_appFilter.reset();
+}
 
 QRadioButton* MainWindow::modeButton(ModeChoice mode) const {
     return modeControls(mode).button;

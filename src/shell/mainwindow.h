@@ -21,6 +21,7 @@ class MainWindow;
 
 namespace kalventor::shell {
 
+class AppEventFilter;
 class HelpDispatcher;
 class MessageDialog;
 
@@ -117,6 +118,7 @@ private:
     QShortcut* m_stopKey = nullptr;
     QPointer<MessageDialog> m_dialog;
     KeyPreview m_keyPreview;
+    std::unique_ptr<AppEventFilter> m_appFilter;
 };
 
 } // namespace kalventor::shell

@@ -323,9 +323,9 @@ private Q_SLOTS:
 
     void controlCharactersAndOverlongValues() {
         const QByteArray huge(1024 * 1024, 'q');
-        const QByteArray file = QByteArray("MSG=a\0b\tc\x7F"
-                                           "d\r\nFUTURE=\x01x\x1B\r\nSPE\0ED=20\r\n",
-                                           45) +
+        static constexpr char withControls[] = "MSG=a\0b\tc\x7F"
+                                               "d\r\nFUTURE=\x01x\x1B\r\nSPE\0ED=20\r\n";
+        const QByteArray file = QByteArray(withControls, sizeof withControls - 1) +
                                 "LISTW=" + huge + "\r\nBHEADER=" + huge + "\r\n";
         const Settings read = SettingsFormat::parse(file);
         QCOMPARE(read.messages.at(0), QStringLiteral("abcd"));
