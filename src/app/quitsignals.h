@@ -27,13 +27,14 @@ public:
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
+    /// Delivers now the signals that arrived since the event loop last looked.
+    void readPending();
+
 Q_SIGNALS:
     /// One of the handled signals arrived; the number of that signal.
     void received(int signalNumber);
 
 private:
-    void readPending();
-
     std::array<int, 2> m_pipe{-1, -1};
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::array<struct sigaction, handled.size()> m_previous{};

@@ -2,16 +2,19 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
-#include <QSocketNotifier>
-#include <csignal>
 #include <functional>
 #include <memory>
+
+namespace kalventor::app {
+class QuitSignals;
+}
 
 namespace kalventor::app::cli {
 
 /// While it lives, SIGINT, SIGTERM and SIGHUP do not end the process but arrive through the
-/// Qt event loop (a signalfd), so that a command can clean up and then end by the same
-/// signal with raiseAgain(). Without a signalfd the signals keep their usual effect.
+/// Qt event loop (the program's QuitSignals), so that a command can clean up and then end by
+/// the same signal with raiseAgain(). A signal that comes after the last look ends the
+/// process when the watch goes, as it would have without it.
 class InterruptWatch {
 public:
     InterruptWatch();
@@ -28,13 +31,12 @@ public:
     [[noreturn]] static void raiseAgain(int signal);
 
 private:
-    void readSignal();
+    void received(int signal);
 
     std::function<void(int)> m_onSignal;
-    sigset_t m_previousMask{};
-    int m_fd = -1;
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::unique_ptr<QuitSignals> m_signals;
     int m_caught = 0;
+    bool m_reported = false; ///< the caught signal was handed to the command
 };
 
 } // namespace kalventor::app::cli
