@@ -14,7 +14,6 @@
 #include "morse/morsetable.h"
 
 #include <QEventLoop>
-#include <QTimer>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -110,11 +109,7 @@ CommandOutcome play(const CliOptions& options, std::ostream& out, std::ostream& 
         err << prefix << feed->error() << "\n";
         return {ExitFailure};
     }
-    // The last character is reported just before it leaves for the speaker.
-    QEventLoop drain;
-    const auto tail = std::chrono::duration_cast<std::chrono::milliseconds>(output.latency());
-    QTimer::singleShot(tail + std::chrono::milliseconds(200), &drain, &QEventLoop::quit);
-    drain.exec();
+    // the end of play is reported once its last frame has been played: nothing to wait for
     return {};
 }
 
