@@ -52,37 +52,38 @@ ControlsWiring::~ControlsWiring() = default;
 
 void ControlsWiring::applySettings(const Settings& settings) {
     audio::SoundControls& controls = m_context.controls;
-    controls.setSpacing({settings.characterSpacing, settings.wordSpacing, settings.fineWordSpacing,
-                         settings.leadingSpaces});
-    controls.setSpeed(settings.speedWpm);
-    controls.setLevel(settings.levelDb);
+    controls.setSpacing({settings.sound.characterSpacing, settings.sound.wordSpacing,
+                         settings.sound.fineWordSpacing, settings.sound.leadingSpaces});
+    controls.setSpeed(settings.sound.speedWpm);
+    controls.setLevel(settings.sound.levelDb);
     // the exam tone ("-1") leaves the pitch slider where it was, at 800 Hz
     constexpr int slidersPitchHz = 800;
-    controls.setTone(settings.examPitch() ? slidersPitchHz : settings.notePitchHz,
-                     settings.examPitch());
-    m_context.soundCard.setDeviceNumbers(settings.outputDevice, settings.inputDevice);
-    m_zoom->setCaseDown(settings.zoomLowerCase);
+    controls.setTone(settings.sound.examPitch() ? slidersPitchHz : settings.sound.notePitchHz,
+                     settings.sound.examPitch());
+    m_context.soundCard.setDeviceNumbers(settings.sound.outputDevice, settings.sound.inputDevice);
+    m_zoom->setCaseDown(settings.window.zoomLowerCase);
     // the zoom window has no place before it is first shown; the window system finds one
-    if (settings.zoomWindowPlace != WindowPlace{-1, -1}) {
-        moveOntoScreens(*m_zoom, {settings.zoomWindowPlace.left, settings.zoomWindowPlace.top});
+    if (settings.window.zoomWindowPlace != WindowPlace{-1, -1}) {
+        moveOntoScreens(
+            *m_zoom, {settings.window.zoomWindowPlace.left, settings.window.zoomWindowPlace.top});
     }
 }
 
 void ControlsWiring::storeSettings(Settings& settings) const {
     const audio::SoundControls& controls = m_context.controls;
-    settings.speedWpm = controls.speed();
-    settings.levelDb = controls.levelDb();
+    settings.sound.speedWpm = controls.speed();
+    settings.sound.levelDb = controls.levelDb();
     const auto& spacing = controls.spacing();
-    settings.characterSpacing = spacing.characters;
-    settings.wordSpacing = spacing.words;
-    settings.fineWordSpacing = spacing.wordsFine;
-    settings.leadingSpaces = spacing.leading;
-    settings.outputDevice = m_context.soundCard.outputNumber();
-    settings.inputDevice = m_context.soundCard.inputNumber();
-    settings.zoomWindowShown = m_context.form.parts().menus.zoom->isChecked();
-    settings.zoomLowerCase = m_zoom->caseDown();
+    settings.sound.characterSpacing = spacing.characters;
+    settings.sound.wordSpacing = spacing.words;
+    settings.sound.fineWordSpacing = spacing.wordsFine;
+    settings.sound.leadingSpaces = spacing.leading;
+    settings.sound.outputDevice = m_context.soundCard.outputNumber();
+    settings.sound.inputDevice = m_context.soundCard.inputNumber();
+    settings.window.zoomWindowShown = m_context.form.parts().menus.zoom->isChecked();
+    settings.window.zoomLowerCase = m_zoom->caseDown();
     if (m_zoom->testAttribute(Qt::WA_WState_Created)) { // it has been shown this run
-        settings.zoomWindowPlace = {m_zoom->y(), m_zoom->x()};
+        settings.window.zoomWindowPlace = {m_zoom->y(), m_zoom->x()};
     }
 }
 

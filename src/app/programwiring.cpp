@@ -40,15 +40,15 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment, QObject* parent)
     m_settings = m_settingsStore.load();
     const auto line = CommandLine::parse(m_env.arguments);
     if (line.language) {
-        m_settings.language = *line.language;
+        m_settings.window.language = *line.language;
     }
     if (line.speed) {
-        m_settings.speedWpm = *line.speed;
+        m_settings.sound.speedWpm = *line.speed;
     }
     createControllers();
     createWindows();
     applySettings();
-    m_openError = m_audio->attach(*m_engine, m_settings.outputDevice);
+    m_openError = m_audio->attach(*m_engine, m_settings.sound.outputDevice);
 }
 
 ProgramWiring::~ProgramWiring() {
@@ -131,16 +131,18 @@ bool ProgramWiring::closeFeaturePanel() {
 }
 
 void ProgramWiring::applySettings() {
-    if (m_settings.mainWindowSize.width > 0 && m_settings.mainWindowSize.height > 0) {
-        m_form->setWindowSize({m_settings.mainWindowSize.width, m_settings.mainWindowSize.height});
+    if (m_settings.window.mainWindowSize.width > 0 && m_settings.window.mainWindowSize.height > 0) {
+        m_form->setWindowSize(
+            {m_settings.window.mainWindowSize.width, m_settings.window.mainWindowSize.height});
     }
-    moveOntoScreens(*m_form, {m_settings.mainWindowPlace.left, m_settings.mainWindowPlace.top});
-    m_form->setLanguageChecked(m_settings.language);
-    m_form->setStayOnTop(m_settings.stayOnTop);
-    m_form->setHintsShown(m_settings.hintsShown);
+    moveOntoScreens(
+        *m_form, {m_settings.window.mainWindowPlace.left, m_settings.window.mainWindowPlace.top});
+    m_form->setLanguageChecked(m_settings.window.language);
+    m_form->setStayOnTop(m_settings.window.stayOnTop);
+    m_form->setHintsShown(m_settings.window.hintsShown);
     // the local characters are in the working table before any feature draws from it
     m_randomMode->pool().setLocalCharacters(
-        training::loadLocalCharacterRows(m_settings.localCharacters, *m_workingTable));
+        training::loadLocalCharacterRows(m_settings.localCharacters.rows, *m_workingTable));
     for (const auto& feature : m_features) {
         feature->applySettings(m_settings);
     }
@@ -156,8 +158,8 @@ const audio::ZoomWindow& ProgramWiring::zoom() const {
 
 void ProgramWiring::start() {
     m_form->show();
-    m_modes->restoreLastChoice(m_settings.lastChoice);
-    if (m_settings.zoomWindowShown) {
+    m_modes->restoreLastChoice(m_settings.window.lastChoice);
+    if (m_settings.window.zoomWindowShown) {
         m_form->parts().menus.zoom->trigger();
     }
     // the warnings wait for their OK: everything restored before them is saved by a quit
@@ -237,12 +239,12 @@ bool ProgramWiring::anythingPlaying() const {
 
 Settings ProgramWiring::currentSettings() const {
     Settings s = m_settings;
-    s.lastChoice = m_modes->lastChoice();
-    s.mainWindowPlace = {m_form->y(), m_form->x()};
-    s.mainWindowSize = {m_form->height(), m_form->width()};
-    s.language = m_form->checkedLanguage();
-    s.stayOnTop = m_form->stayOnTop();
-    s.hintsShown = m_form->hintsShown();
+    s.window.lastChoice = m_modes->lastChoice();
+    s.window.mainWindowPlace = {m_form->y(), m_form->x()};
+    s.window.mainWindowSize = {m_form->height(), m_form->width()};
+    s.window.language = m_form->checkedLanguage();
+    s.window.stayOnTop = m_form->stayOnTop();
+    s.window.hintsShown = m_form->hintsShown();
     for (const auto& feature : m_features) {
         feature->storeSettings(s);
     }

@@ -138,38 +138,40 @@ void RandomWiring::showEntrySheet() {
 
 void RandomWiring::applySettings(const Settings& settings) {
     m_optionMenus->changeSeriesSettings([&settings](RandomSeriesSettings& series) {
-        series.count = settings.randomCount;
-        series.delaySeconds = settings.randomStartDelaySeconds;
-        series.replayOnRightClick = settings.replayRandom;
-        series.enterStops = settings.enterStops;
-        series.closingSound = settings.stopSound;
-        series.entrySheet = settings.alwaysShowSheet;
+        series.count = settings.random.count;
+        series.delaySeconds = settings.random.startDelaySeconds;
+        series.replayOnRightClick = settings.random.replay;
+        series.enterStops = settings.textEntry.enterStops;
+        series.closingSound = settings.sound.stopSound;
+        series.entrySheet = settings.random.alwaysShowSheet;
     });
     m_optionMenus->changeGroupOptions([&settings](GroupOptions& options) {
-        options.applyWordsSetting(settings.groupLength);
-        options.setNonMixed(settings.mixedGroups == MixedGroups::NonMixed);
-        options.setCallsigns(settings.mixedGroups == MixedGroups::CallSigns);
-        options.setLeadingV(settings.addVvvvv);
+        options.applyWordsSetting(settings.random.groupLength);
+        options.setNonMixed(settings.random.mixedGroups == MixedGroups::NonMixed);
+        options.setCallsigns(settings.random.mixedGroups == MixedGroups::CallSigns);
+        options.setLeadingV(settings.random.addVvvvv);
     });
-    m_controller.memo().setLowercase(settings.lowercaseRandom, false);
-    m_randomPanel->setImpairments({settings.randomNoise, settings.randomQsb, settings.randomDrift});
+    m_controller.memo().setLowercase(settings.random.lowerCase, false);
+    m_randomPanel->setImpairments({settings.impairments.randomNoise, settings.impairments.randomQsb,
+                                   settings.impairments.randomDrift});
 
     for (int number = 1; number <= training::LessonBook::lessonCount; ++number) {
-        m_book.setLocalLesson(number, settings.lessons.at(static_cast<std::size_t>(number - 1)));
+        m_book.setLocalLesson(number,
+                              settings.lessons.local.at(static_cast<std::size_t>(number - 1)));
     }
-    m_book.setKochOrder(settings.kochList);
-    m_book.setActiveSet(settings.kochChosen ? training::LessonSetKind::Koch
-                                            : training::LessonSetKind::Local);
-    m_chooser.setPage(settings.lessonPage);
-    if (!settings.chosenCharacters.isEmpty()) {
-        m_chooser.setText(settings.chosenCharacters);
+    m_book.setKochOrder(settings.lessons.kochList);
+    m_book.setActiveSet(settings.lessons.kochChosen ? training::LessonSetKind::Koch
+                                                    : training::LessonSetKind::Local);
+    m_chooser.setPage(settings.lessons.page);
+    if (!settings.lessons.chosenCharacters.isEmpty()) {
+        m_chooser.setText(settings.lessons.chosenCharacters);
     }
     // the chosen characters first: a remembered set other than them replaces them after
     m_chooser.applyAfterStartUp();
     m_lessonPanels->refresh();
-    const auto set = training::characterSetFromSetting(settings.randomSet());
+    const auto set = training::characterSetFromSetting(settings.random.set());
     selectCharacterSet(set && *set != CharacterSet::Chosen ? *set : m_controller.characterSet());
-    if (settings.mixedGroups == MixedGroups::CallSigns) {
+    if (settings.random.mixedGroups == MixedGroups::CallSigns) {
         // applying the chosen characters on the way took the call signs away; the set in
         // force decides whether they stay
         const CharacterSet inForce = m_controller.characterSet();
@@ -181,48 +183,49 @@ void RandomWiring::applySettings(const Settings& settings) {
 
 void RandomWiring::storeSettings(Settings& settings) const {
     const RandomSeriesSettings& series = m_controller.seriesSettings();
-    settings.randomCount = series.count;
-    settings.randomStartDelaySeconds = series.delaySeconds;
-    settings.replayRandom = series.replayOnRightClick;
-    settings.enterStops = series.enterStops;
-    settings.stopSound = series.closingSound;
-    settings.alwaysShowSheet = series.entrySheet;
+    settings.random.count = series.count;
+    settings.random.startDelaySeconds = series.delaySeconds;
+    settings.random.replay = series.replayOnRightClick;
+    settings.textEntry.enterStops = series.enterStops;
+    settings.sound.stopSound = series.closingSound;
+    settings.random.alwaysShowSheet = series.entrySheet;
 
     const GroupOptions& options = m_controller.groupOptions();
-    settings.groupLength = options.wordsSetting();
-    settings.mixedGroups = options.nonMixed()    ? MixedGroups::NonMixed
-                           : options.callsigns() ? MixedGroups::CallSigns
-                                                 : MixedGroups::Off;
-    settings.addVvvvv = options.leadingV();
-    settings.lowercaseRandom = m_controller.memo().lowercase();
+    settings.random.groupLength = options.wordsSetting();
+    settings.random.mixedGroups = options.nonMixed()    ? MixedGroups::NonMixed
+                                  : options.callsigns() ? MixedGroups::CallSigns
+                                                        : MixedGroups::Off;
+    settings.random.addVvvvv = options.leadingV();
+    settings.random.lowerCase = m_controller.memo().lowercase();
     const auto impairments = m_randomPanel->impairments();
-    settings.randomNoise = impairments.noise;
-    settings.randomQsb = impairments.fading;
-    settings.randomDrift = impairments.drift;
+    settings.impairments.randomNoise = impairments.noise;
+    settings.impairments.randomQsb = impairments.fading;
+    settings.impairments.randomDrift = impairments.drift;
 
-    settings.randomSets.clear();
+    settings.random.sets.clear();
     for (std::size_t i = 0; i < menuSets.size(); ++i) {
         if (m_parts.randomMenus.sets.at(i)->isChecked()) {
-            settings.randomSets.append(training::settingValue(menuSets.at(i)));
+            settings.random.sets.append(training::settingValue(menuSets.at(i)));
         }
     }
     if (m_parts.randomMenus.exam->isChecked()) {
-        settings.randomSets.append(examSetValue);
+        settings.random.sets.append(examSetValue);
     }
     if (m_parts.randomMenus.vocabulary->isChecked()) {
-        settings.randomSets.append(vocabularySetValue);
+        settings.random.sets.append(vocabularySetValue);
     }
-    if (settings.randomSets.isEmpty()) {
-        settings.randomSets.append(training::settingValue(m_controller.characterSet()));
+    if (settings.random.sets.isEmpty()) {
+        settings.random.sets.append(training::settingValue(m_controller.characterSet()));
     }
 
-    settings.lessonPage = m_chooser.page();
+    settings.lessons.page = m_chooser.page();
     for (int number = 1; number <= training::LessonBook::lessonCount; ++number) {
-        settings.lessons.at(static_cast<std::size_t>(number - 1)) = m_book.localLesson(number);
+        settings.lessons.local.at(static_cast<std::size_t>(number - 1)) =
+            m_book.localLesson(number);
     }
-    settings.kochList = m_book.kochOrder();
-    settings.kochChosen = m_book.activeSet() == training::LessonSetKind::Koch;
-    settings.chosenCharacters = m_chooser.chosenCharSetting();
+    settings.lessons.kochList = m_book.kochOrder();
+    settings.lessons.kochChosen = m_book.activeSet() == training::LessonSetKind::Koch;
+    settings.lessons.chosenCharacters = m_chooser.chosenCharSetting();
 }
 
 // Menus -----------------------------------------------------------------------------------

@@ -68,7 +68,7 @@ public:
         m_log << m_name + QStringLiteral(" apply");
     }
     void storeSettings(kalventor::app::Settings& settings) const override {
-        settings.randomCount = 777; // what it stores is written
+        settings.random.count = 777; // what it stores is written
         m_log << m_name + QStringLiteral(" store");
     }
     bool closeOpenPanel() override {
@@ -160,7 +160,7 @@ private Q_SLOTS:
         button("ButtonQuitter")->click();
         QCOMPARE(finished.count(), quits ? 1 : 0);
         const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
-        QCOMPARE(saved.speedWpm, quits ? 23 : 12);
+        QCOMPARE(saved.sound.speedWpm, quits ? 23 : 12);
     }
 
     void closingTheDialogCountsAsNo() {
@@ -330,12 +330,12 @@ private Q_SLOTS:
         QVERIFY(kalventor::test::menuItem(window, QStringLiteral("menuStayOnTop"))->isChecked());
         QVERIFY(kalventor::test::menuItem(window, QStringLiteral("MenuHideHints"))->isChecked());
         auto saved = quitAndRead();
-        QCOMPARE(saved.language, QChar(u'F'));
-        QVERIFY(saved.stayOnTop);
-        QVERIFY(!saved.hintsShown);
-        QCOMPARE(saved.mainWindowSize.width, window.width());
-        QCOMPARE(saved.mainWindowSize.height, window.height());
-        QVERIFY(saved.mainWindowSize.width > 0 && saved.mainWindowSize.height > 0);
+        QCOMPARE(saved.window.language, QChar(u'F'));
+        QVERIFY(saved.window.stayOnTop);
+        QVERIFY(!saved.window.hintsShown);
+        QCOMPARE(saved.window.mainWindowSize.width, window.width());
+        QCOMPARE(saved.window.mainWindowSize.height, window.height());
+        QVERIFY(saved.window.mainWindowSize.width > 0 && saved.window.mainWindowSize.height > 0);
 
         m_program.reset();
         start();
@@ -343,9 +343,9 @@ private Q_SLOTS:
         kalventor::test::menuItem(m_program->window(), QStringLiteral("menuStayOnTop"))->trigger();
         kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuHideHints"))->trigger();
         saved = quitAndRead();
-        QCOMPARE(saved.language, QChar(u'D'));
-        QVERIFY(!saved.stayOnTop);
-        QVERIFY(saved.hintsShown);
+        QCOMPARE(saved.window.language, QChar(u'D'));
+        QVERIFY(!saved.window.stayOnTop);
+        QVERIFY(saved.window.hintsShown);
     }
 
     void stopGivesTheFocusBackToTheTextBox() {
@@ -386,7 +386,7 @@ private Q_SLOTS:
         m_program->addFeature(std::make_unique<RecordingFeature>(QStringLiteral("second"), log));
         const auto saved = quitAndRead();
         QCOMPARE(log, (QStringList{"first store", "second store"}));
-        QCOMPARE(saved.randomCount, 777);
+        QCOMPARE(saved.random.count, 777);
     }
 
     void zoomShowsThePlayingCharacter() {

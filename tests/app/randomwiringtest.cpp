@@ -270,7 +270,7 @@ private Q_SLOTS:
 
         Settings stored;
         m_wiring->storeSettings(stored);
-        QCOMPARE(stored.randomSets, QList<int>{9});
+        QCOMPARE(stored.random.sets, QList<int>{9});
 
         item("MenuFigures")->trigger(); // another set plays again
         QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
@@ -469,22 +469,22 @@ private Q_SLOTS:
         QFETCH(QString, chosen);
         QFETCH(QString, caption);
         Settings settings;
-        settings.randomCount = 40;
-        settings.groupLength = groupLength;
-        settings.mixedGroups = static_cast<kalventor::app::MixedGroups>(mixed);
-        settings.addVvvvv = true;
-        settings.randomSets = {set};
-        settings.randomStartDelaySeconds = 3;
-        settings.stopSound = true;
-        settings.enterStops = true;
-        settings.replayRandom = true;
-        settings.alwaysShowSheet = true;
-        settings.lowercaseRandom = true;
-        settings.randomQsb = true;
-        settings.lessonPage = 2;
-        settings.lessons[24] = QStringLiteral("abc");
-        settings.kochList = QStringLiteral("kmr");
-        settings.chosenCharacters = chosen;
+        settings.random.count = 40;
+        settings.random.groupLength = groupLength;
+        settings.random.mixedGroups = static_cast<kalventor::app::MixedGroups>(mixed);
+        settings.random.addVvvvv = true;
+        settings.random.sets = {set};
+        settings.random.startDelaySeconds = 3;
+        settings.sound.stopSound = true;
+        settings.textEntry.enterStops = true;
+        settings.random.replay = true;
+        settings.random.alwaysShowSheet = true;
+        settings.random.lowerCase = true;
+        settings.impairments.randomQsb = true;
+        settings.lessons.page = 2;
+        settings.lessons.local[24] = QStringLiteral("abc");
+        settings.lessons.kochList = QStringLiteral("kmr");
+        settings.lessons.chosenCharacters = chosen;
         m_wiring->applySettings(settings);
 
         QCOMPARE(find<QLabel>("PanelRandomLesson")->text(), caption);

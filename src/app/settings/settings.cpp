@@ -14,7 +14,7 @@ struct DelayStep {
     int ms;
 };
 
-constexpr std::array<DelayStep, Settings::delayStepCount> delaySteps{{
+constexpr std::array<DelayStep, QuizSettings::delayStepCount> delaySteps{{
     {"0.2", 200}, {"0.3", 300},   {"0.4", 400},  {"0.5", 500},   {"0.6", 600},  {"0.7", 700},
     {"0.8", 800}, {"0.9", 900},   {"1", 1000},   {"1.25", 1250}, {"1.5", 1500}, {"1.75", 1750},
     {"2", 2000},  {"2.25", 2250}, {"2.5", 2500}, {"2.75", 2750}, {"3", 3000},   {"4", 4000},
@@ -22,20 +22,21 @@ constexpr std::array<DelayStep, Settings::delayStepCount> delaySteps{{
 }};
 
 const DelayStep& stepAt(int step) {
-    return delaySteps.at(static_cast<std::size_t>(qBound(1, step, Settings::delayStepCount) - 1));
+    return delaySteps.at(
+        static_cast<std::size_t>(qBound(1, step, QuizSettings::delayStepCount) - 1));
 }
 
 } // namespace
 
-int Settings::quizDelayMs() const {
+int QuizSettings::delayMs() const {
     return stepAt(delayStep).ms;
 }
 
-QString Settings::delayStepText(int step) {
+QString QuizSettings::delayStepText(int step) {
     return QString::fromLatin1(stepAt(step).text);
 }
 
-int Settings::delayStepFor(const QString& text) {
+int QuizSettings::delayStepFor(const QString& text) {
     for (std::size_t i = 0; i < delaySteps.size(); ++i) {
         if (text == QLatin1StringView(delaySteps.at(i).text)) {
             return static_cast<int>(i) + 1;
@@ -44,12 +45,12 @@ int Settings::delayStepFor(const QString& text) {
     return 0;
 }
 
-int Settings::userLptAddress() const {
+int TransmitSettings::userLptAddress() const {
     return settingsvalues::parseHex(userLptAddressText).value_or(0);
 }
 
-std::array<QString, Settings::lessonCount> Settings::defaultLessons() {
-    std::array<QString, lessonCount> lessons;
+std::array<QString, settingslimits::lessonCount> LessonSettings::defaultLessons() {
+    std::array<QString, settingslimits::lessonCount> lessons;
     for (std::size_t i = 0; i < lessons.size(); ++i) {
         lessons.at(i) = training::LessonBook::builtInLesson(static_cast<int>(i) + 1);
     }

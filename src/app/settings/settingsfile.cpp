@@ -196,13 +196,13 @@ SettingsFile::ReadResult SettingsFile::read() const {
     result.outcome = ReadOutcome::Read;
     Settings& settings = result.settings;
     settings = SettingsFormat::parse(std::get<QByteArray>(whole));
-    if (!settings.vocabularyFile.isEmpty() && !QFileInfo::exists(settings.vocabularyFile)) {
-        settings.vocabularyFile.clear();
+    if (!settings.vocabulary.file.isEmpty() && !QFileInfo::exists(settings.vocabulary.file)) {
+        settings.vocabulary.file.clear();
     }
     // the vocabulary set cannot be in force without its file
-    if (settings.lastChoice == 4 && settings.randomSet() == 9 &&
-        settings.vocabularyFile.isEmpty()) {
-        settings.randomSets = {6};
+    if (settings.window.lastChoice == 4 && settings.random.set() == 9 &&
+        settings.vocabulary.file.isEmpty()) {
+        settings.random.sets = {6};
     }
     return result;
 }

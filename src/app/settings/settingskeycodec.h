@@ -41,6 +41,31 @@ void finishSettingsRead(Settings& settings, const SettingsReadState& state);
 
 namespace settingscodecs {
 
+/// Where one setting lives: its feature's group inside `Settings`, then the member.
+template <typename Group, typename T> struct Field {
+    Group Settings::*group;
+    T Group::*member;
+    [[nodiscard]] T& of(Settings& s) const { return (s.*group).*member; }
+    [[nodiscard]] const T& of(const Settings& s) const { return (s.*group).*member; }
+};
+
+template <typename Group, typename T>
+constexpr Field<Group, T> at(Group Settings::*group, T Group::*member) {
+    return {group, member};
+}
+
+/// A field of any group, for codecs written once for every group that holds such a value.
+template <typename T> struct AnyField {
+    template <typename Group>
+    AnyField(Field<Group, T> field) // NOLINT(google-explicit-constructor): a field is a field
+        : mutableOf([field](Settings& s) -> T& { return field.of(s); }),
+          constOf([field](const Settings& s) -> const T& { return field.of(s); }) {}
+    std::function<T&(Settings&)> mutableOf;
+    std::function<const T&(const Settings&)> constOf;
+    [[nodiscard]] T& of(Settings& s) const { return mutableOf(s); }
+    [[nodiscard]] const T& of(const Settings& s) const { return constOf(s); }
+};
+
 inline void addLine(QStringList& lines, const QString& key, const QString& value) {
     lines.append(key + u'=' + value);
 }
@@ -58,27 +83,28 @@ struct FlagTexts {
     QString off = QStringLiteral("0"); ///< empty: nothing is written while off
 };
 
-inline SettingsKeyCodec flag(const QString& key, bool Settings::*member,
-                             FlagRead mode = FlagRead::SetOnOn, const FlagTexts& texts = {}) {
+template <typename G>
+SettingsKeyCodec flag(const QString& key, Field<G, bool> member, FlagRead mode = FlagRead::SetOnOn,
+                      const FlagTexts& texts = {}) {
     return {key,
             [member, mode, texts](Settings& s, SettingsReadState&, const QString& value) {
                 if (mode == FlagRead::AnyValueSets ||
                     (mode != FlagRead::ClearOnOff && value == texts.on)) {
-                    s.*member = true;
+                    member.of(s) = true;
                 } else if (mode == FlagRead::SetOrClear ||
                            (mode == FlagRead::ClearOnOff && value == texts.off)) {
-                    s.*member = false;
+                    member.of(s) = false;
                 }
             },
             [key, member, texts](const Settings& s, QStringList& lines) {
-                if (s.*member || !texts.off.isEmpty()) {
-                    addLine(lines, key, s.*member ? texts.on : texts.off);
+                if (member.of(s) || !texts.off.isEmpty()) {
+                    addLine(lines, key, member.of(s) ? texts.on : texts.off);
                 }
             }};
 }
 
 /// A flag written as "1" only while on.
-inline SettingsKeyCodec flagWhenOn(const QString& key, bool Settings::*member) {
+template <typename G> SettingsKeyCodec flagWhenOn(const QString& key, Field<G, bool> member) {
     return flag(key, member, FlagRead::SetOnOn, {QStringLiteral("1"), QString()});
 }
 
@@ -87,27 +113,29 @@ inline std::function<bool(int)> inRange(int low, int high) {
 }
 
 /// An integer taken only when `accept` allows it; any other value leaves the setting alone.
-inline SettingsKeyCodec integer(const QString& key, int Settings::*member,
-                                std::function<bool(int)> accept) {
+template <typename G>
+SettingsKeyCodec integer(const QString& key, Field<G, int> member,
+                         std::function<bool(int)> accept) {
     return {key,
             [member, accept = std::move(accept)](Settings& s, SettingsReadState&,
                                                  const QString& value) {
                 const auto number = settingsvalues::parseInteger(value);
                 if (number && accept(*number)) {
-                    s.*member = *number;
+                    member.of(s) = *number;
                 }
             },
             [key, member](const Settings& s, QStringList& lines) {
-                addLine(lines, key, QString::number(s.*member));
+                addLine(lines, key, QString::number(member.of(s)));
             }};
 }
 
 /// An integer held by a control with a range: out-of-range numbers end up at the nearer end.
-inline SettingsKeyCodec bounded(const QString& key, int Settings::*member, int low, int high) {
+template <typename G>
+SettingsKeyCodec bounded(const QString& key, Field<G, int> member, int low, int high) {
     SettingsKeyCodec codec = integer(key, member, [](int) { return true; });
     codec.read = [member, low, high](Settings& s, SettingsReadState&, const QString& value) {
         if (const auto number = settingsvalues::parseInteger(value)) {
-            s.*member = qBound(low, *number, high);
+            member.of(s) = qBound(low, *number, high);
         }
     };
     return codec;
@@ -115,37 +143,38 @@ inline SettingsKeyCodec bounded(const QString& key, int Settings::*member, int l
 
 /// An integer whose wrong values give `fallback`; a non-number does too when
 /// `nonNumberFallsBack`, otherwise it is ignored.
-inline SettingsKeyCodec withFallback(const QString& key, int Settings::*member,
-                                     const std::function<bool(int)>& accept, int fallback,
-                                     bool nonNumberFallsBack = true) {
+template <typename G>
+SettingsKeyCodec withFallback(const QString& key, Field<G, int> member,
+                              const std::function<bool(int)>& accept, int fallback,
+                              bool nonNumberFallsBack = true) {
     SettingsKeyCodec codec = integer(key, member, [](int) { return true; });
     codec.read = [=](Settings& s, SettingsReadState&, const QString& value) {
         const auto number = settingsvalues::parseInteger(value);
         if (number) {
-            s.*member = accept(*number) ? *number : fallback;
+            member.of(s) = accept(*number) ? *number : fallback;
         } else if (nonNumberFallsBack) {
-            s.*member = fallback;
+            member.of(s) = fallback;
         }
     };
     return codec;
 }
 
 /// One of several fixed texts; any other text leaves the setting alone.
-template <typename T>
-SettingsKeyCodec choice(const QString& key, T Settings::*member,
+template <typename G, typename T>
+SettingsKeyCodec choice(const QString& key, Field<G, T> member,
                         std::vector<std::pair<QString, T>> texts) {
     return {key,
             [member, texts](Settings& s, SettingsReadState&, const QString& value) {
                 for (const auto& [text, option] : texts) {
                     if (value == text) {
-                        s.*member = option;
+                        member.of(s) = option;
                         return;
                     }
                 }
             },
             [key, member, texts](const Settings& s, QStringList& lines) {
                 for (const auto& [text, option] : texts) {
-                    if (s.*member == option) {
+                    if (member.of(s) == option) {
                         addLine(lines, key, text);
                         return;
                     }
@@ -154,15 +183,16 @@ SettingsKeyCodec choice(const QString& key, T Settings::*member,
 }
 
 /// Free text, kept as it stands; written always, or only when not empty.
-inline SettingsKeyCodec text(const QString& key, QString Settings::*member,
-                             bool writtenWhenEmpty = true) {
-    return {key,
-            [member](Settings& s, SettingsReadState&, const QString& value) { s.*member = value; },
-            [key, member, writtenWhenEmpty](const Settings& s, QStringList& lines) {
-                if (writtenWhenEmpty || !(s.*member).isEmpty()) {
-                    addLine(lines, key, s.*member);
-                }
-            }};
+template <typename G>
+SettingsKeyCodec text(const QString& key, Field<G, QString> member, bool writtenWhenEmpty = true) {
+    return {
+        key,
+        [member](Settings& s, SettingsReadState&, const QString& value) { member.of(s) = value; },
+        [key, member, writtenWhenEmpty](const Settings& s, QStringList& lines) {
+            if (writtenWhenEmpty || !member.of(s).isEmpty()) {
+                addLine(lines, key, member.of(s));
+            }
+        }};
 }
 
 } // namespace settingscodecs

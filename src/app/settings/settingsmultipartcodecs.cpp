@@ -44,24 +44,25 @@ QString pair(int first, int second) {
 
 } // namespace
 
-SettingsKeyCodec windowPlace(const QString& key, WindowPlace Settings::*member) {
+SettingsKeyCodec windowPlace(const QString& key, const AnyField<WindowPlace>& member) {
     return {key,
             [member](Settings& s, SettingsReadState&, const QString& value) {
-                readPair((s.*member).top, (s.*member).left, value, BadPart::Ignored,
+                readPair(member.of(s).top, member.of(s).left, value, BadPart::Ignored,
                          windowCoordinates);
             },
             [key, member](const Settings& s, QStringList& lines) {
-                addLine(lines, key, pair((s.*member).top, (s.*member).left));
+                addLine(lines, key, pair(member.of(s).top, member.of(s).left));
             }};
 }
 
-SettingsKeyCodec windowSize(const QString& key, WindowSize Settings::*member, BadPart badPart) {
+SettingsKeyCodec windowSize(const QString& key, const AnyField<WindowSize>& member,
+                            BadPart badPart) {
     return {key,
             [member, badPart](Settings& s, SettingsReadState&, const QString& value) {
-                readPair((s.*member).height, (s.*member).width, value, badPart, windowLengths);
+                readPair(member.of(s).height, member.of(s).width, value, badPart, windowLengths);
             },
             [key, member](const Settings& s, QStringList& lines) {
-                addLine(lines, key, pair((s.*member).height, (s.*member).width));
+                addLine(lines, key, pair(member.of(s).height, member.of(s).width));
             }};
 }
 
@@ -71,9 +72,9 @@ SettingsKeyCodec driftRange() {
                 const auto parts = QStringView(value).split(u',');
                 // the ranges of the drift window's three arrows
                 const std::array<std::pair<int*, Range>, 3> targets{{
-                    {&s.drift.amount, {0, 50}},
-                    {&s.drift.upperHz, {800, 1500}},
-                    {&s.drift.lowerHz, {100, 800}},
+                    {&s.impairments.drift.amount, {0, 50}},
+                    {&s.impairments.drift.upperHz, {800, 1500}},
+                    {&s.impairments.drift.lowerHz, {100, 800}},
                 }};
                 for (std::size_t i = 0;
                      i < targets.size() && i < static_cast<std::size_t>(parts.size()); ++i) {
@@ -83,8 +84,8 @@ SettingsKeyCodec driftRange() {
             },
             [](const Settings& s, QStringList& lines) {
                 addLine(lines, QStringLiteral("DRIFT"),
-                        pair(s.drift.amount, s.drift.upperHz) + u',' +
-                            QString::number(s.drift.lowerHz));
+                        pair(s.impairments.drift.amount, s.impairments.drift.upperHz) + u',' +
+                            QString::number(s.impairments.drift.lowerHz));
             }};
 }
 
@@ -96,15 +97,15 @@ SettingsKeyCodec randomSets() {
                     return;
                 }
                 if (!state.randomSeen) {
-                    s.randomSets.clear();
+                    s.random.sets.clear();
                     state.randomSeen = true;
                 }
                 // the last line names the set in force
-                s.randomSets.removeAll(*set);
-                s.randomSets.append(*set);
+                s.random.sets.removeAll(*set);
+                s.random.sets.append(*set);
             },
             [](const Settings& s, QStringList& lines) {
-                for (const int set : s.randomSets) {
+                for (const int set : s.random.sets) {
                     addLine(lines, QStringLiteral("RANDOM"), QString::number(set));
                 }
             }};
@@ -118,10 +119,11 @@ SettingsKeyCodec shortcuts() {
                 }
                 ++state.shortcutLines;
                 const QChar character = value.isEmpty() ? QChar() : value.at(0);
-                s.shortcuts.append({character, value.mid(1).left(Settings::shortcutTextLength)});
+                s.textEntry.shortcuts.append(
+                    {character, value.mid(1).left(Settings::shortcutTextLength)});
             },
             [](const Settings& s, QStringList& lines) {
-                for (const Shortcut& shortcut : s.shortcuts) {
+                for (const Shortcut& shortcut : s.textEntry.shortcuts) {
                     if (!shortcut.character.isNull() && !shortcut.text.isEmpty()) {
                         addLine(lines, QStringLiteral("SHORTCUT"),
                                 shortcut.character + shortcut.text);
@@ -135,11 +137,11 @@ SettingsKeyCodec messages() {
             [](Settings& s, SettingsReadState& state, const QString& value) {
                 // an empty message is never written, so it takes no place when read either
                 if (!value.isEmpty() && state.messageLines < Settings::messageCount) {
-                    s.messages.at(static_cast<std::size_t>(state.messageLines++)) = value;
+                    s.messages.texts.at(static_cast<std::size_t>(state.messageLines++)) = value;
                 }
             },
             [](const Settings& s, QStringList& lines) {
-                for (const QString& message : s.messages) {
+                for (const QString& message : s.messages.texts) {
                     if (!message.isEmpty()) {
                         addLine(lines, QStringLiteral("MSG"), message);
                     }
@@ -162,12 +164,12 @@ SettingsKeyCodec lessons() {
                 // written, so taking one would not survive the next start either
                 const QString lesson = training::LessonBook::normalizedLesson(value.left(mark));
                 if (!training::LessonBook::isEmptyLesson(lesson)) {
-                    s.lessons.at(static_cast<std::size_t>(*number - 1)) = lesson;
+                    s.lessons.local.at(static_cast<std::size_t>(*number - 1)) = lesson;
                 }
             },
             [](const Settings& s, QStringList& lines) {
-                for (std::size_t i = 0; i < s.lessons.size(); ++i) {
-                    const QString& lesson = s.lessons.at(i);
+                for (std::size_t i = 0; i < s.lessons.local.size(); ++i) {
+                    const QString& lesson = s.lessons.local.at(i);
                     if (!lesson.isEmpty() && !lesson.startsWith(u' ')) {
                         addLine(lines, QStringLiteral("LESSON"),
                                 lesson + QStringLiteral(" #") + QString::number(i + 1));
@@ -185,10 +187,10 @@ SettingsKeyCodec localCharacters() {
                     return;
                 }
                 ++state.localCharacterLines;
-                s.localCharacters.append(value.left(Settings::localCharacterRowLength));
+                s.localCharacters.rows.append(value.left(Settings::localCharacterRowLength));
             },
             [](const Settings& s, QStringList& lines) {
-                for (const QString& row : s.localCharacters) {
+                for (const QString& row : s.localCharacters.rows) {
                     addLine(lines, QStringLiteral("LOCAL_CHAR"), row);
                 }
             }};

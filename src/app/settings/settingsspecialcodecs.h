@@ -24,8 +24,9 @@ SettingsKeyCodec beaconMessage(int index);
 
 /// How a part of a "a,b" value that is not a number is taken.
 enum class BadPart { Ignored, Zero };
-SettingsKeyCodec windowPlace(const QString& key, WindowPlace Settings::*member);
-SettingsKeyCodec windowSize(const QString& key, WindowSize Settings::*member, BadPart badPart);
+SettingsKeyCodec windowPlace(const QString& key, const AnyField<WindowPlace>& member);
+SettingsKeyCodec windowSize(const QString& key, const AnyField<WindowSize>& member,
+                            BadPart badPart);
 SettingsKeyCodec driftRange();
 
 // Keys that repeat, one line per entry.

@@ -26,7 +26,7 @@ namespace {
 
 Settings changedSpeed(int wpm) {
     Settings settings;
-    settings.speedWpm = wpm;
+    settings.sound.speedWpm = wpm;
     return settings;
 }
 
@@ -81,7 +81,7 @@ private Q_SLOTS:
         const SettingsFile::ReadResult read = file.read();
         QCOMPARE(read.outcome, outcome);
         QCOMPARE(read.errorText(), reason);
-        QCOMPARE(read.settings.speedWpm, make == QLatin1StringView("link") ? 20 : 12);
+        QCOMPARE(read.settings.sound.speedWpm, make == QLatin1StringView("link") ? 20 : 12);
     }
 
     void fileWithoutReadPermissionIsUnreadable() {
@@ -99,7 +99,7 @@ private Q_SLOTS:
     void writtenFileReadsBack() {
         const SettingsFile file(m_dir->path());
         Settings settings = everyKeyChanged();
-        settings.vocabularyFile.clear(); // kept only while the file exists
+        settings.vocabulary.file.clear(); // kept only while the file exists
         QVERIFY(file.write(settings));
         QCOMPARE(contents(file.path()), SettingsFormat::serialize(settings));
         QCOMPARE(file.read().outcome, ReadOutcome::Read);
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QVERIFY(putFile(file.newFilePath(), "half a file"));
         QFile::setPermissions(file.newFilePath(), QFile::ReadOwner);
         QVERIFY(file.write(changedSpeed(30)));
-        QCOMPARE(file.read().settings.speedWpm, 30);
+        QCOMPARE(file.read().settings.sound.speedWpm, 30);
     }
 
     void failureBeforeReplaceKeepsThePreviousFile() {
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(QStringLiteral("dotfiles/kalventor.ini"),
                             m_dir->filePath(QStringLiteral("second.ini"))));
         QVERIFY(QFile::link(linkText, file.path()));
-        QCOMPARE(file.read().settings.speedWpm, targetExists ? 20 : 12);
+        QCOMPARE(file.read().settings.sound.speedWpm, targetExists ? 20 : 12);
 
         QCOMPARE(file.targetPath(), target);
         QCOMPARE(file.newFilePath(), m_dir->filePath(QStringLiteral("dotfiles/kalventor.~in")));
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(newFileBesideTarget);
         QVERIFY(QFileInfo(file.path()).isSymLink());
         QCOMPARE(contents(target), SettingsFormat::serialize(changedSpeed(30)));
-        QCOMPARE(file.read().settings.speedWpm, 30);
+        QCOMPARE(file.read().settings.sound.speedWpm, 30);
         QVERIFY(!QFile::exists(file.newFilePath()));
     }
 
@@ -217,16 +217,16 @@ private Q_SLOTS:
         const SettingsFile file(m_dir->path());
         const QString words = m_dir->filePath(QString::fromUtf8("mots été.txt"));
         Settings settings;
-        settings.lastChoice = 4;
-        settings.randomSets = {9};
-        settings.vocabularyFile = words;
+        settings.window.lastChoice = 4;
+        settings.random.sets = {9};
+        settings.vocabulary.file = words;
         QVERIFY(file.write(settings));
 
-        QCOMPARE(file.read().settings.vocabularyFile, QString());
-        QCOMPARE(file.read().settings.randomSet(), 6);
+        QCOMPARE(file.read().settings.vocabulary.file, QString());
+        QCOMPARE(file.read().settings.random.set(), 6);
         QVERIFY(putFile(words, "qrl\r\n"));
-        QCOMPARE(file.read().settings.vocabularyFile, words);
-        QCOMPARE(file.read().settings.randomSet(), 9);
+        QCOMPARE(file.read().settings.vocabulary.file, words);
+        QCOMPARE(file.read().settings.random.set(), 9);
     }
 
 private:

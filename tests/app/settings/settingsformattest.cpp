@@ -84,15 +84,15 @@ private Q_SLOTS:
     void windows1252CharactersAreSingleBytes() {
         const Settings read =
             SettingsFormat::parse("LOCAL_CHAR= \xE9  ..-..  e\r\nLISTW=/tmp/\xE9t\xE9.txt\r\n");
-        QCOMPARE(read.localCharacters, QStringList{QString::fromUtf8(" é  ..-..  e")});
-        QCOMPARE(read.vocabularyFile, QString::fromUtf8("/tmp/été.txt"));
+        QCOMPARE(read.localCharacters.rows, QStringList{QString::fromUtf8(" é  ..-..  e")});
+        QCOMPARE(read.vocabulary.file, QString::fromUtf8("/tmp/été.txt"));
         const QByteArray written = SettingsFormat::serialize(read);
         QVERIFY(written.contains("\r\nLOCAL_CHAR= \xE9  ..-..  e\r\n"));
         QVERIFY(written.contains("\r\nLISTW=/tmp/\xE9t\xE9.txt\r\n"));
         QVERIFY(written.contains("\r\nMASKED_CHAR=\xFF\xFF\r\n"));
 
         Settings unrepresentable;
-        unrepresentable.messages.at(0) = QString::fromUtf8("Ω 😀");
+        unrepresentable.messages.texts.at(0) = QString::fromUtf8("Ω 😀");
         QVERIFY(SettingsFormat::serialize(unrepresentable).contains("\r\nMSG=? ?\r\n"));
     }
 
@@ -111,8 +111,8 @@ private Q_SLOTS:
     void lineEndsAndByteOrderMarks() {
         QFETCH(QByteArray, file);
         const Settings read = SettingsFormat::parse(file);
-        QCOMPARE(read.speedWpm, 20);
-        QCOMPARE(read.messages.at(0), QString::fromUtf8("été"));
+        QCOMPARE(read.sound.speedWpm, 20);
+        QCOMPARE(read.messages.texts.at(0), QString::fromUtf8("été"));
     }
 
     void valuesAreReadLineByLine_data() {
@@ -233,29 +233,30 @@ private Q_SLOTS:
         }
         file += "LESSON=ABC #21\r\nLESSON=B #5\r\nLESSON= #7\r\n";
         const Settings read = SettingsFormat::parse(file);
-        QCOMPARE(read.shortcuts.size(), Settings::maxShortcuts);
-        QCOMPARE(read.shortcuts.last().character, QChar(u'Z'));
-        QCOMPARE(read.localCharacters.size(), Settings::maxLocalCharacters);
-        QCOMPARE(read.messages.back(), QStringLiteral("m6"));
-        QCOMPARE(read.lessons.at(20), QStringLiteral("abc"));
-        QCOMPARE(read.lessons.at(4), QStringLiteral("b"));
-        QCOMPARE(read.lessons.at(6), Settings{}.lessons.at(6)); // a lesson needs characters
+        QCOMPARE(read.textEntry.shortcuts.size(), Settings::maxShortcuts);
+        QCOMPARE(read.textEntry.shortcuts.last().character, QChar(u'Z'));
+        QCOMPARE(read.localCharacters.rows.size(), Settings::maxLocalCharacters);
+        QCOMPARE(read.messages.texts.back(), QStringLiteral("m6"));
+        QCOMPARE(read.lessons.local.at(20), QStringLiteral("abc"));
+        QCOMPARE(read.lessons.local.at(4), QStringLiteral("b"));
+        QCOMPARE(read.lessons.local.at(6),
+                 Settings{}.lessons.local.at(6)); // a lesson needs characters
     }
 
     void emptyMessagesMoveUp() {
         Settings settings;
-        settings.messages = {QStringLiteral("one"), QString(), QStringLiteral("three")};
+        settings.messages.texts = {QStringLiteral("one"), QString(), QStringLiteral("three")};
         const Settings read = SettingsFormat::parse(SettingsFormat::serialize(settings));
-        QCOMPARE(read.messages.at(1), QStringLiteral("three"));
-        QCOMPARE(read.messages.at(2), QString());
+        QCOMPARE(read.messages.texts.at(1), QStringLiteral("three"));
+        QCOMPARE(read.messages.texts.at(2), QString());
     }
 
     void lineBreakInAValueStartsNoLine() {
         Settings settings;
-        settings.messages.at(0) = QStringLiteral("a\r\nSPEED=70");
+        settings.messages.texts.at(0) = QStringLiteral("a\r\nSPEED=70");
         const Settings read = SettingsFormat::parse(SettingsFormat::serialize(settings));
-        QCOMPARE(read.speedWpm, 12);
-        QCOMPARE(read.messages.at(0), QStringLiteral("a  SPEED=70"));
+        QCOMPARE(read.sound.speedWpm, 12);
+        QCOMPARE(read.messages.texts.at(0), QStringLiteral("a  SPEED=70"));
     }
 
     // lessons are read as the lesson book holds them, so that the file and the book agree
@@ -282,18 +283,18 @@ private Q_SLOTS:
         const Settings read = SettingsFormat::parse("LESSON=" + value.toLatin1());
         Settings expected;
         if (number != 0) {
-            expected.lessons.at(static_cast<std::size_t>(number - 1)) = lesson;
+            expected.lessons.local.at(static_cast<std::size_t>(number - 1)) = lesson;
         }
-        QCOMPARE(read.lessons, expected.lessons);
-        for (const QString& stored : read.lessons) {
+        QCOMPARE(read.lessons.local, expected.lessons.local);
+        for (const QString& stored : read.lessons.local) {
             QCOMPARE(LessonBook::normalizedLesson(stored), stored);
         }
     }
 
     void lessonLinesAreWrittenInLessonOrder() {
         Settings settings;
-        settings.lessons.at(1) = LessonBook::emptyLesson();
-        settings.lessons.at(44) = QStringLiteral("xyz");
+        settings.lessons.local.at(1) = LessonBook::emptyLesson();
+        settings.lessons.local.at(44) = QStringLiteral("xyz");
         const QByteArrayList lines = writtenLines(settings, "LESSON").split('|');
         QCOMPARE(lines.size(), 20);
         QCOMPARE(lines.first(), QByteArray("LESSON=endx0 #1"));
@@ -312,7 +313,7 @@ private Q_SLOTS:
             kept += i < Settings::maxUnknownLines - 3 ? line : QByteArray();
         }
         const Settings read = SettingsFormat::parse(file);
-        QCOMPARE(read.speedWpm, 20);
+        QCOMPARE(read.sound.speedWpm, 20);
         QCOMPARE(read.unknownLines.size(), Settings::maxUnknownLines);
         const QByteArray written = SettingsFormat::serialize(read);
         QVERIFY(written.endsWith("\r\nLOCAL_CHAR= \xE9  ..-..  e\r\n" + kept) ||
@@ -328,10 +329,10 @@ private Q_SLOTS:
         const QByteArray file = QByteArray(withControls, sizeof withControls - 1) +
                                 "LISTW=" + huge + "\r\nBHEADER=" + huge + "\r\n";
         const Settings read = SettingsFormat::parse(file);
-        QCOMPARE(read.messages.at(0), QStringLiteral("abcd"));
+        QCOMPARE(read.messages.texts.at(0), QStringLiteral("abcd"));
         QCOMPARE(read.unknownLines, QStringList{QStringLiteral("FUTURE=x")});
-        QCOMPARE(read.speedWpm, 20);
-        QCOMPARE(read.beaconHeader.size(), Settings::maxValueLength);
+        QCOMPARE(read.sound.speedWpm, 20);
+        QCOMPARE(read.beacon.header.size(), Settings::maxValueLength);
         const QByteArray written = SettingsFormat::serialize(read);
         QVERIFY(written.size() < 3 * Settings::maxValueLength);
         for (const QByteArray& line : fileLines(written)) {
@@ -341,7 +342,7 @@ private Q_SLOTS:
         }
         // nor does a value set by the program put one in the file
         Settings typed;
-        typed.messages.at(0) = QStringLiteral("a\tb\u0000c");
+        typed.messages.texts.at(0) = QStringLiteral("a\tb\u0000c");
         QVERIFY(SettingsFormat::serialize(typed).contains("\r\nMSG=abc\r\n"));
     }
 
@@ -403,7 +404,7 @@ private Q_SLOTS:
         for (qsizetype cut = 0; cut < file.size(); ++cut) {
             Settings read = SettingsFormat::parse(file.left(cut));
             if (cut > file.indexOf("\r\nSPACE=")) {
-                QCOMPARE(read.speedWpm, 25);
+                QCOMPARE(read.sound.speedWpm, 25);
             }
             if (cut > lastLine) {
                 // only the line that was cut may differ

@@ -36,7 +36,7 @@ bool makeFile(const QString& folder, const QString& kind, int speed) {
 
 Settings changedSpeed(int wpm) {
     Settings settings;
-    settings.speedWpm = wpm;
+    settings.sound.speedWpm = wpm;
     return settings;
 }
 
@@ -110,7 +110,7 @@ private Q_SLOTS:
         const QString userPath = SettingsFile(m_user).path();
 
         SettingsStore store({m_program, programWritable, m_user});
-        QCOMPARE(store.load().speedWpm, speed);
+        QCOMPARE(store.load().sound.speedWpm, speed);
         QStringList notices;
         for (const SettingsNotice& told : store.notices()) {
             notices.append(told.text);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         const QByteArray programBefore = contents(programPath);
         QCOMPARE(store.save(changedSpeed(40)), std::nullopt);
         if (!expectedFolder.isEmpty()) {
-            QCOMPARE(SettingsFile(expectedFolder).read().settings.speedWpm, 40);
+            QCOMPARE(SettingsFile(expectedFolder).read().settings.sound.speedWpm, 40);
         }
         if (expectedFolder != m_program) {
             QCOMPARE(contents(programPath), programBefore);
