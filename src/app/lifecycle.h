@@ -42,7 +42,7 @@ public:
 
     void ButtonQuitterClick();
     void MenuOutilsQuitClick();
-    [[nodiscard]] bool finProgramme() const { return m_ending; }
+    [[nodiscard]] bool ending() const { return m_ending; }
 
     void setQuitQuestion(const QString& text) { m_question = text; }
     /// The first line of the save failure warning; the file and the reason follow it.

@@ -166,7 +166,7 @@ void ProgramWiring::start() {
     // (or the end of the session) that comes while they wait, and that quit ends them
     QStringList warnings;
     for (const SettingsNotice& notice : m_settingsStore.notices()) {
-        warnings.append(notice.text);
+        warnings.append(notice.text(m_shell->texts()));
     }
     if (m_openError) {
         warnings.append(QStringLiteral("Err %1 : %2")
@@ -174,7 +174,7 @@ void ProgramWiring::start() {
                             .arg(m_shell->texts().cantOpenSoundCard));
     }
     for (const QString& warning : warnings) {
-        if (m_lifecycle->finProgramme()) {
+        if (m_lifecycle->ending()) {
             return;
         }
         m_shell->warn(warning);
@@ -210,11 +210,10 @@ void ProgramWiring::connectStopAndQuit() {
 void ProgramWiring::connectSources() {
     connect(m_engine.get(), &audio::PlaybackEngine::deviceError, this,
             [this](int error, audio::DeviceStep step) {
-                const QString text = step == audio::DeviceStep::Write
-                                         ? QStringLiteral("Ecriture Carte Son StartClick")
-                                     : step == audio::DeviceStep::Reset
-                                         ? QStringLiteral("WaveOutReset")
-                                         : m_shell->texts().cantOpenSoundCard;
+                const QString text =
+                    step == audio::DeviceStep::Write   ? m_shell->texts().soundCardWriteFailed
+                    : step == audio::DeviceStep::Reset ? m_shell->texts().soundCardResetFailed
+                                                       : m_shell->texts().cantOpenSoundCard;
                 m_shell->warn(QStringLiteral("Err %1 : %2").arg(error).arg(text));
             });
 }

@@ -48,7 +48,7 @@ void PlaybackEngine::setOutput(AudioOutput* output, bool noSound) {
         completeLater(m_playedOutId);
     }
     m_output = output;
-    m_sansSon = noSound;
+    m_noSound = noSound;
     if (m_output != nullptr) {
         m_output->setCompletionHandler([this](BufferId id) { WomDone(id); });
     }
@@ -145,13 +145,13 @@ void PlaybackEngine::startOnce() {
         WomDone(noBuffer);
         return;
     }
-    m_caractereMorse = m_table.code(c).substr(0, KeyingSchedule::maxElements);
+    m_currentCode = m_table.code(c).substr(0, KeyingSchedule::maxElements);
     if (m_quickGeneration) {
         m_headOnDevice = true;
         WomDone(noBuffer);
         return;
     }
-    Q_EMIT characterStarted(c, QString::fromLatin1(m_caractereMorse.c_str()));
+    Q_EMIT characterStarted(c, QString::fromLatin1(m_currentCode.c_str()));
 
     const auto timing = morse::ElementTiming::compute(m_timing.wpm, m_timing.weight);
     fillTimingEntries(timing);
@@ -187,7 +187,7 @@ std::size_t PlaybackEngine::synthesizeHead(std::uint8_t c, const morse::ElementT
     } else {
         m_leadingSilenceSent = false;
         request.impairments = m_source->impairmentsFor(true);
-        request.code = m_caractereMorse;
+        request.code = m_currentCode;
         request.silenceGaps = characterSilenceGaps();
         fillElementEntries(timing);
     }
@@ -214,7 +214,7 @@ void PlaybackEngine::fillElementEntries(const morse::ElementTiming& timing) {
     const auto dotMs = morse::ElementTiming::framesToMs(timing.dotFrames);
     const auto gapMs = morse::ElementTiming::framesToMs(timing.gapFrames);
     int k = 0;
-    for (const char sign : m_caractereMorse) {
+    for (const char sign : m_currentCode) {
         ++k;
         e.at(KeyingSchedule::keyDownEntry(k)) = sign == '-' ? dashMs : dotMs;
         e.at(KeyingSchedule::keyDownEntry(k) + 1) = -gapMs;
@@ -333,7 +333,7 @@ void PlaybackEngine::ButtonStopClick() {
 }
 
 void PlaybackEngine::playSound(std::span<const std::int16_t> values) {
-    if (m_output == nullptr || m_sansSon || m_quitting) {
+    if (m_output == nullptr || m_noSound || m_quitting) {
         return;
     }
     // Its own id: its completion is not the current character's and changes nothing.

@@ -50,7 +50,7 @@ public:
     /// nothing more: a character still on it counts as played (on the next turn of the event
     /// loop) and the queue goes on on the new device.
     void setOutput(AudioOutput* output, bool noSound);
-    [[nodiscard]] bool noSound() const { return m_sansSon; }
+    [[nodiscard]] bool noSound() const { return m_noSound; }
     void setSource(PlaybackSource* source);
     void setTransmitKeying(TransmitKeying* keying);
 
@@ -79,7 +79,7 @@ public:
     [[nodiscard]] bool deviceIdle() const { return m_deviceIdle; }
     [[nodiscard]] bool leadingSilenceSent() const { return m_leadingSilenceSent; }
     [[nodiscard]] const KeyingSchedule& keyingSchedule() const { return m_schedule; }
-    [[nodiscard]] const std::string& caractereMorse() const { return m_caractereMorse; }
+    [[nodiscard]] const std::string& currentCode() const { return m_currentCode; }
 
     /// Characters are consumed without sound (quick generation of a random series).
     void setQuickGeneration(bool on) { m_quickGeneration = on; }
@@ -142,13 +142,13 @@ private:
     long double m_gain;
 
     PlayQueue m_queue;
-    std::string m_caractereMorse = "..--..";
+    std::string m_currentCode = "..--..";
     KeyingSchedule m_schedule;
     BufferId m_nextId = 1;
     BufferId m_currentId = 0;
     BufferId m_playedOutId = 0; ///< the end of play waits for the device to report this
 
-    bool m_sansSon = false;
+    bool m_noSound = false;
     bool m_deviceIdle = true;
     bool m_forcedDone = false;
     bool m_quitting = false;

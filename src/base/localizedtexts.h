@@ -57,6 +57,17 @@ struct LocalizedTexts {
         QStringLiteral("This character has already a built-in Morse "
                        "code. Do you confirm the creation as shortcut ?");
     QString cantCreateSettings = QStringLiteral("Can't create kalventor.ini !");
+    /// %1 the file, %2 the system's reason, %3 one of the two texts below
+    QString cantReadSettings = QStringLiteral("Can't read kalventor.ini !\n%1: %2\n%3");
+    QString defaultSettingsNotSaved =
+        QStringLiteral("The default settings are used and will not be saved.");
+    QString defaultSettingsSavedIn =
+        QStringLiteral("The default settings are used and will be saved in %1.");
+    QString settingsFromProgramFolder =
+        QStringLiteral("The settings come from %1, whose folder is read-only.\n"
+                       "They will be saved in %2.");
+    QString soundCardWriteFailed = QStringLiteral("Ecriture Carte Son StartClick");
+    QString soundCardResetFailed = QStringLiteral("WaveOutReset");
     QString yes = QStringLiteral("Yes");
     QString no = QStringLiteral("No");
 

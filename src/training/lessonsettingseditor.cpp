@@ -58,13 +58,13 @@ bool LessonSettingsEditor::ButtonLocalLessonEnterClick() {
     return true;
 }
 
-void LessonSettingsEditor::editkochlistChange(const QString& order) {
+void LessonSettingsEditor::changeKochOrder(const QString& order) {
     m_kochEdited = true;
     m_book.setKochOrder(order);
 }
 
 void LessonSettingsEditor::BitBtnDefaultKochClick() {
-    editkochlistChange(LessonBook::defaultKochOrder());
+    changeKochOrder(LessonBook::defaultKochOrder());
 }
 
 void LessonSettingsEditor::setKochChecked(bool koch) {

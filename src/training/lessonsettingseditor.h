@@ -36,7 +36,7 @@ public:
     bool ButtonLocalLessonEnterClick();
 
     /// A change of the Koch order field (editkochlist).
-    void editkochlistChange(const QString& order);
+    void changeKochOrder(const QString& order);
     void BitBtnDefaultKochClick();
     [[nodiscard]] bool kochChecked() const { return m_book.activeSet() == LessonSetKind::Koch; }
     /// CheckBoxKOCH checked (or CheckBoxLOCAL unchecked) for `koch`; the other follows.

@@ -56,7 +56,7 @@ private Q_SLOTS:
         lifecycle.MenuOutilsQuitClick();
         QCOMPARE(m_calls.join(' '), QStringLiteral("timers ports save"));
         QCOMPARE(finished.count(), 1);
-        QVERIFY(lifecycle.finProgramme());
+        QVERIFY(lifecycle.ending());
         lifecycle.MenuOutilsQuitClick(); // a second close finds the program ending
         QCOMPARE(finished.count(), 1);
     }

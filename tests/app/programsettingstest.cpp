@@ -143,7 +143,7 @@ private Q_SLOTS:
         start(m_dir->path());
         QCOMPARE(warnings.texts.size(), 1);
         QVERIFY(!m_program->dialog().isVisible());
-        QVERIFY(m_program->lifecycle().finProgramme());
+        QVERIFY(m_program->lifecycle().ending());
     }
 
     void failedSaveShowsTheFileAndTheReason() {

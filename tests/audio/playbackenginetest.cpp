@@ -302,7 +302,7 @@ private Q_SLOTS:
         m_engine->setTransmitKeying(&keying);
         m_engine->enqueue("\xE9");
         m_engine->StartClick();
-        QCOMPARE(m_engine->caractereMorse().size(), std::size_t(KeyingSchedule::maxElements));
+        QCOMPARE(m_engine->currentCode().size(), std::size_t(KeyingSchedule::maxElements));
         QCOMPARE(m_engine->keyingSchedule().entries.back(), 0);
         QCOMPARE(frames(m_output->written[0]), std::size_t(15 * (dash12 + gap12) + 2 * gap12));
         m_engine->setTransmitKeying(nullptr);

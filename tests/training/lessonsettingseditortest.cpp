@@ -80,7 +80,7 @@ private Q_SLOTS:
 
     void exitWithKochAndAnEmptyOrderStaysOpen() {
         m_editor->setKochChecked(true);
-        m_editor->editkochlistChange(QStringLiteral("  "));
+        m_editor->changeKochOrder(QStringLiteral("  "));
         QVERIFY(!m_editor->ButtonLocalLessonExitClick());
         QVERIFY(m_editor->isOpen());
     }
@@ -115,7 +115,7 @@ private Q_SLOTS:
         m_editor->EditCaractereLessonChange(QStringLiteral("abc"));
         m_editor->ButtonLocalLessonEnterClick();
         m_editor->setKochChecked(true);
-        m_editor->editkochlistChange(QStringLiteral("xyz"));
+        m_editor->changeKochOrder(QStringLiteral("xyz"));
         m_editor->BitBtnCancelKOCHClick();
         QVERIFY(!m_editor->kochChecked());
         QCOMPARE(m_book.kochOrder(), LessonBook::defaultKochOrder());
@@ -125,7 +125,7 @@ private Q_SLOTS:
     }
 
     void defaultKochOrderButton() {
-        m_editor->editkochlistChange(QStringLiteral("ab"));
+        m_editor->changeKochOrder(QStringLiteral("ab"));
         m_editor->BitBtnDefaultKochClick();
         QCOMPARE(m_book.kochOrder(), LessonBook::defaultKochOrder());
         QCOMPARE(m_book.kochLesson(42).size(), 43);

@@ -11,6 +11,15 @@ namespace kalventor::app {
 
 using ReadOutcome = SettingsFile::ReadOutcome;
 
+QString SettingsNotice::text(const base::LocalizedTexts& texts) const {
+    if (kind == Kind::FromProgramFolder) {
+        return texts.settingsFromProgramFolder.arg(path, savedIn);
+    }
+    const QString outcome = savedIn.isEmpty() ? texts.defaultSettingsNotSaved
+                                              : texts.defaultSettingsSavedIn.arg(savedIn);
+    return texts.cantReadSettings.arg(path, reason, outcome);
+}
+
 SettingsStore::SettingsStore(SettingsFolders folders) : m_folders(std::move(folders)) {}
 
 Settings SettingsStore::load() {
@@ -48,23 +57,15 @@ Settings SettingsStore::loadFromUserFolder() {
     if (preset.outcome == ReadOutcome::Unreadable) {
         noteUnreadable(installed.path(), preset.errorText(), userFile.path());
     } else if (preset.outcome == ReadOutcome::Read) {
-        m_notices.append({SettingsNotice::Kind::FromProgramFolder,
-                          QStringLiteral("The settings come from %1, whose folder is read-only.\n"
-                                         "They will be saved in %2.")
-                              .arg(installed.path(), userFile.path())});
+        m_notices.append(
+            {SettingsNotice::Kind::FromProgramFolder, installed.path(), {}, userFile.path()});
     }
     return std::move(preset.settings);
 }
 
 void SettingsStore::noteUnreadable(const QString& path, const QString& reason,
                                    const QString& savedIn) {
-    const QString outcome =
-        savedIn.isEmpty()
-            ? QStringLiteral("The default settings are used and will not be saved.")
-            : QStringLiteral("The default settings are used and will be saved in %1.").arg(savedIn);
-    m_notices.append(
-        {SettingsNotice::Kind::Unreadable,
-         QStringLiteral("Can't read kalventor.ini !\n%1: %2\n%3").arg(path, reason, outcome)});
+    m_notices.append({SettingsNotice::Kind::Unreadable, path, reason, savedIn});
 }
 
 std::optional<QString> SettingsStore::save(const Settings& settings) const {

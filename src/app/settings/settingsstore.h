@@ -4,6 +4,7 @@
 
 #include "app/settings/settings.h"
 #include "app/settings/settingsfolder.h"
+#include "base/localizedtexts.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,12 @@ struct SettingsNotice {
         FromProgramFolder ///< a read-only install's file was taken; the user's folder keeps them
     };
     Kind kind;
-    QString text; ///< shown as it stands, in a warning
+    QString path;    ///< the file the notice is about
+    QString reason;  ///< why it could not be read (Unreadable)
+    QString savedIn; ///< the file the quit writes; empty when nothing is saved
+
+    /// The warning the user reads, in the language of `texts`.
+    [[nodiscard]] QString text(const base::LocalizedTexts& texts) const;
 };
 
 /// The settings of one run: which file they come from, which file the quit writes, and
@@ -32,7 +38,7 @@ struct SettingsNotice {
 ///
 ///     SettingsStore store(settingsFolders());
 ///     Settings settings = store.load();
-///     for (const SettingsNotice& notice : store.notices()) { /* warn(notice.text) */ }
+///     for (const SettingsNotice& notice : store.notices()) { /* warn(notice.text(texts)) */ }
 ///     ...
 ///     if (const auto failure = store.save(settings)) { /* warn(text + "\n" + *failure) */ }
 class SettingsStore {

@@ -107,7 +107,7 @@ void LessonSettingsPanel::lessonTextEdited(const QString& text) {
 
 void LessonSettingsPanel::kochOrderEdited(const QString& text) {
     const int caret = m_ui->editkochlist->cursorPosition();
-    m_editor.editkochlistChange(text);
+    m_editor.changeKochOrder(text);
     showText(m_ui->editkochlist, m_book.kochOrder(), caret);
 }
 

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(store.load().sound.speedWpm, speed);
         QStringList notices;
         for (const SettingsNotice& told : store.notices()) {
-            notices.append(told.text);
+            notices.append(told.text({}));
         }
         QCOMPARE(notices.join(u'|'), QString(notice)
                                          .replace(QStringLiteral("%1"), programPath)
@@ -155,7 +155,7 @@ private Q_SLOTS:
             const bool told =
                 store.notices().size() == 1 &&
                 store.notices().first().kind == SettingsNotice::Kind::Unreadable &&
-                store.notices().first().text.contains(QStringLiteral(": Permission denied\n"));
+                store.notices().first().text({}).contains(QStringLiteral(": Permission denied\n"));
             return settings == Settings{} && told && store.saveFolder().isEmpty() &&
                    !store.save(changedSpeed(40));
         }));
