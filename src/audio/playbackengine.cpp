@@ -123,8 +123,9 @@ void PlaybackEngine::StartClick() {
 bool PlaybackEngine::takePlayableHead(std::uint8_t& c) {
     while (!m_queue.empty()) {
         m_source->characterStarting(m_leadingSilenceSent);
-        c = static_cast<std::uint8_t>(m_queue.front());
-        if (m_table.isPlayable(c)) {
+        const auto played = m_source->headCharacter(static_cast<std::uint8_t>(m_queue.front()));
+        if (played && m_table.isPlayable(*played)) {
+            c = *played;
             return true;
         }
         m_queue.popFront();

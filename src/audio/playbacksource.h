@@ -4,6 +4,8 @@
 
 #include "audio/charactersynthesizer.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kalventor::audio {
@@ -24,6 +26,9 @@ public:
     /// Before each character is taken from the queue; `leadingSilencePlayed` is true when
     /// its leading silence has just played (position marks must not advance then).
     virtual void characterStarting(bool leadingSilencePlayed) { (void)leadingSilencePlayed; }
+    /// The head character as this source plays it: itself, another one (a line end played
+    /// as a word gap), or nothing when it is dropped unplayed (a masked passage).
+    virtual std::optional<std::uint8_t> headCharacter(std::uint8_t c) { return c; }
     [[nodiscard]] virtual CharacterSilence characterSilence() const {
         return CharacterSilence::Setting;
     }
