@@ -24,7 +24,8 @@ FilePlayer::FilePlayer(audio::PlaybackEngine& engine, base::Clock& clock, QObjec
     m_replayTimer->setSingleShot(true);
     m_replayTimer->setCallback([this] {
         m_waitingToReplay = false;
-        playClicked();
+        m_masked.reset();
+        start(m_fileText);
     });
     connect(&m_engine, &audio::PlaybackEngine::stopped, this, [this] {
         m_replayTimer->stop();
@@ -78,12 +79,10 @@ int FilePlayer::playedIndexOf(int boxPosition) const {
 }
 
 void FilePlayer::playClicked() {
-    if (m_playing && !m_waitingToReplay) {
+    if (m_playing) {
         m_engine.ButtonStopClick();
         return;
     }
-    m_replayTimer->stop();
-    m_waitingToReplay = false;
     if (m_fileText.isEmpty()) {
         m_engine.clearQueue();
         emitState();
@@ -213,7 +212,8 @@ void FilePlayer::playbackStopped(std::string_view remaining, bool headSounded) {
     }
     if (!headSounded) {
         --m_position;
-        if (m_position >= 0 && m_position < m_fileText.size() && m_fileText.at(m_position) == u'\r') {
+        if (m_position >= 0 && m_position < m_fileText.size() &&
+            m_fileText.at(m_position) == u'\r') {
             m_skipCount = std::max(0, m_skipCount - 1);
         } else {
             m_highlight = std::max(0, m_highlight - 1);

@@ -45,15 +45,15 @@ QString decode(const QByteArray& bytes, Encoding& encoding) {
     bool failed = false;
     if (startsWith(bytes, {0xEF, 0xBB, 0xBF})) {
         encoding = Encoding::Utf8;
-        return QStringDecoder(QStringConverter::Utf8).decode(QByteArrayView(bytes).mid(3));
+        return QStringDecoder(QStringConverter::Utf8).decode(bytes.mid(3));
     }
     if (startsWith(bytes, {0xFF, 0xFE})) {
         encoding = Encoding::Utf16;
-        return QStringDecoder(QStringConverter::Utf16LE).decode(QByteArrayView(bytes).mid(2));
+        return QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
     }
     if (startsWith(bytes, {0xFE, 0xFF})) {
         encoding = Encoding::Utf16;
-        return QStringDecoder(QStringConverter::Utf16BE).decode(QByteArrayView(bytes).mid(2));
+        return QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
     }
     if (isAscii(bytes)) {
         encoding = Encoding::Ascii;
@@ -65,8 +65,8 @@ QString decode(const QByteArray& bytes, Encoding& encoding) {
         return utf8;
     }
     encoding = Encoding::Windows1252;
-    return QString::fromStdString(
-        morse::ansi::toUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    return QString::fromStdString(morse::ansi::toUtf8(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 } // namespace
@@ -90,7 +90,8 @@ TextFileRead decodeTextFile(const QByteArray& bytes, int maxLines) {
             return read;
         }
         read.lines.append(text.mid(begin, end - begin));
-        const bool crLf = end + 1 < text.size() && text.at(end) == u'\r' && text.at(end + 1) == u'\n';
+        const bool crLf =
+            end + 1 < text.size() && text.at(end) == u'\r' && text.at(end + 1) == u'\n';
         begin = end + (crLf ? 2 : 1);
     }
     return read;

@@ -33,8 +33,7 @@ inline constexpr int maxTextFileLines = 10000;
 /// Decodes a text file's bytes into lines. A byte-order mark decides the encoding (UTF-8,
 /// UTF-16 either way); without one, valid UTF-8 is read as UTF-8 and anything else as
 /// Windows-1252. Lines end at CR LF, LF or CR; a last line break adds no empty line.
-[[nodiscard]] TextFileRead decodeTextFile(const QByteArray& bytes,
-                                          int maxLines = maxTextFileLines);
+[[nodiscard]] TextFileRead decodeTextFile(const QByteArray& bytes, int maxLines = maxTextFileLines);
 /// Reads and decodes a file.
 [[nodiscard]] TextFileRead readTextFile(const QString& path, int maxLines = maxTextFileLines);
 
