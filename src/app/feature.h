@@ -28,6 +28,8 @@ public:
     [[nodiscard]] virtual std::optional<shell::ModeChoice> mode() const { return std::nullopt; }
     /// The mode's own steps after the steps common to every mode switch.
     virtual void entered() {}
+    /// The mode is shown again at start-up as the last one used; by default as if entered.
+    virtual void restored() { entered(); }
     /// Another mode was chosen.
     virtual void left() {}
 };

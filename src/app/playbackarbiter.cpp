@@ -38,6 +38,10 @@ HolderLocks PlaybackArbiter::locksOf(PlaybackHolder holder) {
                 true};
     case PlaybackHolder::RandomCountdown:
         return {{C::Stop}, ModeChoice::Random, false};
+    case PlaybackHolder::FilePlay:
+        return {{C::TextBox, C::ReplayText, C::ModeButtons, C::MessageButtons, C::ReferenceLists},
+                std::nullopt,
+                true};
     }
     return {};
 }

@@ -30,6 +30,7 @@ enum class PlaybackHolder {
     TextReplay,      ///< the text box replays its text
     RandomSeries,    ///< a random series runs (from Play on, through the countdown)
     RandomCountdown, ///< the seconds before a series are counted
+    FilePlay,        ///< a file plays (or waits to play again)
 };
 
 /// A control, or group of controls, that several features share.

@@ -4,6 +4,7 @@
 
 #include "app/commandline.h"
 #include "app/controlswiring.h"
+#include "app/filewiring.h"
 #include "app/lifecycle.h"
 #include "app/modeswitcher.h"
 #include "app/playbackarbiter.h"
@@ -108,11 +109,15 @@ void ProgramWiring::createFeatures() {
                         *m_soundCard, [this] { return anythingPlaying(); }});
     auto random = std::make_unique<RandomWiring>(*m_form, *m_shell, *m_engine, *m_arbiter,
                                                  m_env.clock, *m_random);
+    auto file = std::make_unique<FileWiring>(*m_form, *m_shell, *m_engine, *m_arbiter, m_env.clock,
+                                             [this] { m_modes->switchBack(); });
     m_controlsWiring = controls.get();
     m_randomMode = random.get();
+    m_fileMode = file.get();
     addFeature(std::move(textBox));
     addFeature(std::move(controls));
     addFeature(std::move(random));
+    addFeature(std::move(file));
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });
 }
@@ -120,7 +125,8 @@ void ProgramWiring::createFeatures() {
 void ProgramWiring::addFeature(std::unique_ptr<Feature> feature) {
     if (const auto mode = feature->mode()) {
         Feature* own = feature.get();
-        m_modes->setSteps(*mode, {[own] { own->entered(); }, [own] { own->left(); }});
+        m_modes->setSteps(
+            *mode, {[own] { own->entered(); }, [own] { own->left(); }, [own] { own->restored(); }});
     }
     m_features.push_back(std::move(feature));
 }
@@ -220,8 +226,9 @@ void ProgramWiring::connectSources() {
 
 void ProgramWiring::connectRandomMode() {
     const auto showSpacing = [this] {
-        m_randomMode->showSpacing(m_controls->spacing().characters,
-                                  m_shell->texts().realSpeedLabel(m_controls->realSpeed()));
+        const QString realSpeed = m_shell->texts().realSpeedLabel(m_controls->realSpeed());
+        m_randomMode->showSpacing(m_controls->spacing().characters, realSpeed);
+        m_fileMode->showSpacing(m_controls->spacing().characters, realSpeed);
     };
     connect(m_controls.get(), &audio::SoundControls::realSpeedChanged, m_randomMode, showSpacing);
     showSpacing();

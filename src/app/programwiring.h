@@ -45,6 +45,7 @@ class SoundCardChoice;
 class ModeSwitcher;
 class ControlsWiring;
 class RandomWiring;
+class FileWiring;
 
 /// Where the program runs: its clock, its sound device, its settings folder and its
 /// command line. Tests give a virtual clock, a fake device and a temporary folder.
@@ -80,6 +81,7 @@ public:
     [[nodiscard]] const audio::ZoomWindow& zoom() const;
     [[nodiscard]] Lifecycle& lifecycle() { return *m_lifecycle; }
     [[nodiscard]] RandomWiring& randomMode() { return *m_randomMode; }
+    [[nodiscard]] FileWiring& fileMode() { return *m_fileMode; }
     /// Adds a feature after the built-in ones: it takes its settings at the next apply,
     /// gives them back at quit, and a mode gets its own steps at the mode switch.
     void addFeature(std::unique_ptr<Feature> feature);
@@ -128,6 +130,7 @@ private:
     std::vector<std::unique_ptr<Feature>> m_features;
     ControlsWiring* m_controlsWiring = nullptr;
     RandomWiring* m_randomMode = nullptr;
+    FileWiring* m_fileMode = nullptr;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::optional<int> m_openError;
 };

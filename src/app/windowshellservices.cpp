@@ -18,6 +18,10 @@ void WindowShellServices::warn(const QString& text) {
     m_dialog.Message_Warning(text);
 }
 
+bool WindowShellServices::warnWithOptOut(const QString& text) {
+    return m_dialog.warnWithOptOut(text);
+}
+
 bool WindowShellServices::ask(const QString& question) {
     return m_dialog.askYesNo(question) == shell::MessageDialog::yes;
 }

@@ -68,6 +68,13 @@ struct LocalizedTexts {
                        "They will be saved in %2.");
     QString soundCardWriteFailed = QStringLiteral("Ecriture Carte Son StartClick");
     QString soundCardResetFailed = QStringLiteral("WaveOutReset");
+    QString ansiFileWarning = QStringLiteral(
+        "WARNING : Only ASCII / ANSI files supported. If your text is UFT8, depress once the "
+        "button [U>A] to convert into ANSI");
+    QString playFile = QStringLiteral("Play F&ile");
+    QString resumeFile = QStringLiteral("Resume F&ile");
+    QString textFileFilter = QStringLiteral(
+        "Text file / fichier Texte (.TXT,.KLV) (*.TXT *.txt *.KLV *.klv);;All / Tous (*)");
     QString yes = QStringLiteral("Yes");
     QString no = QStringLiteral("No");
 

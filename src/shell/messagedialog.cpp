@@ -56,6 +56,13 @@ void MessageDialog::Message_Warning(const QString& text) {
     m_dialogAnswer = waiting;
 }
 
+bool MessageDialog::warnWithOptOut(const QString& text) {
+    m_ui->CheckBoxWarningFile->setChecked(false);
+    wait(Look::WarningWithOptOut, text);
+    m_dialogAnswer = waiting;
+    return m_ui->CheckBoxWarningFile->isChecked();
+}
+
 int MessageDialog::askYesNo(const QString& text) {
     return wait(Look::Question, text);
 }
@@ -132,7 +139,8 @@ void MessageDialog::fitText() {
 }
 
 void MessageDialog::setLook(Look look) {
-    const bool warning = look == Look::Warning;
+    const bool warning = look != Look::Question;
+    m_ui->CheckBoxWarningFile->setVisible(look == Look::WarningWithOptOut);
     m_ui->ImageWarning->setVisible(warning);
     m_ui->ButtonOK->setVisible(warning);
     m_ui->Image1->setVisible(!warning);

@@ -37,6 +37,8 @@ public:
 
     /// Shows the text with the warning picture and OK, and returns once it is dismissed.
     void Message_Warning(const QString& text);
+    /// A warning with the "do not show this warning anymore" box; true when it was ticked.
+    bool warnWithOptOut(const QString& text);
     /// Shows the text with the question picture, Yes and No; returns DialogAnswer: 1 for Yes,
     /// 0 for No or a close.
     int askYesNo(const QString& text);
@@ -63,7 +65,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    enum class Look { Warning, Question };
+    enum class Look { Warning, WarningWithOptOut, Question };
     struct Request {
         Look look;
         QString text;

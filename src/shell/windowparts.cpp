@@ -56,6 +56,7 @@ PanelFrames panelFrames(const QObject& w) {
     f.lessons = requireChild<QWidget>(w, "PanelLocalLesson");
     f.spacing = requireChild<QWidget>(w, "PanelEspace");
     f.soundCard = requireChild<QWidget>(w, "PanelCarteSon");
+    f.file = requireChild<QWidget>(w, "PanelFile");
     f.settingsPanels =
         children<QWidget, 10>(w, {"PanelPort", "PanelChoixRandom", "PanelTextRecord",
                                   "PanelLocalCharacters", "PanelLocalLesson", "PanelLocalShortcut",
@@ -110,11 +111,16 @@ RandomMenuItems randomMenuItems(const QObject& w) {
     return m;
 }
 
+FileMenuItems fileMenuItems(const QObject& w) {
+    return {requireChild<QAction>(w, "menuspacefile"), requireChild<QAction>(w, "MenuPosFile"),
+            requireChild<QAction>(w, "MenuOptionsFileNews")};
+}
+
 } // namespace
 
 WindowParts WindowParts::gather(const QMainWindow& window) {
-    return {sharedControls(window), soundControls(window), panelFrames(window),
-            generalMenus(window), randomMenuItems(window)};
+    return {sharedControls(window), soundControls(window),   panelFrames(window),
+            generalMenus(window),   randomMenuItems(window), fileMenuItems(window)};
 }
 
 } // namespace kalventor::shell

@@ -42,6 +42,7 @@ struct PanelFrames {
     QWidget* lessons = nullptr;   ///< PanelLocalLesson
     QWidget* spacing = nullptr;   ///< PanelEspace
     QWidget* soundCard = nullptr; ///< PanelCarteSon
+    QWidget* file = nullptr;      ///< PanelFile
     /// Every settings panel, in the order Stop looks for an open one.
     std::array<QWidget*, 10> settingsPanels{};
 };
@@ -89,6 +90,13 @@ struct RandomMenuItems {
     QAction* lessonSettings = nullptr;      ///< MenuLocallesson
 };
 
+/// Menu items of the File mode.
+struct FileMenuItems {
+    QAction* spaceAtLineEnd = nullptr;  ///< menuspacefile
+    QAction* clickToPosition = nullptr; ///< MenuPosFile
+    QAction* news = nullptr;            ///< MenuOptionsFileNews
+};
+
 /// Typed pointers to the parts of the main window that the features use, gathered once when
 /// the window is built; a part missing from the form throws MissingControl there.
 struct WindowParts {
@@ -97,6 +105,7 @@ struct WindowParts {
     PanelFrames frames;
     GeneralMenuItems menus;
     RandomMenuItems randomMenus;
+    FileMenuItems fileMenus;
 
     [[nodiscard]] static WindowParts gather(const QMainWindow& window);
 };

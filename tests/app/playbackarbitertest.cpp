@@ -92,6 +92,8 @@ private Q_SLOTS:
             << QStringList{"text box", "play file", "continue file", "replay"} + messages +
                    otherModes;
         QTest::newRow("random countdown") << PlaybackHolder::RandomCountdown << QStringList{"stop"};
+        QTest::newRow("file play") << PlaybackHolder::FilePlay
+                                   << QStringList{"text box", "replay"} + messages + lists + modes;
     }
     void aHolderLocksExactlyItsControls() {
         QFETCH(PlaybackHolder, holder);

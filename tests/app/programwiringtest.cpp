@@ -8,6 +8,7 @@
 #include "audio/soundcontrols.h"
 #include "audio/views/zoomwindow.h"
 #include "fakes/fakeaudiooutput.h"
+#include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
 #include "shell/mainwindow.h"
@@ -30,23 +31,9 @@
 using namespace std::chrono_literals;
 using kalventor::app::ProgramWiring;
 using kalventor::shell::ModeChoice;
+using kalventor::test::FakeCardSlot;
 
 namespace {
-
-/// Hands the program a fake sound card the test keeps its hand on.
-class FakeCardSlot {
-public:
-    kalventor::app::AudioSetup::OutputFactory factory() {
-        return [this] {
-            auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
-            card->openError = openError;
-            current = card.get();
-            return card;
-        };
-    }
-    kalventor::test::FakeAudioOutput* current = nullptr;
-    int openError = 0;
-};
 
 /// Clicks a button of the dialog as soon as it shows.
 void answerDialogWith(const QString& button) {

@@ -14,6 +14,10 @@ namespace kalventor::test {
 class FakeShellServices final : public app::ShellServices {
 public:
     void warn(const QString& text) override { warnings << text; }
+    [[nodiscard]] bool warnWithOptOut(const QString& text) override {
+        warnings << text;
+        return optOut;
+    }
     [[nodiscard]] bool ask(const QString& question) override {
         questions << question;
         return answer;
@@ -28,6 +32,7 @@ public:
     QList<int> helpTopics;
     int beeps = 0;
     bool answer = true;
+    bool optOut = false; ///< the answer to warnWithOptOut
     QChar languageLetter = QChar(u'E');
 
 private:

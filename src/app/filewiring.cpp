@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/filewiring.h"
+
+#include "app/playbackarbiter.h"
+#include "app/settings/settings.h"
+#include "app/shellservices.h"
+#include "audio/playbackengine.h"
+#include "morse/ansicodec.h"
+#include "shell/mainwindow.h"
+#include "sources/fileplayer.h"
+#include "sources/textfile.h"
+#include "sources/views/filepanel.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <array>
+#include <chrono>
+
+namespace kalventor::app {
+
+using sources::FilePlayer;
+using sources::TextFileRead;
+
+namespace {
+
+/// Releasing any other button than the left one on Resume plays the file from the start.
+class ResumeClicks : public QObject {
+public:
+    ResumeClicks(QAbstractButton& button, FilePlayer& player) : QObject(&button), m_player(player) {
+        button.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            auto* button = static_cast<QAbstractButton*>(watched);
+            if (mouse->button() != Qt::LeftButton && button->isEnabled() &&
+                button->rect().contains(mouse->position().toPoint())) {
+                m_player.resumeClicked(false);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    FilePlayer& m_player;
+};
+
+} // namespace
+
+FileWiring::FileWiring(shell::MainWindow& form, ShellServices& shell, audio::PlaybackEngine& engine,
+                       PlaybackArbiter& arbiter, base::Clock& clock,
+                       std::function<void()> leaveMode, QObject* parent)
+    : QObject(parent), m_form(form), m_shell(shell), m_parts(form.parts()), m_arbiter(arbiter),
+      m_leaveMode(std::move(leaveMode)), m_player(std::make_unique<FilePlayer>(engine, clock)),
+      m_panel(new sources::FilePanel(m_parts.frames.file)) {
+    m_parts.frames.file->layout()->addWidget(m_panel);
+    m_panel->setHideCaptions(m_shell.texts().hide, m_shell.texts().show);
+    m_chooseFile = [this](const QString& folder, const QString& filter) {
+        return QFileDialog::getOpenFileName(&m_form, QString(), folder, filter);
+    };
+    connectButtons();
+    connectPlayer();
+    connectPanel();
+    connectMenus();
+    showButtons();
+}
+
+FileWiring::~FileWiring() = default;
+
+void FileWiring::connectButtons() {
+    connect(m_parts.shared.playFile, &QAbstractButton::clicked, m_player.get(),
+            &FilePlayer::playClicked);
+    connect(m_parts.shared.continueFile, &QAbstractButton::clicked, m_player.get(),
+            [this] { m_player->resumeClicked(true); });
+    new ResumeClicks(*m_parts.shared.continueFile, *m_player);
+}
+
+void FileWiring::connectPlayer() {
+    connect(m_player.get(), &FilePlayer::playingChanged, this, [this](bool playing) {
+        if (playing) {
+            if (m_parts.randomMenus.hideWhenPlaying->isChecked()) {
+                m_panel->setTextHidden(true);
+            }
+            m_arbiter.take(PlaybackHolder::FilePlay, m_player.get());
+            m_panel->focusBox();
+        } else {
+            m_arbiter.release(PlaybackHolder::FilePlay);
+            if (!m_player->fileRest().isEmpty()) {
+                m_panel->focusBox();
+            }
+        }
+    });
+    connect(m_player.get(), &FilePlayer::selectionChanged, m_panel, &sources::FilePanel::select);
+    connect(m_player.get(), &FilePlayer::caretToEnd, m_panel, &sources::FilePanel::moveCaretToEnd);
+    connect(m_player.get(), &FilePlayer::readOnlyChanged, m_panel,
+            &sources::FilePanel::setReadOnly);
+    connect(m_player.get(), &FilePlayer::buttonsChanged, this, [this] { showButtons(); });
+}
+
+void FileWiring::connectPanel() {
+    connect(m_panel, &sources::FilePanel::boxEdited, m_player.get(), &FilePlayer::boxEdited);
+    connect(m_panel, &sources::FilePanel::boxReleased, m_player.get(), &FilePlayer::boxClicked);
+    connect(m_panel, &sources::FilePanel::hideClicked, this, [this] {
+        if (!m_panel->textHidden()) {
+            m_panel->select(m_player->fileStart(), m_player->highlightLength());
+            m_panel->focusBox();
+        }
+    });
+    connect(m_panel, &sources::FilePanel::convertClicked, this, &FileWiring::convertToUtf8);
+    connect(m_panel, &sources::FilePanel::convertRightClicked, this,
+            [this] { m_shell.openHelp(16); });
+    connect(m_panel, &sources::FilePanel::escapePressed, this, [this] {
+        if (m_player->playing()) {
+            m_parts.shared.stop->click();
+        } else {
+            m_parts.shared.quit->click();
+        }
+    });
+    connect(m_panel, &sources::FilePanel::spacePressed, this, [this](bool& used) {
+        if (m_player->playing()) {
+            m_player->playClicked();
+            used = true;
+        } else if (m_player->buttons().resume) {
+            m_player->resumeClicked(true);
+            used = true;
+        }
+    });
+}
+
+void FileWiring::connectMenus() {
+    const shell::FileMenuItems& menus = m_parts.fileMenus;
+    connect(menus.spaceAtLineEnd, &QAction::toggled, m_player.get(),
+            &FilePlayer::setSpaceAtLineEnd);
+    connect(menus.clickToPosition, &QAction::toggled, m_player.get(),
+            &FilePlayer::setClickToPosition);
+    using std::chrono::milliseconds;
+    const std::array<std::optional<milliseconds>, 5> standby = {
+        std::nullopt, milliseconds(1000), milliseconds(10000), milliseconds(60000),
+        milliseconds(300000)};
+    for (std::size_t i = 0; i < standby.size(); ++i) {
+        connect(m_parts.menus.standby.at(i), &QAction::triggered, m_player.get(),
+                [this, interval = standby.at(i)] { m_player->setContinuousReplay(interval); });
+    }
+}
+
+void FileWiring::applySettings(const Settings& settings) {
+    m_parts.fileMenus.spaceAtLineEnd->setChecked(settings.filePlayer.spaceAtLineEnd);
+    m_parts.fileMenus.clickToPosition->setChecked(settings.filePlayer.startPositionByClick);
+    m_parts.fileMenus.news->setChecked(settings.news.download);
+    m_player->setSpaceAtLineEnd(settings.filePlayer.spaceAtLineEnd);
+    m_player->setClickToPosition(settings.filePlayer.startPositionByClick);
+    m_lastFolder = settings.window.lastFileFolder;
+    m_noEncodingWarning = settings.window.noEncodingWarning;
+}
+
+void FileWiring::storeSettings(Settings& settings) const {
+    settings.filePlayer.spaceAtLineEnd = m_parts.fileMenus.spaceAtLineEnd->isChecked();
+    settings.filePlayer.startPositionByClick = m_parts.fileMenus.clickToPosition->isChecked();
+    settings.news.download = m_parts.fileMenus.news->isChecked();
+    settings.window.lastFileFolder = m_lastFolder;
+    settings.window.noEncodingWarning = m_noEncodingWarning;
+}
+
+bool FileWiring::busy() const {
+    return m_player->playing();
+}
+
+void FileWiring::entered() {
+    if (m_player->hasFile()) {
+        m_panel->select(m_player->fileStart(), m_player->highlightLength());
+        m_panel->focusBox();
+        return;
+    }
+    const QString folder =
+        m_lastFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_lastFolder;
+    const QString path = m_chooseFile(folder, m_shell.texts().textFileFilter);
+    if (path.isEmpty() || !openFile(path)) {
+        m_leaveMode();
+    }
+}
+
+bool FileWiring::openFile(const QString& path) {
+    const TextFileRead read = sources::readTextFile(path);
+    if (!read.ok()) {
+        refuse(read);
+        return false;
+    }
+    show(read.lines, path);
+    m_lastFolder = QFileInfo(path).absolutePath();
+    if (read.encoding == TextFileRead::Encoding::Windows1252 && !m_noEncodingWarning) {
+        m_noEncodingWarning = m_shell.warnWithOptOut(m_shell.texts().ansiFileWarning);
+    }
+    return true;
+}
+
+void FileWiring::refuse(const TextFileRead& read) {
+    const bool tooLong = read.outcome == TextFileRead::Outcome::TooManyLines;
+    m_shell.warn(tooLong ? m_shell.texts().tooManyLines : m_shell.texts().cantOpenFile);
+}
+
+void FileWiring::show(const QStringList& lines, const QString& path) {
+    m_path = path;
+    m_player->load(lines);
+    m_panel->showFile(path, m_player->boxText());
+    m_panel->select(0, 0);
+    m_panel->focusBox();
+    showButtons();
+}
+
+void FileWiring::convertToUtf8() {
+    if (!m_player->hasFile() || m_panel->boxText().isEmpty() || m_player->playing()) {
+        return;
+    }
+    const std::string bytes = morse::ansi::fromUtf8(m_panel->boxText().toStdString());
+    const QString repaired = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    m_panel->box().setPlainText(repaired); // the player follows through the box-edit rule
+}
+
+void FileWiring::showSpacing(int characterSpacing, const QString& realSpeed) {
+    m_panel->showStatus(m_shell.texts().characterSpacing + u'=' +
+                        QString::number(characterSpacing) + QStringLiteral(" / ") + realSpeed);
+}
+
+void FileWiring::showButtons() {
+    const sources::FileButtons buttons = m_player->buttons();
+    m_parts.shared.playFile->setVisible(!buttons.resume);
+    m_parts.shared.continueFile->setVisible(buttons.resume);
+    m_parts.shared.playFile->setText(m_shell.texts().playFile);
+    m_parts.shared.continueFile->setText(m_shell.texts().resumeFile);
+    m_arbiter.setWanted(SharedControl::PlayFile, buttons.enabled);
+    m_arbiter.setWanted(SharedControl::ContinueFile, buttons.enabled);
+    m_parts.shared.playFile->setCheckable(true);
+    m_parts.shared.continueFile->setCheckable(true);
+    m_parts.shared.playFile->setChecked(buttons.down);
+    m_parts.shared.continueFile->setChecked(buttons.down);
+}
+
+} // namespace kalventor::app

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "app/feature.h"
+#include "shell/windowparts.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace kalventor::audio {
+class PlaybackEngine;
+}
+namespace kalventor::base {
+class Clock;
+}
+namespace kalventor::sources {
+class FilePlayer;
+class FilePanel;
+struct TextFileRead;
+} // namespace kalventor::sources
+namespace kalventor::shell {
+class MainWindow;
+}
+
+namespace kalventor::app {
+
+class PlaybackArbiter;
+class ShellServices;
+
+/// The File mode: choosing and reading a text file, its panel in PanelFile, the Play and
+/// Resume buttons, the file menu options, and the file player holding the playback while
+/// the file plays.
+class FileWiring : public QObject, public Feature {
+    Q_OBJECT
+public:
+    /// Asks for a file to open in `folder` with `filter`; empty when cancelled.
+    using FileChooser = std::function<QString(const QString& folder, const QString& filter)>;
+
+    /// `leaveMode` goes back to the mode shown before File when no file could be shown.
+    FileWiring(shell::MainWindow& form, ShellServices& shell, audio::PlaybackEngine& engine,
+               PlaybackArbiter& arbiter, base::Clock& clock, std::function<void()> leaveMode,
+               QObject* parent = nullptr);
+    ~FileWiring() override;
+
+    void applySettings(const Settings& settings) override;
+    void storeSettings(Settings& settings) const override;
+    [[nodiscard]] bool busy() const override;
+    [[nodiscard]] std::optional<shell::ModeChoice> mode() const override {
+        return shell::ModeChoice::File;
+    }
+    void entered() override;
+    /// At start-up the panel is shown without asking for a file: the user asks by choosing
+    /// the mode.
+    void restored() override {}
+
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    /// The status line: the character spacing and the real speed text.
+    void showSpacing(int characterSpacing, const QString& realSpeed);
+    /// Opens `path` as the chosen file would be; false when it was refused.
+    bool openFile(const QString& path);
+
+    [[nodiscard]] sources::FilePlayer& player() { return *m_player; }
+    [[nodiscard]] sources::FilePanel& panel() { return *m_panel; }
+
+private:
+    void connectButtons();
+    void connectPlayer();
+    void connectPanel();
+    void connectMenus();
+    void showButtons();
+    void show(const QStringList& lines, const QString& path);
+    void refuse(const sources::TextFileRead& read);
+    void convertToUtf8();
+
+    shell::MainWindow& m_form;
+    ShellServices& m_shell;
+    shell::WindowParts m_parts;
+    PlaybackArbiter& m_arbiter;
+    std::function<void()> m_leaveMode;
+    std::unique_ptr<sources::FilePlayer> m_player;
+    sources::FilePanel* m_panel;
+    FileChooser m_chooseFile;
+    QString m_path;
+    QString m_lastFolder;
+    bool m_noEncodingWarning = false;
+};
+
+} // namespace kalventor::app

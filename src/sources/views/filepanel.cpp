@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "sources/views/filepanel.h"
+
+#include "ui_filepanel.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QTextCursor>
+
+namespace kalventor::sources {
+
+FilePanel::FilePanel(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::FilePanel>()) {
+    m_ui->setupUi(this);
+    m_ui->FileEdit->installEventFilter(this);
+    m_ui->FileEdit->viewport()->installEventFilter(this);
+    m_ui->ButtonUtf8Ansi->installEventFilter(this);
+    connect(m_ui->FileEdit, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showing) {
+            Q_EMIT boxEdited(boxText());
+        }
+    });
+    connect(m_ui->ButtonHideFile, &QAbstractButton::clicked, this, [this] {
+        setTextHidden(!m_hidden);
+        Q_EMIT hideClicked();
+    });
+    connect(m_ui->ButtonUtf8Ansi, &QAbstractButton::clicked, this, &FilePanel::convertClicked);
+    connect(m_ui->ButtonDemo, &QAbstractButton::clicked, this, &FilePanel::demoClicked);
+}
+
+FilePanel::~FilePanel() = default;
+
+void FilePanel::showFile(const QString& path, const QString& text) {
+    m_showing = true;
+    m_ui->FileEdit->setPlainText(text);
+    m_showing = false;
+    m_ui->PanelPath->setText(path);
+}
+
+QString FilePanel::boxText() const {
+    return m_ui->FileEdit->toPlainText();
+}
+
+bool FilePanel::holdsFile() const {
+    const QString text = boxText();
+    return !text.isEmpty() && text.section(u'\n', 0, 0) != QLatin1StringView(placeholder);
+}
+
+void FilePanel::select(int start, int length) {
+    QTextCursor cursor = m_ui->FileEdit->textCursor();
+    const int end = static_cast<int>(boxText().size());
+    cursor.setPosition(std::min(start, end));
+    if (!m_hidden) {
+        cursor.setPosition(std::min(start + length, end), QTextCursor::KeepAnchor);
+    }
+    m_ui->FileEdit->setTextCursor(cursor);
+}
+
+void FilePanel::moveCaretToEnd() {
+    m_ui->FileEdit->moveCursor(QTextCursor::End);
+}
+
+void FilePanel::setReadOnly(bool readOnly) {
+    m_ui->FileEdit->setReadOnly(readOnly);
+}
+
+void FilePanel::setTextHidden(bool hidden) {
+    m_hidden = hidden;
+    QPalette palette = m_ui->FileEdit->palette();
+    const QPalette normal = QWidget::palette();
+    palette.setColor(QPalette::Base,
+                     hidden ? normal.color(QPalette::Text) : normal.color(QPalette::Base));
+    m_ui->FileEdit->setPalette(palette);
+    m_ui->ButtonHideFile->setText(hidden ? m_showCaption : m_hideCaption);
+    m_ui->ButtonDemo->setEnabled(!hidden);
+}
+
+void FilePanel::setHideCaptions(const QString& hide, const QString& show) {
+    m_hideCaption = hide;
+    m_showCaption = show;
+    m_ui->ButtonHideFile->setText(m_hidden ? show : hide);
+}
+
+void FilePanel::showStatus(const QString& status) {
+    m_ui->LabelFileStatus->setText(status);
+}
+
+void FilePanel::focusBox() {
+    m_ui->FileEdit->setFocus();
+}
+
+QPlainTextEdit& FilePanel::box() {
+    return *m_ui->FileEdit;
+}
+
+bool FilePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->FileEdit->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const bool handled = QWidget::eventFilter(watched, event);
+        Q_EMIT boxReleased(m_ui->FileEdit->textCursor().position());
+        return handled;
+    }
+    if (watched == m_ui->ButtonUtf8Ansi && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        Q_EMIT convertRightClicked();
+        return true;
+    }
+    if (watched == m_ui->FileEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            Q_EMIT escapePressed();
+            return true;
+        }
+        if (key->key() == Qt::Key_Space) {
+            bool used = false;
+            Q_EMIT spacePressed(used);
+            return used;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kalventor::sources

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/filewiring.h"
+#include "app/programwiring.h"
+#include "app/settings/settingsfile.h"
+#include "audio/playbackengine.h"
+#include "fakes/fakecardslot.h"
+#include "fakes/fakeclock.h"
+#include "fakes/requirechild.h"
+#include "shell/mainwindow.h"
+#include "sources/fileplayer.h"
+#include "sources/views/filepanel.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using kalventor::app::ProgramWiring;
+using kalventor::shell::ModeChoice;
+
+class FileModeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_card = kalventor::test::FakeCardSlot();
+        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+            m_clock,
+            m_card.factory(),
+            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
+            m_folder->path(),
+            {},
+            42U});
+        m_program->start();
+        m_program->fileMode().setFileChooser([this](const QString& folder, const QString&) {
+            m_askedIn = folder;
+            return m_chosen;
+        });
+        m_heard.clear();
+        connect(&m_program->engine(), &kalventor::audio::PlaybackEngine::characterStarted, this,
+                [this](std::uint8_t c, const QString&) { m_heard += QChar(c); });
+    }
+    void cleanup() { m_program.reset(); }
+
+    void choosingAFileShowsAndPlaysIt() {
+        m_chosen = writeFile("a.txt", "ab\r\ncd\r\n");
+        chooseFileMode();
+        QVERIFY(!window().modePanel(ModeChoice::File)->isHidden());
+        QCOMPARE(panel().boxText(), QStringLiteral("ab\ncd"));
+        QVERIFY(button("ButtonPlayFile")->isEnabled());
+
+        button("ButtonPlayFile")->click();
+        QVERIFY(!button("ButtonStop")->isHidden());
+        QVERIFY(!box()->isEnabled());
+        QVERIFY(!window().modeButton(ModeChoice::Random)->isEnabled());
+        m_card.current->completeAll();
+        QCOMPARE(m_heard, QStringLiteral("abcd"));
+        QVERIFY(button("ButtonStop")->isHidden());
+        QVERIFY(box()->isEnabled());
+        QVERIFY(window().modeButton(ModeChoice::Random)->isEnabled());
+    }
+
+    void stopAndResumeFromTheButtons() {
+        m_chosen = writeFile("a.txt", "abcdef");
+        chooseFileMode();
+        button("ButtonPlayFile")->click();
+        m_card.current->completeNext();
+        button("ButtonStop")->click();
+        m_card.current->completeAll();
+        QVERIFY(button("ButtonPlayFile")->isHidden());
+        QVERIFY(!button("ButtonContinueFile")->isHidden());
+        QCOMPARE(panel().box().textCursor().selectedText(), QStringLiteral("ab"));
+        button("ButtonContinueFile")->click();
+        m_card.current->completeAll();
+        QCOMPARE(m_heard, QStringLiteral("abcdef"));
+        QVERIFY(!button("ButtonPlayFile")->isHidden());
+    }
+
+    void cancellingWithoutAFileGoesBack() {
+        m_chosen.clear();
+        window().modeButton(ModeChoice::Random)->click();
+        chooseFileMode();
+        QVERIFY(window().modePanel(ModeChoice::File)->isHidden());
+        QVERIFY(window().modeButton(ModeChoice::Random)->isChecked());
+    }
+
+    void aLoadedFileIsShownAgainWithoutAsking() {
+        m_chosen = writeFile("a.txt", "abc");
+        chooseFileMode();
+        window().modeButton(ModeChoice::Alphabet)->click();
+        m_chosen = writeFile("b.txt", "xyz");
+        chooseFileMode();
+        QCOMPARE(panel().boxText(), QStringLiteral("abc"));
+    }
+
+    void tooLongAFileIsRefused() {
+        QByteArray lines;
+        for (int i = 0; i <= 10000; ++i) {
+            lines += "x\n";
+        }
+        m_chosen = writeFile("long.txt", lines);
+        answerDialog();
+        chooseFileMode();
+        QVERIFY(window().modePanel(ModeChoice::File)->isHidden());
+        QVERIFY(!m_program->fileMode().player().hasFile());
+    }
+
+    void optionsAndTheFolderAreSaved() {
+        m_chosen = writeFile("a.txt", "abc");
+        chooseFileMode();
+        kalventor::test::menuItem(window(), QStringLiteral("menuspacefile"))->trigger();
+        kalventor::test::menuItem(window(), QStringLiteral("MenuPosFile"))->trigger();
+        kalventor::test::menuItem(window(), QStringLiteral("MenuOutilsQuit"))->trigger();
+        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        QVERIFY(saved.filePlayer.spaceAtLineEnd);
+        QVERIFY(saved.filePlayer.startPositionByClick);
+        QCOMPARE(saved.window.lastFileFolder, m_folder->path());
+    }
+
+private:
+    QString writeFile(const char* name, const QByteArray& bytes) {
+        const QString path = m_folder->filePath(QString::fromLatin1(name));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes);
+        }
+        return path;
+    }
+    void chooseFileMode() { window().modeButton(ModeChoice::File)->click(); }
+    void answerDialog() {
+        QTimer::singleShot(0, [] {
+            for (auto* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == QStringLiteral("FormDialog") && widget->isVisible()) {
+                    widget->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
+                }
+            }
+        });
+    }
+    kalventor::shell::MainWindow& window() { return m_program->window(); }
+    kalventor::sources::FilePanel& panel() { return m_program->fileMode().panel(); }
+    QAbstractButton* button(const char* name) {
+        return kalventor::test::control<QAbstractButton>(window(), QString::fromLatin1(name));
+    }
+    QLineEdit* box() {
+        return kalventor::test::control<QLineEdit>(window(), QStringLiteral("Editcaractere"));
+    }
+
+    kalventor::test::FakeClock m_clock;
+    kalventor::test::FakeCardSlot m_card;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ProgramWiring> m_program;
+    QString m_chosen;
+    QString m_askedIn;
+    QString m_heard;
+};
+
+QTEST_MAIN(FileModeTest)
+#include "filemodetest.moc"
