@@ -38,6 +38,18 @@ HolderLocks PlaybackArbiter::locksOf(PlaybackHolder holder) {
                 true};
     case PlaybackHolder::RandomCountdown:
         return {{C::Stop}, ModeChoice::Random, false};
+    case PlaybackHolder::AlphabetEntry:
+        return {{C::ModeButtons, C::ReplayText, C::PlayFile, C::ContinueFile},
+                ModeChoice::Alphabet,
+                false};
+    case PlaybackHolder::QCodeEntry:
+        return {{C::ModeButtons, C::ReplayText, C::PlayFile, C::ContinueFile},
+                ModeChoice::CodeQ,
+                false};
+    case PlaybackHolder::AbbreviationEntry:
+        return {{C::ModeButtons, C::ReplayText, C::PlayFile, C::ContinueFile},
+                ModeChoice::Abbreviations,
+                false};
     }
     return {};
 }

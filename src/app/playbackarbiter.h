@@ -30,6 +30,9 @@ enum class PlaybackHolder {
     TextReplay,      ///< the text box replays its text
     RandomSeries,    ///< a random series runs (from Play on, through the countdown)
     RandomCountdown, ///< the seconds before a series are counted
+    AlphabetEntry,     ///< a line of the alphabet list plays
+    QCodeEntry,        ///< a line of the Q codes list plays
+    AbbreviationEntry, ///< a line of the abbreviations list plays
 };
 
 /// A control, or group of controls, that several features share.

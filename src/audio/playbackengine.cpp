@@ -4,6 +4,7 @@
 
 #include "base/randomgenerator.h"
 #include "morse/morsetable.h"
+#include "morse/shortcuttable.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -128,8 +129,30 @@ bool PlaybackEngine::takePlayableHead(std::uint8_t& c) {
             return true;
         }
         m_queue.popFront();
+        expandShortcut(c);
     }
     return false;
+}
+
+bool PlaybackEngine::expandShortcut(std::uint8_t key) {
+    const auto text = m_shortcuts != nullptr ? m_shortcuts->textOf(key) : std::nullopt;
+    if (!text) {
+        return false;
+    }
+    const std::string played = playableOnly(*text);
+    m_queue.prepend(played);
+    m_source->shortcutExpanded(static_cast<int>(played.size()));
+    return true;
+}
+
+std::string PlaybackEngine::playableOnly(std::string_view text) const {
+    std::string played;
+    for (const char ch : text) {
+        if (m_table.isPlayable(static_cast<std::uint8_t>(ch))) {
+            played.push_back(ch);
+        }
+    }
+    return played;
 }
 
 void PlaybackEngine::startOnce() {

@@ -24,6 +24,9 @@ public:
     /// Before each character is taken from the queue; `leadingSilencePlayed` is true when
     /// its leading silence has just played (position marks must not advance then).
     virtual void characterStarting(bool leadingSilencePlayed) { (void)leadingSilencePlayed; }
+    /// A shortcut key at the head was replaced by the `length` characters of its text; they
+    /// are taken next and stand for the one key (position marks must not advance for them).
+    virtual void shortcutExpanded(int length) { (void)length; }
     [[nodiscard]] virtual CharacterSilence characterSilence() const {
         return CharacterSilence::Setting;
     }

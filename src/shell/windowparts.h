@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QAction;
 class QLineEdit;
+class QListWidget;
 class QMainWindow;
 class QPushButton;
 class QWidget;
@@ -28,6 +29,13 @@ struct SharedControls {
     std::array<QWidget*, 3> referenceLists{};         ///< ListAlphabet, ListCodeQ, ListAbreviations
 };
 
+/// The three reference lists, the mode panels of Alphabet, Q codes and Abbreviations.
+struct ReferenceListParts {
+    QListWidget* alphabet = nullptr;      ///< ListAlphabet
+    QListWidget* codeQ = nullptr;         ///< ListCodeQ
+    QListWidget* abbreviations = nullptr; ///< ListAbreviations
+};
+
 /// The speed and level controls of the main window.
 struct SoundControlParts {
     UpDown* speed = nullptr;       ///< UpDownVitesse
@@ -42,6 +50,8 @@ struct PanelFrames {
     QWidget* lessons = nullptr;   ///< PanelLocalLesson
     QWidget* spacing = nullptr;   ///< PanelEspace
     QWidget* soundCard = nullptr; ///< PanelCarteSon
+    QWidget* localCharacters = nullptr; ///< PanelLocalCharacters
+    QWidget* shortcuts = nullptr;       ///< PanelLocalShortcut
     /// Every settings panel, in the order Stop looks for an open one.
     std::array<QWidget*, 10> settingsPanels{};
 };
@@ -59,6 +69,8 @@ struct GeneralMenuItems {
     /// MenuNoBoucle, MenuStanby1s, MenuStandby10s, MenuStandby60s, menuStandby300s
     std::array<QAction*, 5> standby{};
     QAction* zoom = nullptr; ///< MenuZoom
+    QAction* localCharacters = nullptr; ///< MenuLocalCharacters
+    QAction* shortcuts = nullptr;       ///< MenuLocalShortcuts
     QAction* quit = nullptr; ///< MenuOutilsQuit
 };
 
@@ -97,6 +109,7 @@ struct WindowParts {
     PanelFrames frames;
     GeneralMenuItems menus;
     RandomMenuItems randomMenus;
+    ReferenceListParts lists;
 
     [[nodiscard]] static WindowParts gather(const QMainWindow& window);
 };
