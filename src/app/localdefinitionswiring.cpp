@@ -33,13 +33,12 @@ LocalDefinitionsWiring::LocalDefinitionsWiring(Context context, QObject* parent)
       m_localEditor(std::make_unique<training::LocalCharacterEditor>(*m_definitions)),
       m_shortcutEditor(std::make_unique<training::ShortcutEditor>(*m_definitions)) {
     m_context.engine.setShortcuts(&m_definitions->shortcutTable());
-    m_context.textEntry.setShortcutExpander(
-        [this](char32_t key) -> std::optional<QString> {
-            if (key > 0xFFFF) {
-                return std::nullopt;
-            }
-            return m_definitions->shortcutText(QChar(static_cast<char16_t>(key)));
-        });
+    m_context.textEntry.setShortcutExpander([this](char32_t key) -> std::optional<QString> {
+        if (key > 0xFFFF) {
+            return std::nullopt;
+        }
+        return m_definitions->shortcutText(QChar(static_cast<char16_t>(key)));
+    });
     placePanels();
     const auto& menus = m_context.form.parts().menus;
     connect(menus.localCharacters, &QAction::triggered, this, [this] { openLocalCharacters(); });
@@ -56,14 +55,12 @@ void LocalDefinitionsWiring::placePanels() {
     ShellServices& shell = m_context.shell;
     const auto hooks = [this, &shell](QWidget* frame, const QString& question) {
         return training::DefinitionPanelHooks{
-            [&shell] { shell.beep(); },
-            [&shell, question] { return shell.ask(question); },
+            [&shell] { shell.beep(); }, [&shell, question] { return shell.ask(question); },
             [&shell] {
-                shell.warn(shell.texts().localCodeTooLong.arg(
-                    training::LocalDefinitions::maxCodeLength));
+                shell.warn(
+                    shell.texts().localCodeTooLong.arg(training::LocalDefinitions::maxCodeLength));
             },
-            [&shell] { shell.openHelp(helpTopic); },
-            [this, frame] { closePanel(frame); }};
+            [&shell] { shell.openHelp(helpTopic); }, [this, frame] { closePanel(frame); }};
     };
     m_localPanel = new training::LocalCharacterPanel(
         *m_localEditor, hooks(frames.localCharacters, shell.texts().localHasBuiltInCode));
@@ -109,8 +106,8 @@ void LocalDefinitionsWiring::applySettings(const Settings& settings) {
                 ? texts.localLineTooLong.arg(training::LocalDefinitions::maxCodeLength)
             : row.fault == Fault::Full ? texts.localLineTooMany
                                        : texts.localLineDamaged;
-        m_warnings.append(texts.localLineIgnored.arg(QStringLiteral("LOCAL_CHAR=") + row.row,
-                                                     reason));
+        m_warnings.append(
+            texts.localLineIgnored.arg(QStringLiteral("LOCAL_CHAR=") + row.row, reason));
     }
 }
 

@@ -54,8 +54,7 @@ ReferenceListWiring::ReferenceListWiring(Context context, shell::ModeChoice mode
     }
     for (const auto signal :
          {&audio::PlaybackEngine::playbackFinished, &audio::PlaybackEngine::stopped}) {
-        connect(&m_context.engine, signal, this,
-                [this] { m_context.arbiter.release(holder()); });
+        connect(&m_context.engine, signal, this, [this] { m_context.arbiter.release(holder()); });
     }
 }
 

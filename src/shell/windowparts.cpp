@@ -123,8 +123,8 @@ ReferenceListParts referenceLists(const QObject& w) {
 } // namespace
 
 WindowParts WindowParts::gather(const QMainWindow& window) {
-    return {sharedControls(window), soundControls(window), panelFrames(window),
-            generalMenus(window), randomMenuItems(window), referenceLists(window)};
+    return {sharedControls(window), soundControls(window),   panelFrames(window),
+            generalMenus(window),   randomMenuItems(window), referenceLists(window)};
 }
 
 } // namespace kalventor::shell

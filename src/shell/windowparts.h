@@ -45,11 +45,11 @@ struct SoundControlParts {
 
 /// The frames that mode panels and settings panels are placed in.
 struct PanelFrames {
-    QWidget* random = nullptr;    ///< GroupBoxRandom
-    QWidget* choice = nullptr;    ///< PanelChoixRandom
-    QWidget* lessons = nullptr;   ///< PanelLocalLesson
-    QWidget* spacing = nullptr;   ///< PanelEspace
-    QWidget* soundCard = nullptr; ///< PanelCarteSon
+    QWidget* random = nullptr;          ///< GroupBoxRandom
+    QWidget* choice = nullptr;          ///< PanelChoixRandom
+    QWidget* lessons = nullptr;         ///< PanelLocalLesson
+    QWidget* spacing = nullptr;         ///< PanelEspace
+    QWidget* soundCard = nullptr;       ///< PanelCarteSon
     QWidget* localCharacters = nullptr; ///< PanelLocalCharacters
     QWidget* shortcuts = nullptr;       ///< PanelLocalShortcut
     /// Every settings panel, in the order Stop looks for an open one.
@@ -68,10 +68,10 @@ struct GeneralMenuItems {
     QAction* delayedPlay = nullptr;    ///< MenuDelayedPlay
     /// MenuNoBoucle, MenuStanby1s, MenuStandby10s, MenuStandby60s, menuStandby300s
     std::array<QAction*, 5> standby{};
-    QAction* zoom = nullptr; ///< MenuZoom
+    QAction* zoom = nullptr;            ///< MenuZoom
     QAction* localCharacters = nullptr; ///< MenuLocalCharacters
     QAction* shortcuts = nullptr;       ///< MenuLocalShortcuts
-    QAction* quit = nullptr; ///< MenuOutilsQuit
+    QAction* quit = nullptr;            ///< MenuOutilsQuit
 };
 
 /// Menu items of the Random mode.

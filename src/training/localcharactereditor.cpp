@@ -40,7 +40,8 @@ LocalCharacterEditor::CharacterShown LocalCharacterEditor::characterChanged(cons
         return {false, false, m_definitions.codeOf(*index), m_definitions.commentOf(*index),
                 ActionChoice{false, true, true, EditAction::None}};
     }
-    return {false, false, QString(), QString(), ActionChoice{true, false, false, EditAction::Create}};
+    return {false, false, QString(), QString(),
+            ActionChoice{true, false, false, EditAction::Create}};
 }
 
 EnterResult LocalCharacterEditor::enter(const Request& request,

@@ -84,7 +84,7 @@ bool LocalDefinitions::isCode(const QString& code) {
 }
 
 QList<LocalDefinitions::RefusedRow> LocalDefinitions::load(const QStringList& rows,
-                                                          const QList<ShortcutText>& shortcuts) {
+                                                           const QList<ShortcutText>& shortcuts) {
     for (const Local& local : std::as_const(m_locals)) {
         restoreCode(local.character);
     }

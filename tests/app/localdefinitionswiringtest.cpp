@@ -132,8 +132,10 @@ private Q_SLOTS:
     void settingsRoundTripWithWindows1252() {
         writeIni("LOCAL_CHAR= \xE9  ..-..  e acute\r\n"
                  "LOCAL_CHAR= \xFC  ................\r\n"
-                 "LOCAL_CHAR= \xF1  --.--  \xF1 as in Espa\xF1" "a\r\n"
-                 "SHORTCUT=\xA7" "73 de \xE9l\xE8ve\r\n");
+                 "LOCAL_CHAR= \xF1  --.--  \xF1 as in Espa\xF1"
+                 "a\r\n"
+                 "SHORTCUT=\xA7"
+                 "73 de \xE9l\xE8ve\r\n");
         int warnings = 0;
         acknowledgeWarnings(warnings);
         start();
@@ -146,17 +148,22 @@ private Q_SLOTS:
         m_card.current->completeAll();
         const QByteArray ini = quitAndReadIni();
         QVERIFY(ini.contains("\r\nLOCAL_CHAR= \xE9  ..-..  e acute\r\n"
-                             "LOCAL_CHAR= \xF1  --.--  \xF1 as in Espa\xF1" "a\r\n"));
+                             "LOCAL_CHAR= \xF1  --.--  \xF1 as in Espa\xF1"
+                             "a\r\n"));
         QVERIFY(!ini.contains("\xFC"));
-        QVERIFY(ini.contains("\r\nSHORTCUT=\xA7" "73 de \xE9l\xE8ve\r\n"));
+        QVERIFY(ini.contains("\r\nSHORTCUT=\xA7"
+                             "73 de \xE9l\xE8ve\r\n"));
     }
 
 private:
     void start() {
         m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
-            m_clock, m_card.factory(),
-            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; }, m_folder->path(),
-            {}, 42U});
+            m_clock,
+            m_card.factory(),
+            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
+            m_folder->path(),
+            {},
+            42U});
         m_program->start();
     }
     void writeIni(const QByteArray& lines) {

@@ -197,10 +197,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("heard");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("typed key") << "#" << "cq cq de" << "cq cq de";
-        QTest::newRow("key then letter") << "#k" << "cq cq dek" << "cq cq dek";
-        QTest::newRow("keys inside a text are silent") << "%" << "ab" << "a#b%";
-        QTest::newRow("a key with a code plays its code") << "!" << "!" << "!";
+        QTest::newRow("typed key") << "#"
+                                   << "cq cq de"
+                                   << "cq cq de";
+        QTest::newRow("key then letter") << "#k"
+                                         << "cq cq dek"
+                                         << "cq cq dek";
+        QTest::newRow("keys inside a text are silent") << "%"
+                                                       << "ab"
+                                                       << "a#b%";
+        QTest::newRow("a key with a code plays its code") << "!"
+                                                          << "!"
+                                                          << "!";
     }
     void shortcutKeysPlayTheirTextOnce() {
         QFETCH(QString, typed);

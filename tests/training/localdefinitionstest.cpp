@@ -197,7 +197,8 @@ private Q_SLOTS:
 
     void shortcutsCreateModifyDeleteAndFill() {
         QSignalSpy changed(m_definitions.get(), &LocalDefinitions::changed);
-        QCOMPARE(m_shortcuts->enter({EditAction::Create, "#", "cq cq de"}, {}), EnterResult::Created);
+        QCOMPARE(m_shortcuts->enter({EditAction::Create, "#", "cq cq de"}, {}),
+                 EnterResult::Created);
         QCOMPARE(m_definitions->shortcutLines().front(), QStringLiteral(" # = cq cq de"));
         QCOMPARE(m_shortcuts->enter({EditAction::Modify, "#", "qrz"}, {}), EnterResult::Modified);
         QCOMPARE(*m_definitions->shortcutText(QChar(u'#')), QStringLiteral("qrz"));

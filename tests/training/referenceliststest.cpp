@@ -63,9 +63,8 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QStringList shortcuts(26, QStringLiteral(" "));
         shortcuts[0] = QStringLiteral(" # = cq cq de");
-        const auto lines =
-            lists::alphabetLines(ReferenceListTexts::forLanguage(QChar(u'E')),
-                                 {QStringLiteral(" é  ..-..  e acute")}, shortcuts);
+        const auto lines = lists::alphabetLines(ReferenceListTexts::forLanguage(QChar(u'E')),
+                                                {QStringLiteral(" é  ..-..  e acute")}, shortcuts);
         QCOMPARE(lines.at(index), line);
     }
 

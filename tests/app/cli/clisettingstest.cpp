@@ -18,8 +18,8 @@ std::vector<std::int16_t> samplesOf(const QString& path) {
         return {};
     }
     const QByteArray bytes = file.readAll();
-    const auto wav = kalventor::audio::readWav(
-        std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    const auto wav =
+        kalventor::audio::readWav(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     return wav ? wav->samples : std::vector<std::int16_t>{};
 }
 
@@ -48,8 +48,7 @@ private Q_SLOTS:
                      out, err),
                  0);
         QVERIFY(err.str().find("LOCAL_CHAR= \xC3\xBC  ") != std::string::npos);
-        QCOMPARE(run({"render", "--wpm", "70", "--text", "aab", "-o", path("plain.wav")}, out,
-                     err),
+        QCOMPARE(run({"render", "--wpm", "70", "--text", "aab", "-o", path("plain.wav")}, out, err),
                  0);
         const auto local = samplesOf(path("local.wav"));
         QVERIFY(!local.empty());
@@ -66,10 +65,10 @@ private Q_SLOTS:
     void anUnreadableFileFails() {
         std::ostringstream out;
         std::ostringstream err;
-        QCOMPARE(run({"render", "--settings", path("missing.ini"), "--text", "a", "-o",
-                      path("x.wav")},
-                     out, err),
-                 1);
+        QCOMPARE(
+            run({"render", "--settings", path("missing.ini"), "--text", "a", "-o", path("x.wav")},
+                out, err),
+            1);
         QVERIFY(err.str().find("cannot read") != std::string::npos);
         QVERIFY(!QFile::exists(path("x.wav")));
     }
