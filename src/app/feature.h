@@ -4,6 +4,7 @@
 
 #include "shell/modechoice.h"
 
+#include <QStringList>
 #include <optional>
 
 namespace kalventor::app {
@@ -23,6 +24,9 @@ public:
     virtual bool closeOpenPanel() { return false; }
     /// Something of its own plays, counts down or waits to play again.
     [[nodiscard]] virtual bool busy() const { return false; }
+
+    /// What the user must be told once the window shows, about the settings it was given.
+    [[nodiscard]] virtual QStringList startupWarnings() const { return {}; }
 
     /// The mode this feature is, if it is one.
     [[nodiscard]] virtual std::optional<shell::ModeChoice> mode() const { return std::nullopt; }

@@ -42,6 +42,18 @@ HolderLocks PlaybackArbiter::locksOf(PlaybackHolder holder) {
         return {{C::TextBox, C::ReplayText, C::ModeButtons, C::MessageButtons, C::ReferenceLists},
                 std::nullopt,
                 true};
+    case PlaybackHolder::AlphabetEntry:
+        return {{C::ModeButtons, C::ReplayText, C::PlayFile, C::ContinueFile},
+                ModeChoice::Alphabet,
+                false};
+    case PlaybackHolder::QCodeEntry:
+        return {{C::ModeButtons, C::ReplayText, C::PlayFile, C::ContinueFile},
+                ModeChoice::CodeQ,
+                false};
+    case PlaybackHolder::AbbreviationEntry:
+        return {{C::ModeButtons, C::ReplayText, C::PlayFile, C::ContinueFile},
+                ModeChoice::Abbreviations,
+                false};
     }
     return {};
 }

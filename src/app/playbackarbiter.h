@@ -27,10 +27,13 @@ namespace kalventor::app {
 
 /// Who holds the playback, or a part of the window's shared controls.
 enum class PlaybackHolder {
-    TextReplay,      ///< the text box replays its text
-    RandomSeries,    ///< a random series runs (from Play on, through the countdown)
-    RandomCountdown, ///< the seconds before a series are counted
-    FilePlay,        ///< a file plays (or waits to play again)
+    TextReplay,        ///< the text box replays its text
+    RandomSeries,      ///< a random series runs (from Play on, through the countdown)
+    RandomCountdown,   ///< the seconds before a series are counted
+    AlphabetEntry,     ///< a line of the alphabet list plays
+    QCodeEntry,        ///< a line of the Q codes list plays
+    AbbreviationEntry, ///< a line of the abbreviations list plays
+    FilePlay,          ///< a file plays (or waits to play again)
 };
 
 /// A control, or group of controls, that several features share.

@@ -6,9 +6,11 @@
 #include "app/controlswiring.h"
 #include "app/filewiring.h"
 #include "app/lifecycle.h"
+#include "app/localdefinitionswiring.h"
 #include "app/modeswitcher.h"
 #include "app/playbackarbiter.h"
 #include "app/randomwiring.h"
+#include "app/referencelistwiring.h"
 #include "app/settingspanels.h"
 #include "app/soundcardchoice.h"
 #include "app/textboxwiring.h"
@@ -24,7 +26,6 @@
 #include "shell/mainwindow.h"
 #include "shell/messagedialog.h"
 #include "sources/textentry.h"
-#include "training/localcharacterrows.h"
 #include "training/randomgroupscontroller.h"
 #include "training/randompool.h"
 
@@ -111,11 +112,23 @@ void ProgramWiring::createFeatures() {
                                                  m_env.clock, *m_random);
     auto file = std::make_unique<FileWiring>(*m_form, *m_shell, *m_engine, *m_arbiter, m_env.clock,
                                              [this] { m_modes->switchBack(); });
+    auto definitions = std::make_unique<LocalDefinitionsWiring>(LocalDefinitionsWiring::Context{
+        *m_form, *m_shell, *m_panels, *m_engine, *m_textEntry, *m_workingTable, random->pool()});
     m_controlsWiring = controls.get();
     m_randomMode = random.get();
     m_fileMode = file.get();
+    LocalDefinitionsWiring* local = definitions.get();
+    const ReferenceListWiring::Context lists{*m_form, *m_shell, *m_engine, *m_arbiter};
     addFeature(std::move(textBox));
     addFeature(std::move(controls));
+    // the local characters are in the working table and the pool before anything draws
+    addFeature(std::move(definitions));
+    addFeature(std::make_unique<ReferenceListWiring>(
+        lists, shell::ModeChoice::Alphabet, &local->definitions(),
+        ReferenceListWiring::PanelOpeners{[local](QChar c) { local->openLocalCharacters(c); },
+                                          [local](QChar c) { local->openShortcuts(c); }}));
+    addFeature(std::make_unique<ReferenceListWiring>(lists, shell::ModeChoice::CodeQ));
+    addFeature(std::make_unique<ReferenceListWiring>(lists, shell::ModeChoice::Abbreviations));
     addFeature(std::move(random));
     addFeature(std::move(file));
     // the settings panels of the features close with the window's own
@@ -146,9 +159,6 @@ void ProgramWiring::applySettings() {
     m_form->setLanguageChecked(m_settings.window.language);
     m_form->setStayOnTop(m_settings.window.stayOnTop);
     m_form->setHintsShown(m_settings.window.hintsShown);
-    // the local characters are in the working table before any feature draws from it
-    m_randomMode->pool().setLocalCharacters(
-        training::loadLocalCharacterRows(m_settings.localCharacters.rows, *m_workingTable));
     for (const auto& feature : m_features) {
         feature->applySettings(m_settings);
     }
@@ -173,6 +183,9 @@ void ProgramWiring::start() {
     QStringList warnings;
     for (const SettingsNotice& notice : m_settingsStore.notices()) {
         warnings.append(notice.text(m_shell->texts()));
+    }
+    for (const auto& feature : m_features) {
+        warnings.append(feature->startupWarnings());
     }
     if (m_openError) {
         warnings.append(QStringLiteral("Err %1 : %2")

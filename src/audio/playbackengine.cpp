@@ -4,6 +4,7 @@
 
 #include "base/randomgenerator.h"
 #include "morse/morsetable.h"
+#include "morse/shortcuttable.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -123,14 +124,39 @@ void PlaybackEngine::StartClick() {
 bool PlaybackEngine::takePlayableHead(std::uint8_t& c) {
     while (!m_queue.empty()) {
         m_source->characterStarting(m_leadingSilenceSent);
-        const auto played = m_source->headCharacter(static_cast<std::uint8_t>(m_queue.front()));
+        const auto head = static_cast<std::uint8_t>(m_queue.front());
+        const auto played = m_source->headCharacter(head);
         if (played && m_table.isPlayable(*played)) {
             c = *played;
             return true;
         }
         m_queue.popFront();
+        if (played) {
+            expandShortcut(head); // a masked key stays masked
+        }
     }
     return false;
+}
+
+bool PlaybackEngine::expandShortcut(std::uint8_t key) {
+    const auto text = m_shortcuts != nullptr ? m_shortcuts->textOf(key) : std::nullopt;
+    if (!text) {
+        return false;
+    }
+    const std::string played = playableOnly(*text);
+    m_queue.prepend(played);
+    m_source->shortcutExpanded(static_cast<int>(played.size()));
+    return true;
+}
+
+std::string PlaybackEngine::playableOnly(std::string_view text) const {
+    std::string played;
+    for (const char ch : text) {
+        if (m_table.isPlayable(static_cast<std::uint8_t>(ch))) {
+            played.push_back(ch);
+        }
+    }
+    return played;
 }
 
 void PlaybackEngine::startOnce() {

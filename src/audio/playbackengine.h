@@ -21,7 +21,8 @@ class RandomGenerator;
 }
 namespace kalventor::morse {
 class MorseTable;
-}
+class ShortcutTable;
+} // namespace kalventor::morse
 
 namespace kalventor::audio {
 
@@ -53,6 +54,12 @@ public:
     [[nodiscard]] bool noSound() const { return m_noSound; }
     void setSource(PlaybackSource* source);
     void setTransmitKeying(TransmitKeying* keying);
+    /// The shortcuts a key at the head of the queue stands for; null for none. The table
+    /// must outlive the engine or be replaced before it goes.
+    void setShortcuts(const morse::ShortcutTable* shortcuts) { m_shortcuts = shortcuts; }
+    /// `text` as it sounds: the characters without a Morse code (other shortcut keys among
+    /// them) are left out, so a shortcut's text is played as written and never expands again.
+    [[nodiscard]] std::string playableOnly(std::string_view text) const;
 
     void setTiming(const TimingSettings& timing) { m_timing = timing; }
     [[nodiscard]] const TimingSettings& timing() const { return m_timing; }
@@ -124,7 +131,10 @@ private:
     void playedOut(BufferId id);
     void finishPlayback();
 
+    bool expandShortcut(std::uint8_t key);
+
     const morse::MorseTable& m_table;
+    const morse::ShortcutTable* m_shortcuts = nullptr;
     base::RandomGenerator& m_random;
     ToneTables m_tables;
     CharacterSynthesizer m_synth;

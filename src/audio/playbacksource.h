@@ -29,6 +29,9 @@ public:
     /// The head character as this source plays it: itself, another one (a line end played
     /// as a word gap), or nothing when it is dropped unplayed (a masked passage).
     virtual std::optional<std::uint8_t> headCharacter(std::uint8_t c) { return c; }
+    /// A shortcut key at the head was replaced by the `length` characters of its text; they
+    /// are taken next and stand for the one key (position marks must not advance for them).
+    virtual void shortcutExpanded(int length) { (void)length; }
     [[nodiscard]] virtual CharacterSilence characterSilence() const {
         return CharacterSilence::Setting;
     }

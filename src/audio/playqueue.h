@@ -20,6 +20,8 @@ public:
     [[nodiscard]] char front() const { return m_bytes[m_head]; }
 
     void append(std::string_view bytes) { m_bytes.append(bytes); }
+    /// Puts `bytes` in front of what is queued: they are the next to be taken.
+    void prepend(std::string_view bytes) { m_bytes.insert(m_head, bytes); }
     void clear() {
         m_bytes.clear();
         m_head = 0;

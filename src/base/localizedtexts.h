@@ -56,6 +56,20 @@ struct LocalizedTexts {
     QString shortcutHasBuiltInCode =
         QStringLiteral("This character has already a built-in Morse "
                        "code. Do you confirm the creation as shortcut ?");
+    QString shortcutPageFull = QStringLiteral("Shortcut page is full !");
+    /// %1 the longest code a character can be played with
+    QString localCodeTooLong = QStringLiteral(
+        "This code is too long: a character is played with at most %1 dots and dashes.");
+    /// %1 the settings line, %2 one of the three reasons below
+    QString localLineIgnored =
+        QStringLiteral("This local character of kalventor.ini is ignored:\n%1\n%2");
+    QString localLineDamaged = QStringLiteral(
+        "The line is not \" c  code  comment\" for a character that is not a letter, a figure "
+        "or a stop, or the character is already defined.");
+    /// %1 the longest code a character can be played with
+    QString localLineTooLong =
+        QStringLiteral("Its code has more than %1 dots and dashes and could not be played.");
+    QString localLineTooMany = QStringLiteral("There are already 26 local characters.");
     QString cantCreateSettings = QStringLiteral("Can't create kalventor.ini !");
     /// %1 the file, %2 the system's reason, %3 one of the two texts below
     QString cantReadSettings = QStringLiteral("Can't read kalventor.ini !\n%1: %2\n%3");

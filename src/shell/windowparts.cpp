@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 
@@ -57,6 +58,8 @@ PanelFrames panelFrames(const QObject& w) {
     f.spacing = requireChild<QWidget>(w, "PanelEspace");
     f.soundCard = requireChild<QWidget>(w, "PanelCarteSon");
     f.file = requireChild<QWidget>(w, "PanelFile");
+    f.localCharacters = requireChild<QWidget>(w, "PanelLocalCharacters");
+    f.shortcuts = requireChild<QWidget>(w, "PanelLocalShortcut");
     f.settingsPanels =
         children<QWidget, 10>(w, {"PanelPort", "PanelChoixRandom", "PanelTextRecord",
                                   "PanelLocalCharacters", "PanelLocalLesson", "PanelLocalShortcut",
@@ -77,6 +80,8 @@ GeneralMenuItems generalMenus(const QObject& w) {
     m.standby = actions<5>(
         w, {"MenuNoBoucle", "MenuStanby1s", "MenuStandby10s", "MenuStandby60s", "menuStandby300s"});
     m.zoom = requireChild<QAction>(w, "MenuZoom");
+    m.localCharacters = requireChild<QAction>(w, "MenuLocalCharacters");
+    m.shortcuts = requireChild<QAction>(w, "MenuLocalShortcuts");
     m.quit = requireChild<QAction>(w, "MenuOutilsQuit");
     return m;
 }
@@ -116,11 +121,17 @@ FileMenuItems fileMenuItems(const QObject& w) {
             requireChild<QAction>(w, "MenuOptionsFileNews")};
 }
 
+ReferenceListParts referenceLists(const QObject& w) {
+    return {requireChild<QListWidget>(w, "ListAlphabet"), requireChild<QListWidget>(w, "ListCodeQ"),
+            requireChild<QListWidget>(w, "ListAbreviations")};
+}
+
 } // namespace
 
 WindowParts WindowParts::gather(const QMainWindow& window) {
     return {sharedControls(window), soundControls(window),   panelFrames(window),
-            generalMenus(window),   randomMenuItems(window), fileMenuItems(window)};
+            generalMenus(window),   randomMenuItems(window), fileMenuItems(window),
+            referenceLists(window)};
 }
 
 } // namespace kalventor::shell

@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QAction;
 class QLineEdit;
+class QListWidget;
 class QMainWindow;
 class QPushButton;
 class QWidget;
@@ -28,6 +29,13 @@ struct SharedControls {
     std::array<QWidget*, 3> referenceLists{};         ///< ListAlphabet, ListCodeQ, ListAbreviations
 };
 
+/// The three reference lists, the mode panels of Alphabet, Q codes and Abbreviations.
+struct ReferenceListParts {
+    QListWidget* alphabet = nullptr;      ///< ListAlphabet
+    QListWidget* codeQ = nullptr;         ///< ListCodeQ
+    QListWidget* abbreviations = nullptr; ///< ListAbreviations
+};
+
 /// The speed and level controls of the main window.
 struct SoundControlParts {
     UpDown* speed = nullptr;       ///< UpDownVitesse
@@ -37,12 +45,14 @@ struct SoundControlParts {
 
 /// The frames that mode panels and settings panels are placed in.
 struct PanelFrames {
-    QWidget* random = nullptr;    ///< GroupBoxRandom
-    QWidget* choice = nullptr;    ///< PanelChoixRandom
-    QWidget* lessons = nullptr;   ///< PanelLocalLesson
-    QWidget* spacing = nullptr;   ///< PanelEspace
-    QWidget* soundCard = nullptr; ///< PanelCarteSon
-    QWidget* file = nullptr;      ///< PanelFile
+    QWidget* random = nullptr;          ///< GroupBoxRandom
+    QWidget* choice = nullptr;          ///< PanelChoixRandom
+    QWidget* lessons = nullptr;         ///< PanelLocalLesson
+    QWidget* spacing = nullptr;         ///< PanelEspace
+    QWidget* soundCard = nullptr;       ///< PanelCarteSon
+    QWidget* localCharacters = nullptr; ///< PanelLocalCharacters
+    QWidget* shortcuts = nullptr;       ///< PanelLocalShortcut
+    QWidget* file = nullptr;            ///< PanelFile
     /// Every settings panel, in the order Stop looks for an open one.
     std::array<QWidget*, 10> settingsPanels{};
 };
@@ -59,8 +69,10 @@ struct GeneralMenuItems {
     QAction* delayedPlay = nullptr;    ///< MenuDelayedPlay
     /// MenuNoBoucle, MenuStanby1s, MenuStandby10s, MenuStandby60s, menuStandby300s
     std::array<QAction*, 5> standby{};
-    QAction* zoom = nullptr; ///< MenuZoom
-    QAction* quit = nullptr; ///< MenuOutilsQuit
+    QAction* zoom = nullptr;            ///< MenuZoom
+    QAction* localCharacters = nullptr; ///< MenuLocalCharacters
+    QAction* shortcuts = nullptr;       ///< MenuLocalShortcuts
+    QAction* quit = nullptr;            ///< MenuOutilsQuit
 };
 
 /// Menu items of the Random mode.
@@ -106,6 +118,7 @@ struct WindowParts {
     GeneralMenuItems menus;
     RandomMenuItems randomMenus;
     FileMenuItems fileMenus;
+    ReferenceListParts lists;
 
     [[nodiscard]] static WindowParts gather(const QMainWindow& window);
 };

@@ -150,6 +150,7 @@ void FilePlayer::start(const QString& text) {
     m_position = static_cast<int>(m_fileText.size() - text.size());
     m_queuedEnd = static_cast<int>(m_fileText.size() + tail.size());
     m_masked.reset();
+    m_expansionRemaining = 0;
     m_engine.enqueue(toBytes(text + tail));
     m_stopped = false;
     const bool wasPlaying = m_playing;
@@ -171,6 +172,10 @@ void FilePlayer::resetPosition() {
 
 void FilePlayer::characterStarting(bool leadingSilencePlayed) {
     if (!m_playing || leadingSilencePlayed) {
+        return;
+    }
+    if (m_expansionRemaining > 0) {
+        --m_expansionRemaining; // a shortcut's text stands for its one key in the box
         return;
     }
     if (m_position < m_fileText.size()) {
@@ -195,6 +200,12 @@ std::optional<std::uint8_t> FilePlayer::headCharacter(std::uint8_t c) {
         return static_cast<std::uint8_t>(' ');
     }
     return c;
+}
+
+void FilePlayer::shortcutExpanded(int length) {
+    if (m_playing) {
+        m_expansionRemaining = length;
+    }
 }
 
 audio::Impairments FilePlayer::impairmentsFor(bool character) {

@@ -82,6 +82,7 @@ public:
     // the playback engine's questions while the file is the source
     void characterStarting(bool leadingSilencePlayed) override;
     std::optional<std::uint8_t> headCharacter(std::uint8_t c) override;
+    void shortcutExpanded(int length) override;
     audio::Impairments impairmentsFor(bool character) override;
     void playbackStopped(std::string_view remaining, bool headSounded) override;
     bool endOfPlay() override;
@@ -114,8 +115,9 @@ private:
     int m_fileStart = 0;
     int m_highlight = 0;
     int m_skipCount = 0;
-    int m_position = 0;  ///< index in the played text of the next character to start
-    int m_queuedEnd = 0; ///< index just past what was queued (a replay's space included)
+    int m_position = 0;           ///< index in the played text of the next character to start
+    int m_queuedEnd = 0;          ///< index just past what was queued (a replay's space included)
+    int m_expansionRemaining = 0; ///< characters of a shortcut's text still to start
     bool m_playing = false;
     bool m_stopped = false;
     bool m_waitingToReplay = false;

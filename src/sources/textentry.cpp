@@ -57,7 +57,7 @@ std::optional<QString> TextEntry::keyTyped(char32_t character) {
             toQueue = *replacement;
         }
     }
-    m_engine.enqueue(toBytes(toQueue));
+    m_engine.enqueue(replacement ? m_engine.playableOnly(toBytes(toQueue)) : toBytes(toQueue));
     if (m_delayedPlay) {
         m_engine.clearQueue();
         return replacement;
@@ -139,6 +139,12 @@ void TextEntry::characterStarting(bool leadingSilencePlayed) {
     }
     ++m_highlight;
     Q_EMIT highlightChanged(m_highlight);
+}
+
+void TextEntry::shortcutExpanded(int length) {
+    if (m_replayText) {
+        m_expansionRemaining = length;
+    }
 }
 
 void TextEntry::playbackStopped(std::string_view remaining, bool headSounded) {

@@ -31,7 +31,8 @@ public:
     ~TextEntry() override;
 
     /// A character typed into the box (or the zoom window, or the pitch window's Test).
-    /// Returns the text that replaces the typed character in the box when it was a shortcut.
+    /// Returns the text that replaces the typed character in the box when it was a shortcut;
+    /// the text is played as written, its own shortcut keys silent.
     std::optional<QString> keyTyped(char32_t character);
     /// Backspace in the box: the last character still queued is taken back.
     void backspace();
@@ -63,6 +64,7 @@ public:
 
     // the playback engine's questions while the box is the source
     void characterStarting(bool leadingSilencePlayed) override;
+    void shortcutExpanded(int length) override;
     void playbackStopped(std::string_view remaining, bool headSounded) override;
     bool endOfPlay() override;
 

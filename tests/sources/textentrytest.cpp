@@ -7,6 +7,7 @@
 #include "fakes/fakeaudiooutput.h"
 #include "fakes/fakeclock.h"
 #include "morse/morsetable.h"
+#include "morse/shortcuttable.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -191,7 +192,74 @@ private Q_SLOTS:
         QCOMPARE(m_engine->playQueue(), std::string("cq cq"));
     }
 
+    // '#' stands for "cq cq de", '%' for a text that names '#' and itself
+    void shortcutKeysPlayTheirTextOnce_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("typed key") << "#"
+                                   << "cq cq de"
+                                   << "cq cq de";
+        QTest::newRow("key then letter") << "#k"
+                                         << "cq cq dek"
+                                         << "cq cq dek";
+        QTest::newRow("keys inside a text are silent") << "%"
+                                                       << "ab"
+                                                       << "a#b%";
+        QTest::newRow("a key with a code plays its code") << "!"
+                                                          << "!"
+                                                          << "!";
+    }
+    void shortcutKeysPlayTheirTextOnce() {
+        QFETCH(QString, typed);
+        QFETCH(QString, heard);
+        QFETCH(QString, shown);
+        useShortcuts();
+        const QSignalSpy started(m_engine.get(), &PlaybackEngine::characterStarted);
+        QString box;
+        for (const QChar key : typed) {
+            box += m_entry->keyTyped(key.unicode()).value_or(QString(key));
+        }
+        m_output->completeAll();
+        QCOMPARE(box, shown);
+        QCOMPARE(heardCharacters(started), heard);
+    }
+
+    void replayedKeyExpandsWithoutMovingTheHighlight() {
+        useShortcuts();
+        m_entry->textChanged(QStringLiteral("#k%"));
+        const QSignalSpy started(m_engine.get(), &PlaybackEngine::characterStarted);
+        m_entry->ButtonReplayTextClick();
+        QCOMPARE(m_entry->highlightLength(), 1);
+        for (int i = 0; i < 7; ++i) { // the expansion's first seven: c q space c q space d
+            QVERIFY(m_output->completeNext());
+            QCOMPARE(m_entry->highlightLength(), 1);
+        }
+        QVERIFY(m_output->completeNext());
+        QCOMPARE(m_entry->highlightLength(), 2); // e played: k starts
+        m_output->completeAll();
+        QCOMPARE(heardCharacters(started), QStringLiteral("cq cq dekab"));
+        QVERIFY(!m_entry->replayText());
+    }
+
 private:
+    void useShortcuts() {
+        m_shortcuts.setSlot(0, '#', "cq cq de");
+        m_shortcuts.setSlot(1, '%', "a#b%");
+        m_shortcuts.setSlot(2, '!', "never");
+        m_engine->setShortcuts(&m_shortcuts);
+        m_entry->setShortcutExpander([this](char32_t key) -> std::optional<QString> {
+            const auto text = m_shortcuts.textOf(static_cast<std::uint8_t>(key));
+            return text ? std::optional<QString>(QString::fromLatin1(*text)) : std::nullopt;
+        });
+    }
+    static QString heardCharacters(const QSignalSpy& started) {
+        QString heard;
+        for (const auto& arguments : started) {
+            heard += QChar(arguments.at(0).value<std::uint8_t>());
+        }
+        return heard;
+    }
     void type(const char* text) {
         for (const char* p = text; *p != 0; ++p) {
             m_entry->keyTyped(char32_t(*p));
@@ -200,6 +268,7 @@ private:
 
     kalventor::morse::MorseTable m_table = kalventor::morse::MorseTable::standardTable();
     kalventor::base::RandomGenerator m_random{3};
+    kalventor::morse::ShortcutTable m_shortcuts;
     kalventor::test::FakeClock m_clock;
     std::unique_ptr<PlaybackEngine> m_engine;
     std::unique_ptr<kalventor::test::FakeAudioOutput> m_output;

@@ -6,14 +6,18 @@
 #include "app/cli/interruptwatch.h"
 #include "app/cli/outputfile.h"
 #include "app/cli/textfeed.h"
+#include "app/settings/settingsfile.h"
+#include "app/settings/settingsformat.h"
 #include "audio/backends/portaudiooutput.h"
 #include "audio/backends/portaudiosession.h"
 #include "audio/backends/wavfileaudiooutput.h"
 #include "audio/playbackengine.h"
 #include "base/randomgenerator.h"
 #include "morse/morsetable.h"
+#include "training/randompool.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -113,6 +117,32 @@ CommandOutcome play(const CliOptions& options, std::ostream& out, std::ostream& 
     return {};
 }
 
+/// Reads the local characters and shortcuts of --settings into `options`; false when the
+/// file cannot be read. Lines that cannot be used are reported and left out.
+bool readSettings(CliOptions& options, std::ostream& err) {
+    QFile file(QString::fromStdString(options.settings));
+    if (file.size() > SettingsFile::maxFileBytes || !file.open(QIODevice::ReadOnly)) {
+        err << prefix << "cannot read " << options.settings << ": "
+            << file.errorString().toStdString() << "\n";
+        return false;
+    }
+    const Settings settings = SettingsFormat::parse(file.readAll());
+    options.localRows = settings.localCharacters.rows;
+    for (const Shortcut& shortcut : settings.textEntry.shortcuts) {
+        options.shortcuts.append({shortcut.character, shortcut.text});
+    }
+    morse::MorseTable table = morse::MorseTable::standardTable();
+    training::RandomPool pool;
+    training::LocalDefinitions check(table, pool);
+    for (const auto& refused : check.load(options.localRows, options.shortcuts)) {
+        err << prefix << options.settings << ": LOCAL_CHAR=" << refused.row.toStdString()
+            << (refused.fault == training::LocalDefinitions::RowFault::TooLong
+                    ? ": the code is too long to be played, the line is ignored\n"
+                    : ": the line is not understood and is ignored\n");
+    }
+    return true;
+}
+
 int timing(const CliOptions& options, std::ostream& out) {
     const auto t = morse::ElementTiming::compute(options.timing.wpm, options.timing.weight);
     const auto line = [&out](const char* name, std::int32_t frames) {
@@ -129,10 +159,14 @@ int timing(const CliOptions& options, std::ostream& out) {
 
 PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOutput& output,
                        InterruptWatch* watch) {
-    const morse::MorseTable workingTable = morse::MorseTable::standardTable();
+    morse::MorseTable workingTable = morse::MorseTable::standardTable();
+    training::RandomPool pool;
+    training::LocalDefinitions definitions(workingTable, pool);
+    (void)definitions.load(options.localRows, options.shortcuts);
     base::RandomGenerator random;
     random.seedFromClock();
     audio::PlaybackEngine engine(workingTable, random);
+    engine.setShortcuts(&definitions.shortcutTable());
     FeedSource source(feed, engine);
     engine.setSource(&source);
     engine.setTiming(options.timing);
@@ -198,7 +232,10 @@ CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, s
         err << prefix << error->message << "\n";
         return {ExitUsage};
     }
-    const auto& request = std::get<CliRequest>(parsed);
+    auto request = std::get<CliRequest>(parsed);
+    if (!request.options.settings.empty() && !readSettings(request.options, err)) {
+        return {ExitFailure};
+    }
     if (request.command == "timing") {
         return {timing(request.options, out)};
     }

@@ -49,6 +49,10 @@ void addSoundOptions(CLI::App& command, CliOptions& o, std::string& standardInpu
     command.add_option("--text", o.text, "the text to play")->type_name("TEXT");
     command.add_option("--file", o.text, "a file holding the text (UTF-8 or Windows-1252)")
         ->type_name("PATH");
+    command
+        .add_option("--settings", o.settings,
+                    "a kalventor.ini whose local characters and shortcuts the text may use")
+        ->type_name("FILE");
     command.add_option("stdin", standardInput, "- reads the text from standard input")
         ->type_name("-");
 }

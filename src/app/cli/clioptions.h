@@ -6,6 +6,7 @@
 #include "app/cli/textfeed.h"
 #include "audio/playbackengine.h"
 #include "audio/tonetables.h"
+#include "training/localdefinitions.h"
 
 #include <string>
 #include <variant>
@@ -20,6 +21,9 @@ struct CliOptions {
     TextSource textSource = TextSource::None;
     std::string text; ///< the argument, or the file's path
     std::string output;
+    std::string settings; ///< a settings file whose local characters and shortcuts are used
+    QStringList localRows;
+    QList<training::ShortcutText> shortcuts;
     int device = -1;
     bool listDevices = false;
 };

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/programwiring.h"
+#include "audio/playbackengine.h"
+#include "fakes/fakeaudiooutput.h"
+#include "fakes/fakeclock.h"
+#include "fakes/requirechild.h"
+#include "shell/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using kalventor::app::ProgramWiring;
+
+namespace {
+
+class FakeCardSlot {
+public:
+    kalventor::app::AudioSetup::OutputFactory factory() {
+        return [this] {
+            auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
+            current = card.get();
+            return card;
+        };
+    }
+    kalventor::test::FakeAudioOutput* current = nullptr;
+};
+
+/// Clicks OK in every warning shown while the program starts; counts them.
+void acknowledgeWarnings(int& count) {
+    QTimer::singleShot(0, [&count] {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QStringLiteral("FormDialog") && widget->isVisible()) {
+                ++count;
+                widget->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
+                acknowledgeWarnings(count);
+            }
+        }
+    });
+}
+
+} // namespace
+
+/// The reference lists, the local-character panel and the shortcut panel in the main window.
+class LocalDefinitionsWiringTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_program.reset(); }
+
+    void clickOrEnterOnALineQueuesExactlyItsText() {
+        start();
+        QListWidget* alphabet = list("ListAlphabet");
+        click(alphabet, 2);  // A
+        click(alphabet, 64); // kn, one sign
+        click(alphabet, 0);  // a title plays nothing
+        QCOMPARE(engine().playQueue(), std::string("A\x03"));
+        // the other modes wait for the end of play; the list's own mode does not
+        QVERIFY(!modeButton("RadioButtonCodeQ")->isEnabled());
+        QVERIFY(modeButton("RadioButtonAlphabet")->isEnabled());
+        m_card.current->completeAll();
+        QVERIFY(modeButton("RadioButtonCodeQ")->isEnabled());
+
+        modeButton("RadioButtonCodeQ")->click();
+        QListWidget* codes = list("ListCodeQ");
+        codes->setCurrentRow(22);
+        QTest::keyClick(codes, Qt::Key_Return);
+        QCOMPARE(engine().playQueue(), std::string("QSL "));
+        m_card.current->completeAll();
+
+        modeButton("RadioButtonAbrev")->click();
+        click(list("ListAbreviations"), 37);
+        QCOMPARE(engine().playQueue(), std::string("RPT AA "));
+    }
+
+    void aLocalCharacterFromThePanelPlaysAndIsSaved() {
+        start();
+        menu("MenuLocalCharacters")->trigger();
+        QVERIFY(!frame("PanelLocalCharacters")->isHidden());
+        QTest::keyClicks(edit("EditLocalChar"), QStringLiteral("É")); // forced to lower case
+        QCOMPARE(edit("EditLocalChar")->text(), QStringLiteral("é"));
+        QVERIFY(control<QRadioButton>("RadioButtonLocalCreate")->isChecked());
+        QTest::keyClicks(edit("EditLocalCode"), QStringLiteral("..x-.."));
+        QCOMPARE(edit("EditLocalCode")->text(), QStringLiteral("..-.."));
+        QTest::keyClicks(edit("EditLocalComment"), QStringLiteral("e acute"));
+        control<QAbstractButton>("ButtonLocalEnter")->click();
+        QVERIFY(control<QRadioButton>("RadioButtonLocalModify")->isChecked());
+        QCOMPARE(list("ListAlphabet")->item(97)->text(), QStringLiteral(" é  ..-..  e acute"));
+        control<QAbstractButton>("ButtonLocalExit")->click();
+        QVERIFY(frame("PanelLocalCharacters")->isHidden());
+
+        QTest::keyClicks(box(), QStringLiteral("É"));
+        QCOMPARE(engine().playQueue(), std::string("\xC9"));
+        m_card.current->completeAll();
+        QVERIFY(quitAndReadIni().contains("\r\nLOCAL_CHAR= \xE9  ..-..  e acute\r\n"));
+    }
+
+    void aShortcutFromThePanelExpandsWhenTypedAndInTheList() {
+        start();
+        menu("MenuLocalShortcuts")->trigger();
+        QTest::keyClicks(edit("EditShortcutKey"), QStringLiteral("#"));
+        QTest::keyClicks(edit("EditShortcutText"), QStringLiteral("cq cq de#"));
+        QCOMPARE(edit("EditShortcutText")->text(), QStringLiteral("cq cq de"));
+        control<QAbstractButton>("ButtonShortcutEnter")->click();
+        control<QAbstractButton>("ButtonShortcutExit")->click();
+
+        QTest::keyClicks(box(), QStringLiteral("#"));
+        QCOMPARE(box()->text(), QStringLiteral("cq cq de"));
+        QCOMPARE(engine().playQueue(), std::string("cq cq de"));
+        m_card.current->completeAll();
+        QListWidget* alphabet = list("ListAlphabet");
+        QCOMPARE(alphabet->item(128)->text(), QStringLiteral(" # = cq cq de"));
+        click(alphabet, 128);
+        QCOMPARE(engine().playQueue(), std::string("cq cq de"));
+        m_card.current->completeAll();
+        // another button on the line opens the panel with its key
+        click(alphabet, 128, Qt::RightButton);
+        QVERIFY(!frame("PanelLocalShortcut")->isHidden());
+        QCOMPARE(edit("EditShortcutText")->text(), QStringLiteral("cq cq de"));
+        QVERIFY(quitAndReadIni().contains("\r\nSHORTCUT=#cq cq de\r\n"));
+    }
+
+    // the file's Windows-1252 bytes come back unchanged; a damaged line is told and dropped
+    void settingsRoundTripWithWindows1252() {
+        writeIni("LOCAL_CHAR= \xE9  ..-..  e acute\r\n"
+                 "LOCAL_CHAR= \xFC  ................\r\n"
+                 "LOCAL_CHAR= \xF1  --.--  \xF1 as in Espa\xF1"
+                 "a\r\n"
+                 "SHORTCUT=\xA7"
+                 "73 de \xE9l\xE8ve\r\n");
+        int warnings = 0;
+        acknowledgeWarnings(warnings);
+        start();
+        QCOMPARE(warnings, 1);
+        QCOMPARE(list("ListAlphabet")->item(98)->text(),
+                 QStringLiteral(" ñ  --.--  ñ as in España"));
+        QTest::keyClicks(box(), QStringLiteral("§"));
+        // è has no code of its own here: it stays silent
+        QCOMPARE(engine().playQueue(), std::string("73 de \xE9lve"));
+        m_card.current->completeAll();
+        const QByteArray ini = quitAndReadIni();
+        QVERIFY(ini.contains("\r\nLOCAL_CHAR= \xE9  ..-..  e acute\r\n"
+                             "LOCAL_CHAR= \xF1  --.--  \xF1 as in Espa\xF1"
+                             "a\r\n"));
+        QVERIFY(!ini.contains("\xFC"));
+        QVERIFY(ini.contains("\r\nSHORTCUT=\xA7"
+                             "73 de \xE9l\xE8ve\r\n"));
+    }
+
+private:
+    void start() {
+        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+            m_clock,
+            m_card.factory(),
+            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
+            m_folder->path(),
+            {},
+            42U});
+        m_program->start();
+    }
+    void writeIni(const QByteArray& lines) {
+        QFile file(m_folder->filePath(QStringLiteral("kalventor.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[kalventor]\r\n") + lines);
+    }
+    QByteArray quitAndReadIni() {
+        menu("MenuOutilsQuit")->trigger();
+        QFile file(m_folder->filePath(QStringLiteral("kalventor.ini")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    template <typename T> T* control(const char* name) {
+        return kalventor::test::control<T>(m_program->window(), QString::fromLatin1(name));
+    }
+    QListWidget* list(const char* name) { return control<QListWidget>(name); }
+    QLineEdit* edit(const char* name) { return control<QLineEdit>(name); }
+    QWidget* frame(const char* name) { return control<QWidget>(name); }
+    QLineEdit* box() { return edit("Editcaractere"); }
+    QRadioButton* modeButton(const char* name) { return control<QRadioButton>(name); }
+    QAction* menu(const char* name) {
+        return kalventor::test::menuItem(m_program->window(), QString::fromLatin1(name));
+    }
+    static void click(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton) {
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(item).center());
+    }
+    kalventor::audio::PlaybackEngine& engine() { return m_program->engine(); }
+
+    kalventor::test::FakeClock m_clock;
+    FakeCardSlot m_card;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ProgramWiring> m_program;
+};
+
+QTEST_MAIN(LocalDefinitionsWiringTest)
+#include "localdefinitionswiringtest.moc"

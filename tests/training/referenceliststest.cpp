@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "training/referencelists.h"
+
+#include <QTest>
+
+using kalventor::training::ReferenceListTexts;
+namespace lists = kalventor::training::referencelists;
+
+class ReferenceListsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void listsHaveTheirLineCounts() {
+        const auto& english = ReferenceListTexts::forLanguage(QChar(u'E'));
+        QCOMPARE(lists::alphabetLines(english, {}, {}).size(), 154);
+        QCOMPARE(english.qCodes.size(), 30);
+        QCOMPARE(english.abbreviations.size(), 64);
+        QCOMPARE(english.alphabetHeaders.size(), std::size_t(24));
+        // a language without a table of its own shows the English lines
+        QCOMPARE(ReferenceListTexts::forLanguage(QChar(u'F')).qCodes, english.qCodes);
+    }
+
+    void alphabetLines_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("title") << 0 << "       LETTERS";
+        QTest::newRow("A") << 2 << " A  .-    Di dah";
+        QTest::newRow("Z") << 27 << " Z  --..  Dah dah di dit";
+        QTest::newRow("empty") << 28 << "";
+        QTest::newRow("more") << 30 << "       to be cont'd on next page";
+        QTest::newRow("0") << 33 << " 0  ----- Dah dah dah dah dah";
+        QTest::newRow("9") << 42 << " 9  ----. Dah dah dah dah dit";
+        QTest::newRow("spacer") << 45 << " ";
+        QTest::newRow("?") << 48 << " ?  ..--.. Di di dah dah di dit";
+        QTest::newRow("/") << 49 << " /  -..-.  Dah di di dah dit";
+        QTest::newRow(".") << 50 << " .  .-.-.- Di dah di dah di dah";
+        QTest::newRow(",") << 51 << " ,  --..-- Dah dah di di dah dah";
+        QTest::newRow("-") << 52 << " -  -....- Dah di di di di dah";
+        QTest::newRow("=") << 53 << " =  -...-  Dah di di di dah";
+        QTest::newRow("+") << 54 << " +  .-.-.  Di dah di dah dit";
+        QTest::newRow("end of message") << 55 << "           (End of message)";
+        QTest::newRow("'") << 56 << " '  .----. Di dah dah dah dah dit";
+        QTest::newRow("quote") << 57 << " \"  .-..-. Di dah di di dah dit";
+        QTest::newRow("specials") << 62 << "       SPECIALS CHARACTERS";
+        QTest::newRow("kn") << 64 << " kn -.--.  Dah di dah dah dit";
+        QTest::newRow("kn comment") << 65 << "           (Transmit \"(\")";
+        QTest::newRow("as") << 66 << " as .-...  Di dah di di dit";
+        QTest::newRow("hh") << 68 << " hh ........ Di di di di di di di dit";
+        QTest::newRow("sk") << 70 << " sk ...-.- Di di di dah di dah";
+        QTest::newRow("ve") << 72 << " ve ...-.  Di di di dah dit";
+        QTest::newRow("understood") << 73 << "           (Understood  )";
+        QTest::newRow("local title") << 93 << "       LOCAL CHARACTERS";
+        QTest::newRow("local see") << 95 << "       see Tools/Local characters";
+        QTest::newRow("first local") << 97 << " é  ..-..  e acute";
+        QTest::newRow("no second local") << 98 << "";
+        QTest::newRow("shortcut title") << 124 << "       SHORTCUTS";
+        QTest::newRow("shortcut see") << 126 << "       see Tools/Shortcuts";
+        QTest::newRow("first shortcut") << 128 << " # = cq cq de";
+        QTest::newRow("free shortcut") << 153 << " ";
+    }
+    void alphabetLines() {
+        QFETCH(int, index);
+        QFETCH(QString, line);
+        QStringList shortcuts(26, QStringLiteral(" "));
+        shortcuts[0] = QStringLiteral(" # = cq cq de");
+        const auto lines = lists::alphabetLines(ReferenceListTexts::forLanguage(QChar(u'E')),
+                                                {QStringLiteral(" é  ..-..  e acute")}, shortcuts);
+        QCOMPARE(lines.at(index), line);
+    }
+
+    void qCodeAndAbbreviationLines_data() {
+        QTest::addColumn<bool>("abbreviation");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("QRA") << false << 0 << "QRA = to Send location or station name";
+        QTest::newRow("QSL") << false << 22 << "QSL = to Acknowledge";
+        QTest::newRow("QTR") << false << 29 << "QTR = to Send Time";
+        QTest::newRow("title") << true << 0 << "                              ABBREVIATIONS";
+        QTest::newRow("English") << true << 2 << "          English";
+        QTest::newRow("ABT") << true << 4 << " ABT : about";
+        QTest::newRow("CQ") << true << 10 << " CQ : seek you, call";
+        QTest::newRow("RPT AA") << true << 37 << " RPT AA : repeat all after";
+        QTest::newRow("1TT") << true << 53 << " 1TT : 100";
+        QTest::newRow("blank") << true << 54 << " ";
+        QTest::newRow("French") << true << 55 << "          French (English)";
+        QTest::newRow("DPT") << true << 60 << " DPT : département (DDFM department)";
+        QTest::newRow("SVP") << true << 63 << " SVP : s'il vous plait (please)";
+    }
+    void qCodeAndAbbreviationLines() {
+        QFETCH(bool, abbreviation);
+        QFETCH(int, index);
+        QFETCH(QString, line);
+        const auto& english = ReferenceListTexts::forLanguage(QChar(u'E'));
+        QCOMPARE((abbreviation ? english.abbreviations : english.qCodes).at(index), line);
+    }
+
+    void entriesPlayWhatTheLineNames_data() {
+        QTest::addColumn<int>("list"); // 0 alphabet, 1 Q codes, 2 abbreviations
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("played");
+        QTest::newRow("letter") << 0 << " A  .-    Di dah" << 2 << "A";
+        QTest::newRow("kn is one sign") << 0 << " kn -.--.  Dah di dah dah dit" << 64 << "\x03";
+        QTest::newRow("as") << 0 << " as .-...  Di dah di di dit" << 66 << "\x01";
+        QTest::newRow("hh") << 0 << " hh ........ Di di di di di di di dit" << 68 << "\x02";
+        QTest::newRow("sk") << 0 << " sk ...-.- Di di di dah di dah" << 70 << "\x04";
+        QTest::newRow("ve") << 0 << " ve ...-.  Di di di dah dit" << 72 << "\x05";
+        QTest::newRow("title") << 0 << "       LETTERS" << 0 << "";
+        QTest::newRow("empty") << 0 << "" << 28 << "";
+        QTest::newRow("local") << 0 << " é  ..-..  e acute" << 97 << "é";
+        QTest::newRow("shortcut") << 0 << " # = cq cq de" << 128 << "cq cq de";
+        QTest::newRow("free shortcut") << 0 << " " << 130 << "";
+        QTest::newRow("QSL") << 1 << "QSL = to Acknowledge" << 22 << "QSL ";
+        QTest::newRow("RPT AA") << 2 << " RPT AA : repeat all after" << 37 << "RPT AA ";
+        QTest::newRow("abbreviation title") << 2 << "          English" << 2 << "";
+        QTest::newRow("abbreviation blank") << 2 << " " << 54 << "";
+    }
+    void entriesPlayWhatTheLineNames() {
+        QFETCH(int, list);
+        QFETCH(QString, line);
+        QFETCH(int, index);
+        QFETCH(QString, played);
+        const QString entry = list == 0   ? lists::alphabetEntry(line, index)
+                              : list == 1 ? lists::qCodeEntry(line)
+                                          : lists::abbreviationEntry(line);
+        QCOMPARE(entry, played);
+    }
+};
+
+QTEST_GUILESS_MAIN(ReferenceListsTest)
+#include "referenceliststest.moc"
