@@ -71,8 +71,7 @@ struct LocalizedTexts {
     QString reviseLabel = QStringLiteral("These characters need more review:");
     // vocabulary lists and the exam simulation: these texts are French in every language
     QString cantOpenWordList = QStringLiteral("Ne peut ouvrir le fichier");
-    QString chooseWordFile =
-        QStringLiteral("Veuillez choisir un fichier de mots ou de phrases!");
+    QString chooseWordFile = QStringLiteral("Veuillez choisir un fichier de mots ou de phrases!");
     QString examThreePhases = QStringLiteral(" 3 Phases (groupes + textes)");
     QString examComplete = QStringLiteral("Trois Phases (groupes + textes)");
     QString examPhase1 = QStringLiteral("Phase 1: Echauffement 2 minutes");

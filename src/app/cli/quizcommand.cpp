@@ -144,9 +144,8 @@ void runSession(QuizSession& quiz, const QuizCliOptions& options) {
     QEventLoop loop;
     QObject::connect(&quiz, &QuizSession::stopped, &loop, &QEventLoop::quit);
     if (options.reveal) {
-        QObject::connect(&quiz, &QuizSession::characterAsked, [](QChar c) {
-            writeNow("play " + QString(c).toStdString() + "\n");
-        });
+        QObject::connect(&quiz, &QuizSession::characterAsked,
+                         [](QChar c) { writeNow("play " + QString(c).toStdString() + "\n"); });
     }
     InterruptWatch watch;
     watch.setHandler([&quiz](int) { quiz.ButtonQuizStopClick(); });

@@ -29,8 +29,7 @@ TerminalAnswers::TerminalAnswers(int fd, std::function<void(QChar)> onAnswer,
         (void)tcsetattr(fd, TCSANOW, &settings);
     }
     m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated,
-                     [this] { readAvailable(); });
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { readAvailable(); });
 }
 
 TerminalAnswers::~TerminalAnswers() {

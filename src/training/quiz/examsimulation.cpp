@@ -111,8 +111,8 @@ void ExamSimulation::startProducer(RandomMemo& memo) {
     if (m_phase == 2) {
         m_producer = std::make_unique<ExamGroupPhase>(m_pool, m_random);
     } else {
-        m_producer = std::make_unique<ExamTextPhase>(
-            *m_wordList, m_random, m_phase == 1 ? warmUpCount : finalTextCount);
+        m_producer = std::make_unique<ExamTextPhase>(*m_wordList, m_random,
+                                                     m_phase == 1 ? warmUpCount : finalTextCount);
     }
     m_producer->begin(memo);
 }

@@ -62,8 +62,8 @@ public:
 
     enum class PlayResult { Started, NoWordList };
     enum class CharacterEnd {
-        Continue,    ///< the phase goes on: send the next step
-        PhaseOver,   ///< the series stops; a pause, the next phase or idle follows
+        Continue,  ///< the phase goes on: send the next step
+        PhaseOver, ///< the series stops; a pause, the next phase or idle follows
     };
 
     ExamSimulation(const RandomPool& pool, base::RandomGenerator& random, base::Clock& clock,

@@ -44,8 +44,8 @@ QByteArray QuizReportFile::encode(const QStringList& lines) {
 }
 
 QuizReportFile::Result QuizReportFile::save(const QuizStatistics& statistics,
-                                            const QuizReportHeaders& headers,
-                                            const QDateTime& when, const QString& path) {
+                                            const QuizReportHeaders& headers, const QDateTime& when,
+                                            const QString& path) {
     using Status = Result::Status;
     if (statistics.isEmpty()) {
         return {Status::NothingToSave, {}};

@@ -36,8 +36,7 @@ public:
     [[nodiscard]] static QString fileName(const QDateTime& when);
     /// The report's lines, without line ends; empty when the table is.
     [[nodiscard]] static QStringList lines(const QuizStatistics& statistics,
-                                           const QuizReportHeaders& headers,
-                                           const QDateTime& when);
+                                           const QuizReportHeaders& headers, const QDateTime& when);
     /// The bytes of `lines`: Windows-1252, each line ended by CR LF.
     [[nodiscard]] static QByteArray encode(const QStringList& lines);
     /// Writes the report to `path`, replacing a file of that name. An empty table writes

@@ -29,8 +29,8 @@ std::uint8_t ansiOf(QChar c) {
 } // namespace
 
 QuizSession::QuizSession(audio::PlaybackEngine& engine, const morse::MorseTable& table,
-                         base::RandomGenerator& random, base::Clock& clock,
-                         const RandomPool& pool, QObject* parent)
+                         base::RandomGenerator& random, base::Clock& clock, const RandomPool& pool,
+                         QObject* parent)
     : QObject(parent), m_engine(engine), m_table(table), m_random(random), m_clock(clock),
       m_pool(pool), m_answerTimer(clock.createTimer()), m_waitTimer(clock.createTimer()) {
     m_answerTimer->setSingleShot(true);

@@ -29,7 +29,9 @@ public:
     /// 100 - errors / played x 100, rounded to the nearest integer, halves to even.
     [[nodiscard]] static int successPercent(int played, int errors);
 
-    [[nodiscard]] const Row& row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
+    [[nodiscard]] const Row& row(int index) const {
+        return m_rows.at(static_cast<std::size_t>(index));
+    }
     [[nodiscard]] const QString& cell(int row, int column) const;
     /// The user edited a cell of the grid.
     void setCell(int row, int column, const QString& text);

@@ -10,7 +10,7 @@ class RandomMemo;
 
 /// One character of a random-panel series.
 struct SeriesStep {
-    QChar character; ///< a space is sent as a word gap
+    QChar character;        ///< a space is sent as a word gap
     bool endsGroup = false; ///< the word silence follows it instead of the character gap
 };
 

@@ -10,12 +10,12 @@
 namespace kalventor::training {
 
 int countNonSpaces(const QString& text) {
-    return static_cast<int>(std::count_if(text.cbegin(), text.cend(),
-                                          [](QChar c) { return c != u' '; }));
+    return static_cast<int>(
+        std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c != u' '; }));
 }
 
-VocabularySeries::VocabularySeries(const WordList& list, base::RandomGenerator& random,
-                                   int count, bool leadingV)
+VocabularySeries::VocabularySeries(const WordList& list, base::RandomGenerator& random, int count,
+                                   bool leadingV)
     : m_list(list), m_random(random), m_count(count), m_leadingV(leadingV) {}
 
 void VocabularySeries::begin(RandomMemo& memo) {

@@ -23,8 +23,7 @@ public:
     static constexpr auto leadingVs = u"VVVVV ";
 
     /// `list` must have text (WordList::hasText) and outlive the series.
-    VocabularySeries(const WordList& list, base::RandomGenerator& random, int count,
-                     bool leadingV);
+    VocabularySeries(const WordList& list, base::RandomGenerator& random, int count, bool leadingV);
 
     void begin(RandomMemo& memo) override;
     SeriesStep step(RandomMemo& memo) override;

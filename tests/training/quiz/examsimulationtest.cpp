@@ -71,7 +71,8 @@ private Q_SLOTS:
         const QStringList groups = lines[3].split(u' ');
         QCOMPARE(groups.size(), 37);
         for (int g = 0; g < 36; ++g) {
-            const QString pattern = g < 30 ? QStringLiteral("[A-Z]{5}") : QStringLiteral("[0-9]{5}");
+            const QString pattern =
+                g < 30 ? QStringLiteral("[A-Z]{5}") : QStringLiteral("[0-9]{5}");
             QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern))
                          .match(groups[g])
                          .hasMatch(),
@@ -89,8 +90,8 @@ private Q_SLOTS:
         const WordList longLine(QStringList{QString(200, u'o')});
         build(ExamType::Phase3Only, &longLine);
         (void)m_exam->generateQuickly(*m_memo);
-        QCOMPARE(m_memo->text(), QStringLiteral("VVV \n") + QString(200, u'O') +
-                                     QStringLiteral(" + "));
+        QCOMPARE(m_memo->text(),
+                 QStringLiteral("VVV \n") + QString(200, u'O') + QStringLiteral(" + "));
     }
 
     void phaseTwoAloneSendsTheGroupsOnly() {

@@ -83,7 +83,8 @@ private Q_SLOTS:
         QuizReportHeaders french{QStringLiteral("Caractères"), QStringLiteral("Code"),
                                  QStringLiteral("Joués"), QStringLiteral("Erreurs"),
                                  QStringLiteral("Succès (%)")};
-        const QByteArray bytes = QuizReportFile::encode(QuizReportFile::lines(sample(), french, when));
+        const QByteArray bytes =
+            QuizReportFile::encode(QuizReportFile::lines(sample(), french, when));
         QVERIFY(bytes.contains("Caract\xe8res\tCode\tJou\xe9s\tErreurs\tSucc\xe8s (%)\r\n"));
     }
 

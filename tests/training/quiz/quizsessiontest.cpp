@@ -252,7 +252,7 @@ private Q_SLOTS:
         answerAndWait(QStringLiteral("x"));
         answerAndWait(QStringLiteral("x"));
         QCOMPARE(m_quiz->reviseText(), QStringLiteral("q")); // once only
-        QVERIFY(m_quiz->reviseShown().isEmpty());             // until the stop
+        QVERIFY(m_quiz->reviseShown().isEmpty());            // until the stop
         m_quiz->ButtonQuizStopClick();
         QCOMPARE(m_quiz->reviseShown(), QStringLiteral("q"));
         m_clock->advance(characterTime); // the character under way plays to its end

@@ -91,11 +91,15 @@ private Q_SLOTS:
     void sortByCharacter_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("letters") << "zqa" << "aqz";
-        QTest::newRow("letters, figures, others by code") << "?9/z0a." << "az09./?";
-        QTest::newRow("figures after letters") << "1b2a" << "ab12";
-        QTest::newRow("a local character is another") << QString::fromUtf8("\xc3\xa9" "e+")
-                                                       << QString::fromUtf8("e+\xc3\xa9");
+        QTest::newRow("letters") << "zqa"
+                                 << "aqz";
+        QTest::newRow("letters, figures, others by code") << "?9/z0a."
+                                                          << "az09./?";
+        QTest::newRow("figures after letters") << "1b2a"
+                                               << "ab12";
+        QTest::newRow("a local character is another") << QString::fromUtf8("\xc3\xa9"
+                                                                           "e+")
+                                                      << QString::fromUtf8("e+\xc3\xa9");
     }
     void sortByCharacter() {
         QFETCH(QString, before);

@@ -36,12 +36,12 @@ private Q_SLOTS:
             << QByteArray("caf\xc3\xa9\r\nsee you\r\n") << QStringList{"café", "see you"};
         QTest::newRow("Windows-1252 when not UTF-8")
             << QByteArray("caf\xe9\nna\xefve") << QStringList{"café", "naïve"};
-        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbfqrm\n")
-                                               << QStringList{"qrm"};
-        QTest::newRow("UTF-16 byte-order mark") << QByteArray("\xff\xfeq\0r\0", 6)
-                                                << QStringList{"qr"};
-        QTest::newRow("blank lines are entries") << QByteArray("a\n\nb")
-                                                 << QStringList{"a", "", "b"};
+        QTest::newRow("UTF-8 byte-order mark")
+            << QByteArray("\xef\xbb\xbfqrm\n") << QStringList{"qrm"};
+        QTest::newRow("UTF-16 byte-order mark")
+            << QByteArray("\xff\xfeq\0r\0", 6) << QStringList{"qr"};
+        QTest::newRow("blank lines are entries")
+            << QByteArray("a\n\nb") << QStringList{"a", "", "b"};
     }
     void linesAreDecoded() {
         QFETCH(QByteArray, bytes);
@@ -54,9 +54,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::newRow("words") << QByteArray("cq\nde\n") << int(Status::Loaded);
         QTest::newRow("empty file") << QByteArray() << int(Status::NothingToPlay);
-        QTest::newRow("blank lines only") << QByteArray(" \r\n\t\r\n\r\n") << int(Status::NothingToPlay);
-        QTest::newRow("no Morse characters still loads") << QByteArray("\xe4\xbd\xa0\xe5\xa5\xbd")
-                                                         << int(Status::Loaded);
+        QTest::newRow("blank lines only")
+            << QByteArray(" \r\n\t\r\n\r\n") << int(Status::NothingToPlay);
+        QTest::newRow("no Morse characters still loads")
+            << QByteArray("\xe4\xbd\xa0\xe5\xa5\xbd") << int(Status::Loaded);
     }
     void loadTellsWhatCanBePlayed() {
         QFETCH(QByteArray, bytes);

@@ -12,19 +12,15 @@ namespace kalventor::training {
 
 ExamPauseWindow::ExamPauseWindow(ExamSimulation& exam, const base::LocalizedTexts& texts,
                                  QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::ExamPauseWindow>()),
-      m_exam(exam), m_beforeGroups(texts.examPauseBeforeGroups),
-      m_beforeText(texts.examPauseBeforeText) {
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::ExamPauseWindow>()), m_exam(exam),
+      m_beforeGroups(texts.examPauseBeforeGroups), m_beforeText(texts.examPauseBeforeText) {
     m_ui->setupUi(this);
     setWindowTitle(texts.examPauseCaption);
     m_ui->BitBtnIgnore->setText(texts.examContinue);
-    connect(&m_exam, &ExamSimulation::pauseShownChanged, this,
-            &ExamPauseWindow::pauseShownChanged);
+    connect(&m_exam, &ExamSimulation::pauseShownChanged, this, &ExamPauseWindow::pauseShownChanged);
     connect(&m_exam, &ExamSimulation::gaugeChanged, m_ui->GaugePause, &QProgressBar::setValue);
-    connect(m_ui->BitBtnIgnore, &QPushButton::clicked, &m_exam,
-            &ExamSimulation::BitBtnIgnoreClick);
-    connect(m_ui->BitBtnCancel, &QPushButton::clicked, &m_exam,
-            &ExamSimulation::BitBtnCancelClick);
+    connect(m_ui->BitBtnIgnore, &QPushButton::clicked, &m_exam, &ExamSimulation::BitBtnIgnoreClick);
+    connect(m_ui->BitBtnCancel, &QPushButton::clicked, &m_exam, &ExamSimulation::BitBtnCancelClick);
 }
 
 ExamPauseWindow::~ExamPauseWindow() = default;

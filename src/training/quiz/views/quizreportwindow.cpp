@@ -25,8 +25,7 @@ QuizReportWindow::QuizReportWindow(QuizStatistics& statistics, QWidget* parent)
             [this] { sortAndShow(&QuizStatistics::sortBySuccessAscending); });
     connect(m_ui->SpeedButtonMaxmin, &QToolButton::clicked, this,
             [this] { sortAndShow(&QuizStatistics::sortBySuccessDescending); });
-    connect(m_ui->SpeedButtonSave, &QToolButton::clicked, this,
-            &QuizReportWindow::saveRequested);
+    connect(m_ui->SpeedButtonSave, &QToolButton::clicked, this, &QuizReportWindow::saveRequested);
     connect(m_ui->StringGridReport, &QTableWidget::cellChanged, this,
             &QuizReportWindow::cellEdited);
     refresh();
@@ -37,8 +36,7 @@ QuizReportWindow::~QuizReportWindow() = default;
 void QuizReportWindow::setTexts(const base::LocalizedTexts& texts) {
     setWindowTitle(texts.quizReportCaption);
     m_ui->StringGridReport->setHorizontalHeaderLabels(
-        {QString(), texts.reportCode, texts.reportPlayed, texts.reportErrors,
-         texts.reportSuccess});
+        {QString(), texts.reportCode, texts.reportPlayed, texts.reportErrors, texts.reportSuccess});
     m_equalOccurrence = texts.equalOccurrence;
 }
 
