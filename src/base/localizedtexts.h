@@ -89,12 +89,43 @@ struct LocalizedTexts {
     QString resumeFile = QStringLiteral("Resume F&ile");
     QString textFileFilter = QStringLiteral(
         "Text file / fichier Texte (.TXT,.KLV) (*.TXT *.txt *.KLV *.klv);;All / Tous (*)");
+    // the quiz and its report window
+    QString quizReportCaption = QStringLiteral("QUIZ - Report");
+    QString reportCode = QStringLiteral("Code");
+    QString reportPlayed = QStringLiteral("Played");
+    QString reportErrors = QStringLiteral("Errors");
+    QString reportSuccess = QStringLiteral("Success (%)");
+    QString reportCharacters = QStringLiteral("Characters");
+    QString reportSavedAs = QStringLiteral("Saved as ");
+    QString cantCreateQuizFile = QStringLiteral("Can't create Quiz file");
+    QString answerSpeedPrefix = QStringLiteral("You answer at a speed of about ");
+    QString answerSpeedSuffix = QStringLiteral(" wpm");
+    QString reviseLabel = QStringLiteral("These characters need more review:");
+    // vocabulary lists and the exam simulation: these texts are French in every language
+    QString cantOpenWordList = QStringLiteral("Ne peut ouvrir le fichier");
+    QString chooseWordFile = QStringLiteral("Veuillez choisir un fichier de mots ou de phrases!");
+    QString examThreePhases = QStringLiteral(" 3 Phases (groupes + textes)");
+    QString examComplete = QStringLiteral("Trois Phases (groupes + textes)");
+    QString examPhase1 = QStringLiteral("Phase 1: Echauffement 2 minutes");
+    QString examPhase2 = QStringLiteral("Phase 2: Groupes (150 lettres + 30 chiffres)");
+    QString examPhase3 = QStringLiteral("Phase 3: Texte de 3 minutes");
+    QString examPhase2Only = QStringLiteral("Phase 2 seule : Groupes (150 car. + 30 chif.)");
+    QString examPhase3Only = QStringLiteral("Phase 3 seule : Texte de 3 minutes");
+    QString examPauseCaption = QStringLiteral("Pause examen");
+    QString examPauseBeforeGroups = QStringLiteral("Pause 1 minute avant envoi des groupes");
+    QString examPauseBeforeText = QStringLiteral("Pause 2 minutes avant envoi du texte");
+    QString examContinue = QStringLiteral("&Poursuivre");
     QString yes = QStringLiteral("Yes");
     QString no = QStringLiteral("No");
 
     /// "Real speed (wpm) = 12.3", the spacing panel's label and the speed box's hint.
     [[nodiscard]] QString realSpeedLabel(double wpm) const {
         return realSpeed + QLocale().toString(wpm, 'f', 1);
+    }
+
+    /// "You answer at a speed of about 8.4 wpm", the report window's answer speed.
+    [[nodiscard]] QString answerSpeedLabel(double wpm) const {
+        return answerSpeedPrefix + QLocale().toString(wpm, 'f', 1) + answerSpeedSuffix;
     }
 
     /// The table of a language letter (E, F, D, I, P, S, M). Only English is filled yet; the

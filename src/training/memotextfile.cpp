@@ -28,11 +28,13 @@ QByteArray MemoTextFile::encode(const QString& text) {
 
 MemoTextFile::Result MemoTextFile::save(const QString& text, const QString& path) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // unbuffered: a buffered write that fails at the commit's flush would go unnoticed and
+    // a cut file would replace the old one
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return {false, file.errorString()};
     }
     const QByteArray bytes = encode(text);
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return {false, file.errorString()};
     }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 using kalventor::training::MemoTextFile;
 
@@ -42,6 +44,26 @@ private Q_SLOTS:
             MemoTextFile::save(QStringLiteral("AB"), dir.filePath(QStringLiteral("no/such/x.txt")));
         QVERIFY(!failed.ok);
         QVERIFY(!failed.errorString.isEmpty());
+    }
+
+    void aWriteFailureLeavesTheOldFileWhole() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("groups.txt"));
+        QVERIFY(MemoTextFile::save(QStringLiteral("OLD"), path).ok);
+        // files may not grow past 40 bytes: the text fails halfway through
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit small = previous;
+        small.rlim_cur = 40;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto result = MemoTextFile::save(QString(100, u'E'), path);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
+        std::signal(SIGXFSZ, previousHandler);
+        QVERIFY(!result.ok);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("OLD\r\n"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "app/cli/feedsource.h"
 #include "app/cli/interruptwatch.h"
 #include "app/cli/outputfile.h"
+#include "app/cli/quizcommand.h"
 #include "app/cli/textfeed.h"
 #include "app/settings/settingsfile.h"
 #include "app/settings/settingsformat.h"
@@ -241,6 +242,9 @@ CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, s
     }
     if (request.command == "groups") {
         return {runGroups(request.groups, out, err)};
+    }
+    if (request.command == "quiz") {
+        return {runQuiz(request.options.timing, request.options.tone, request.quiz, out, err)};
     }
     if (request.command == "play") {
         return play(request.options, out, err);

@@ -13,7 +13,7 @@ namespace kalventor::app::cli {
 
 namespace {
 
-constexpr std::array commands = {"render", "play", "timing", "groups"};
+constexpr std::array commands = {"render", "play", "timing", "groups", "quiz"};
 
 /// An option taking a whole number in low..high, handed to `store`.
 CLI::Option* addNumber(CLI::App& command, const std::string& name, int low, int high,
@@ -31,7 +31,8 @@ void addTimingOptions(CLI::App& command, CliOptions& o) {
               [&o](int v) { o.timing.weight = v; });
 }
 
-void addSoundOptions(CLI::App& command, CliOptions& o, std::string& standardInput) {
+/// How the characters sound: speed, weight, spacing, pitch and level.
+void addToneOptions(CLI::App& command, CliOptions& o) {
     addTimingOptions(command, o);
     addNumber(command, "--space", 1, 30, "spaces between characters (default 1)",
               [&o](int v) { o.timing.spacing.espacement = morse::Spacing::espacementFor(v); });
@@ -46,6 +47,10 @@ void addSoundOptions(CLI::App& command, CliOptions& o, std::string& standardInpu
     addNumber(command, "--level", -15, 0, "level in dB (default -12)",
               [&o](int v) { o.tone.levelDb = v; });
     command.add_flag("--harmonic", o.tone.harmonic, "the 830 Hz three-harmonic exam tone");
+}
+
+void addSoundOptions(CLI::App& command, CliOptions& o, std::string& standardInput) {
+    addToneOptions(command, o);
     command.add_option("--text", o.text, "the text to play")->type_name("TEXT");
     command.add_option("--file", o.text, "a file holding the text (UTF-8 or Windows-1252)")
         ->type_name("PATH");
@@ -83,6 +88,10 @@ void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInp
     timing->get_option("--wpm")->required();
     addGroupsOptions(*app.add_subcommand("groups", "print a series of random code groups"),
                      request.groups);
+    auto* quiz = app.add_subcommand(
+        "quiz", "ask single characters, read the answers typed and print the report");
+    addToneOptions(*quiz, o);
+    addQuizOptions(*quiz, request.quiz);
     // an option given twice is a mistake, flags included
     for (CLI::App* command : app.get_subcommands({})) {
         for (CLI::Option* option : command->get_options()) {
@@ -137,7 +146,7 @@ std::string describe(const CLI::App& app, const CLI::ParseError& error) {
 
 std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) {
-        return CliError{"no command given (render, play, timing or groups); see --help"};
+        return CliError{"no command given (render, play, timing, groups or quiz); see --help"};
     }
     const std::string& first = args.front();
     if (first.rfind('-', 0) != 0 &&
@@ -165,6 +174,11 @@ std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<s
     }
     if (request.command == "groups") {
         if (const auto error = checkGroupsOptions(request.groups)) {
+            return CliError{*error};
+        }
+    }
+    if (request.command == "quiz") {
+        if (const auto error = checkQuizOptions(request.quiz)) {
             return CliError{*error};
         }
     }

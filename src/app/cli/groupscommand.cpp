@@ -152,24 +152,32 @@ void configure(training::RandomGroupsController& controller, training::RandomPoo
     training::RandomSeriesSettings settings;
     settings.count = options.count;
     controller.setSeriesSettings(settings);
-    if (options.set.kind != GroupsSet::Kind::Set) {
-        chooseCharacters(options.set, pool);
-    }
-    controller.setCharacterSet(options.set.kind == GroupsSet::Kind::Set ? options.set.set
-                                                                        : CharacterSet::Chosen);
+    controller.setCharacterSet(applyCharacterSet(options.set, pool));
     controller.memo().setLowercase(options.lowercase, false);
 }
 
 } // namespace
 
-void addGroupsOptions(CLI::App& command, GroupsOptions& options) {
+void addCharacterSetOption(CLI::App& command, GroupsSet& set) {
     command
         .add_option_function<std::string>(
-            "--set", [&options](const std::string& v) { options.set = *parseSet(v); },
+            "--set", [&set](const std::string& v) { set = *parseSet(v); },
             "letters, figures, stops, local, letters+figures, all (default), chosen:CHARS, "
             "lesson:N or koch:N")
         ->type_name("SET")
         ->check(checkSet);
+}
+
+CharacterSet applyCharacterSet(const GroupsSet& set, training::RandomPool& pool) {
+    if (set.kind == GroupsSet::Kind::Set) {
+        return set.set;
+    }
+    chooseCharacters(set, pool);
+    return CharacterSet::Chosen;
+}
+
+void addGroupsOptions(CLI::App& command, GroupsOptions& options) {
+    addCharacterSetOption(command, options.set);
     command
         .add_option_function<std::string>(
             "--length",

@@ -12,6 +12,9 @@
 namespace CLI {
 class App;
 }
+namespace kalventor::training {
+class RandomPool;
+}
 
 namespace kalventor::app::cli {
 
@@ -35,6 +38,12 @@ struct GroupsOptions {
     int count = 250;
     std::optional<std::uint32_t> seed;
 };
+
+/// Declares --set (the sets of the groups and quiz commands) on `command`.
+void addCharacterSetOption(CLI::App& command, GroupsSet& set);
+/// Makes `set` the active set of `pool` as the menus would (chosen characters and lessons
+/// through the chosen-character panel's OK) and returns the menu's set.
+training::CharacterSet applyCharacterSet(const GroupsSet& set, training::RandomPool& pool);
 
 /// Declares the options of the groups command on `command`, storing into `options`.
 void addGroupsOptions(CLI::App& command, GroupsOptions& options);

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/cli/quizcommand.h"
+
+#include "app/cli/clicommands.h"
+#include "app/cli/interruptwatch.h"
+#include "app/cli/terminalanswers.h"
+#include "audio/backends/nullaudiooutput.h"
+#include "audio/backends/portaudiooutput.h"
+#include "audio/backends/portaudiosession.h"
+#include "base/localizedtexts.h"
+#include "base/qtclock.h"
+#include "base/randomgenerator.h"
+#include "morse/morsetable.h"
+#include "training/quiz/answerdelays.h"
+#include "training/quiz/quizreportfile.h"
+#include "training/quiz/quizsession.h"
+#include "training/quiz/speedcontrol.h"
+
+#include <CLI/CLI.hpp>
+#include <QDateTime>
+#include <QEventLoop>
+#include <charconv>
+#include <cstdio>
+#include <iomanip>
+#include <ostream>
+#include <unistd.h>
+
+namespace kalventor::app::cli {
+
+namespace {
+
+using training::QuizSession;
+using training::QuizStatistics;
+
+constexpr const char* prefix = "kalventor-cli: ";
+
+/// The engine's speed, moved by the quiz's variable speed.
+class EngineSpeed final : public training::SpeedControl {
+public:
+    explicit EngineSpeed(audio::PlaybackEngine& engine) : m_engine(engine) {}
+    [[nodiscard]] int speed() const override { return m_engine.timing().wpm; }
+    void setSpeed(int wpm) override {
+        audio::TimingSettings timing = m_engine.timing();
+        timing.wpm = wpm;
+        m_engine.setTiming(timing);
+    }
+
+private:
+    audio::PlaybackEngine& m_engine;
+};
+
+/// Writes `text` to standard output at once, past the output collected for the end.
+void writeNow(const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return; // a reader that went away: the result's own write reports it
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+training::QuizOptions quizOptions(const QuizCliOptions& o) {
+    training::QuizOptions options;
+    options.count = o.count;
+    options.delayPosition = o.delayPosition;
+    options.shortenDelay = o.shorten;
+    options.equalOccurrence = o.equal;
+    options.replayWrong = o.retryErrors;
+    options.variableSpeed = o.variableSpeed;
+    options.variableDelay = o.variableDelay;
+    return options;
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+/// The table as the report window shows it, sorted by character, in aligned columns.
+void printTable(const QuizStatistics& statistics, const base::LocalizedTexts& texts,
+                std::ostream& out) {
+    const std::array<QString, QuizStatistics::columnCount> headers{
+        texts.reportCharacters, texts.reportCode, texts.reportPlayed, texts.reportErrors,
+        texts.reportSuccess};
+    const std::array<int, QuizStatistics::columnCount> widths{10, 26, 6, 6, 11};
+    const auto cell = [&out, &widths](int column, const QString& text) {
+        const bool number = column >= QuizStatistics::Played;
+        const auto width = static_cast<qsizetype>(widths.at(static_cast<std::size_t>(column)));
+        const QString padded = number ? text.rightJustified(width) : text.leftJustified(width);
+        out << (column > 0 ? "  " : "") << utf8(padded);
+    };
+    for (int c = 0; c < QuizStatistics::columnCount; ++c) {
+        cell(c, headers.at(static_cast<std::size_t>(c)));
+    }
+    out << "\n";
+    for (int r = 0; r < statistics.usedRows(); ++r) {
+        for (int c = 0; c < QuizStatistics::columnCount; ++c) {
+            cell(c, statistics.cell(r, c));
+        }
+        out << "\n";
+    }
+}
+
+void printResult(const QuizSession& quiz, QuizStatistics sorted, std::ostream& out) {
+    const base::LocalizedTexts texts;
+    const QString mark = QuizSession::markLine(quiz.mark(), quiz.asked());
+    out << utf8(mark.isEmpty() ? QStringLiteral("0/0") : mark) << "\n";
+    if (!quiz.reviseShown().isEmpty()) {
+        out << utf8(texts.reviseLabel) << " " << utf8(quiz.reviseShown()) << "\n";
+    }
+    if (quiz.answerSpeedKnown()) {
+        out << utf8(texts.answerSpeedLabel(quiz.answerSpeed())) << "\n";
+    }
+    out << "\n";
+    sorted.sortByCharacter();
+    printTable(sorted, texts, out);
+}
+
+int saveReport(const QuizSession& quiz, const std::string& path, std::ostream& err) {
+    const base::LocalizedTexts texts;
+    const training::QuizReportHeaders headers{texts.reportCharacters, texts.reportCode,
+                                              texts.reportPlayed, texts.reportErrors,
+                                              texts.reportSuccess};
+    using Status = training::QuizReportFile::Result::Status;
+    const auto result = training::QuizReportFile::save(
+        quiz.statistics(), headers, QDateTime::currentDateTime(), QString::fromStdString(path));
+    if (result.status == Status::NothingToSave) {
+        err << prefix << "no character was answered: " << path << " not written\n";
+    } else if (result.status == Status::Failed) {
+        err << prefix << utf8(texts.cantCreateQuizFile) << " " << path << ": "
+            << utf8(result.errorString) << "\n";
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+/// Runs the quiz on `output` until it stops; answers come from standard input.
+void runSession(QuizSession& quiz, const QuizCliOptions& options) {
+    QEventLoop loop;
+    QObject::connect(&quiz, &QuizSession::stopped, &loop, &QEventLoop::quit);
+    if (options.reveal) {
+        QObject::connect(&quiz, &QuizSession::characterAsked,
+                         [](QChar c) { writeNow("play " + QString(c).toStdString() + "\n"); });
+    }
+    InterruptWatch watch;
+    watch.setHandler([&quiz](int) { quiz.ButtonQuizStopClick(); });
+    const TerminalAnswers answers(
+        STDIN_FILENO, [&quiz](QChar c) { quiz.EditReponseQuizChange(QString(c)); },
+        [&quiz] { quiz.ButtonQuizStopClick(); });
+    quiz.ButtonQuizOKClick();
+    if (quiz.controlsRunning() || quiz.phase() != QuizSession::Phase::Idle) {
+        loop.exec();
+    }
+    watch.setHandler({});
+    (void)watch.caught(); // a signal that ended the quiz is handled
+}
+
+template <typename Int> std::optional<Int> toNumber(const std::string& text) {
+    Int value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+void addQuizOptions(CLI::App& command, QuizCliOptions& options) {
+    addCharacterSetOption(command, options.set);
+    command.add_option("--count", options.count, "characters in the series (default 100)")
+        ->check(CLI::Range(training::QuizOptions::minCount, training::QuizOptions::maxCount));
+    command
+        .add_option_function<std::string>(
+            "--delay",
+            [&options](const std::string& v) {
+                options.delayPosition =
+                    training::AnswerDelays::positionOf(QString::fromStdString(v));
+            },
+            "answer delay in seconds: 0.2 to 0.9 by 0.1, 1 to 3 by 0.25, 4 to 9 (default 3)")
+        ->type_name("SECONDS")
+        ->check([](const std::string& v) {
+            return training::AnswerDelays::positionOf(QString::fromStdString(v)) != 0
+                       ? std::string()
+                       : "must be one of 0.2 .. 0.9, 1, 1.25 .. 2.75, 3, 4 .. 9";
+        });
+    command.add_flag("--shorten", options.shorten, "evaluate 250 ms after an answer");
+    command.add_flag("--equal", options.equal, "each character once before any repeats");
+    command.add_flag("--retry-errors", options.retryErrors, "ask a missed character again");
+    command.add_flag("--variable-speed", options.variableSpeed,
+                     "one wpm faster after five right answers, slower after an error");
+    command.add_flag("--variable-delay", options.variableDelay,
+                     "the delay follows the speed (with --variable-speed)");
+    command
+        .add_option_function<std::string>(
+            "--seed",
+            [&options](const std::string& v) { options.seed = toNumber<std::uint32_t>(v); },
+            "makes the characters repeatable")
+        ->type_name("0..4294967295")
+        ->check([](const std::string& v) {
+            return toNumber<std::uint32_t>(v) ? std::string()
+                                              : "must be a whole number from 0 to 4294967295";
+        });
+    command.add_option("--report", options.report, "write the detailed report to FILE")
+        ->type_name("FILE");
+    command.add_flag("--reveal", options.reveal, "print \"play X\" before each character");
+    command.add_flag("--no-sound", options.noSound, "play nothing, 500 ms a character");
+    command.add_option("--device", options.device, "the output device (default: the system's)")
+        ->check(CLI::Range(-1, 1000));
+}
+
+std::optional<std::string> checkQuizOptions(const QuizCliOptions& options) {
+    if (options.variableDelay && !options.variableSpeed) {
+        return "--variable-delay needs --variable-speed";
+    }
+    return std::nullopt;
+}
+
+int runQuiz(const audio::TimingSettings& timing, const audio::ToneSettings& tone,
+            const QuizCliOptions& options, std::ostream& out, std::ostream& err) {
+    const morse::MorseTable table = morse::MorseTable::standardTable();
+    base::QtClock clock;
+    base::RandomGenerator engineRandom;
+    engineRandom.seedFromClock();
+    base::RandomGenerator random;
+    if (options.seed) {
+        random.seed(*options.seed);
+    } else {
+        random.seedFromClock();
+    }
+    training::RandomPool pool;
+    const training::PoolWindow window = pool.window(applyCharacterSet(options.set, pool));
+    if (window.count == 0) {
+        err << prefix << utf8(base::LocalizedTexts().noMorseCharacters) << "\n";
+        return ExitFailure;
+    }
+    std::optional<audio::PortAudioSession> session;
+    std::unique_ptr<audio::AudioOutput> output;
+    if (options.noSound) {
+        output = std::make_unique<audio::NullAudioOutput>(clock);
+    } else {
+        session.emplace();
+        output = std::make_unique<audio::PortAudioOutput>();
+    }
+    if (const int error = output->open(options.device); error != 0) {
+        err << prefix << "cannot open the sound card (error " << error << ")\n";
+        return ExitFailure;
+    }
+    audio::PlaybackEngine engine(table, engineRandom);
+    engine.setTiming(timing);
+    engine.setToneSettings(tone);
+    engine.setOutput(output.get(), options.noSound);
+    QuizSession quiz(engine, table, random, clock, pool);
+    engine.setSource(&quiz);
+    EngineSpeed speed(engine);
+    quiz.setSpeedControl(&speed);
+    quiz.setPoolWindow(window);
+    quiz.setOptions(quizOptions(options));
+    quiz.RadioButtonQuizClick();
+
+    runSession(quiz, options);
+    engine.setOutput(nullptr, options.noSound);
+    printResult(quiz, quiz.statistics(), out);
+    return options.report.empty() ? ExitOk : saveReport(quiz, options.report, err);
+}
+
+} // namespace kalventor::app::cli
