@@ -57,6 +57,20 @@ struct LocalizedTexts {
         QStringLiteral("This character has already a built-in Morse "
                        "code. Do you confirm the creation as shortcut ?");
     QString cantCreateSettings = QStringLiteral("Can't create kalventor.ini !");
+    // Monitoring: the names prosigns are shown by, and the key-port warnings.
+    QString prosignWait = QStringLiteral("wait");
+    QString prosignError = QStringLiteral("error");
+    QString prosignTransmit = QStringLiteral("transmit");
+    QString prosignEnd = QStringLiteral("end");
+    QString prosignUnderstood = QStringLiteral("understood");
+    QString noJoystick = QStringLiteral("No Joystick !");
+    QString noComStraightKey = QStringLiteral("No COM ..");
+    QString noComElectronicKey = QStringLiteral("No COM ...");
+    QString noComKeyerPort = QStringLiteral("No COM .....");
+    QString noComPower = QStringLiteral("No COM !");
+    QString mouseKeyHint = QStringLiteral(
+        "When using the mouse buttons to send Morse code, the mouse cursor must remains on "
+        "the KEY image");
     QString yes = QStringLiteral("Yes");
     QString no = QStringLiteral("No");
 
