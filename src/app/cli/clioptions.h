@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/cli/groupscommand.h"
+#include "app/cli/keyscommand.h"
 #include "app/cli/textfeed.h"
 #include "audio/playbackengine.h"
 #include "audio/tonetables.h"
@@ -26,9 +27,10 @@ struct CliOptions {
 
 /// A command of kalventor-cli with its options.
 struct CliRequest {
-    std::string command; ///< render, play, timing or groups
+    std::string command; ///< render, play, timing, groups or keys
     CliOptions options;
     GroupsOptions groups;
+    KeysOptions keys;
 };
 
 /// The help asked for with --help: the text to print.
