@@ -74,6 +74,7 @@ void Sidetone::follow(std::int64_t now) {
         m_frame = 0;
         m_startDelayNs.store(now - m_pressedAtNs.load(std::memory_order_relaxed),
                              std::memory_order_release);
+        m_started.fetch_add(1, std::memory_order_release);
     }
     if (m_state == State::Sounding && !m_down.load(std::memory_order_acquire)) {
         m_state = State::Releasing;

@@ -39,6 +39,10 @@ public:
     [[nodiscard]] std::chrono::nanoseconds lastStartDelay() const {
         return std::chrono::nanoseconds(m_startDelayNs.load(std::memory_order_acquire));
     }
+    /// How many presses have begun sounding.
+    [[nodiscard]] std::uint64_t tonesStarted() const {
+        return m_started.load(std::memory_order_acquire);
+    }
 
 private:
     enum class State { Silent, Sounding, Releasing };
@@ -52,6 +56,7 @@ private:
     std::atomic<std::uint64_t> m_presses{0};
     std::atomic<std::int64_t> m_pressedAtNs{0};
     std::atomic<std::int64_t> m_startDelayNs{-1};
+    std::atomic<std::uint64_t> m_started{0};
     // audio thread only
     State m_state = State::Silent;
     std::uint64_t m_seenPresses = 0;
