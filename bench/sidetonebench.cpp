@@ -33,8 +33,7 @@ constexpr int periodFrames = 128;
 /// Stands for a sound card: renders a period every period's length, to absolute deadlines.
 class SimulatedCard {
 public:
-    explicit SimulatedCard(Sidetone& sidetone)
-        : m_thread([this, &sidetone] { run(sidetone); }) {}
+    explicit SimulatedCard(Sidetone& sidetone) : m_thread([this, &sidetone] { run(sidetone); }) {}
     ~SimulatedCard() {
         m_quit = true;
         m_thread.join();
@@ -45,8 +44,8 @@ public:
 private:
     void run(Sidetone& sidetone) {
         std::vector<std::int16_t> buffer(2 * periodFrames);
-        const auto period = nanoseconds(1000000000LL * periodFrames /
-                                        kalventor::morse::framesPerSecond);
+        const auto period =
+            nanoseconds(1000000000LL * periodFrames / kalventor::morse::framesPerSecond);
         auto next = steady_clock::now();
         while (!m_quit) {
             sidetone.render(buffer);
@@ -103,8 +102,8 @@ int main() {
         std::this_thread::sleep_for(microseconds(restUs(pick)));
     }
     std::sort(delays.begin(), delays.end());
-    std::printf("sidetone: key event to first frame handed to the output, %d presses%s\n",
-                presses, simulated ? " (no sound device: simulated 128-frame periods)" : "");
+    std::printf("sidetone: key event to first frame handed to the output, %d presses%s\n", presses,
+                simulated ? " (no sound device: simulated 128-frame periods)" : "");
     std::printf("  median %.2f ms, maximum %.2f ms\n", ms(delays[delays.size() / 2]),
                 ms(delays.back()));
     if (!simulated) {

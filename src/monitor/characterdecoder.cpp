@@ -15,8 +15,8 @@ constexpr std::uint8_t errorCode = 2;
 
 } // namespace
 
-CharacterDecoder::CharacterDecoder(const morse::MorseTable& workingTable,
-                                   MonitorDisplay& display, QObject* parent)
+CharacterDecoder::CharacterDecoder(const morse::MorseTable& workingTable, MonitorDisplay& display,
+                                   QObject* parent)
     : QObject(parent), m_table(workingTable), m_display(display) {}
 
 void CharacterDecoder::appendSign(char sign) {

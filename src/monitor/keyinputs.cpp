@@ -38,8 +38,8 @@ void KeyerPowerLines::setRts(bool on) {
     }
 }
 
-KeyInputs::KeyInputs(StraightKeyClassifier& straightKey, ElectronicKeyer& keyer,
-                     Sidetone* sidetone, QObject* parent)
+KeyInputs::KeyInputs(StraightKeyClassifier& straightKey, ElectronicKeyer& keyer, Sidetone* sidetone,
+                     QObject* parent)
     : QObject(parent), m_straightKey(straightKey), m_keyer(keyer), m_sidetone(sidetone) {}
 
 void KeyInputs::setOptions(const KeyInputOptions& options) {

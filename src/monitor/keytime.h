@@ -13,8 +13,7 @@ using KeyTime = std::chrono::microseconds;
 
 /// The monotonic clock's present time as a KeyTime.
 [[nodiscard]] inline KeyTime keyTimeNow() {
-    return std::chrono::duration_cast<KeyTime>(
-        std::chrono::steady_clock::now().time_since_epoch());
+    return std::chrono::duration_cast<KeyTime>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
 } // namespace kalventor::monitor

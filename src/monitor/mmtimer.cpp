@@ -86,8 +86,8 @@ void MMTimer::restartLocked() {
 }
 
 void MMTimer::sleepUntil(TimePoint deadline) {
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        deadline.time_since_epoch());
+    const auto ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch());
     timespec at{};
     at.tv_sec = static_cast<time_t>(ns.count() / 1000000000);
     at.tv_nsec = static_cast<long>(ns.count() % 1000000000);

@@ -52,9 +52,12 @@ void MonitorDisplay::writeCharacter(std::uint8_t c) {
 }
 
 QString MonitorDisplay::prosignText(std::uint8_t c) const {
-    static const std::array<QString, 5> brackets = {QStringLiteral("[AS]"), QStringLiteral("[HH]"), QStringLiteral("[KN]"),
-                                                    QStringLiteral("[SK]"), QStringLiteral("[VE]")};
-    static const std::array<QString, 5> ansi = {QStringLiteral("&"), QStringLiteral("<"), QStringLiteral("("), QStringLiteral(">"), QStringLiteral("[VE]")};
+    static const std::array<QString, 5> brackets = {QStringLiteral("[AS]"), QStringLiteral("[HH]"),
+                                                    QStringLiteral("[KN]"), QStringLiteral("[SK]"),
+                                                    QStringLiteral("[VE]")};
+    static const std::array<QString, 5> ansi = {QStringLiteral("&"), QStringLiteral("<"),
+                                                QStringLiteral("("), QStringLiteral(">"),
+                                                QStringLiteral("[VE]")};
     const auto index = static_cast<std::size_t>(c - 1);
     switch (m_options.specialCharacters) {
     case SpecialCharacterDisplay::Brackets:

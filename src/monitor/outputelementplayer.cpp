@@ -28,13 +28,13 @@ void OutputElementPlayer::start() {
                                           m_timing.silenceFrames(held),
                                           0,
                                           {}};
-    const auto frames = static_cast<std::size_t>(m_timing.elementFrames(element) +
-                                                 m_timing.silenceFrames(held));
+    const auto frames =
+        static_cast<std::size_t>(m_timing.elementFrames(element) + m_timing.silenceFrames(held));
     m_buffer.resize(2 * frames);
     const std::size_t values = m_synth.synthesize(request, m_buffer);
     const audio::BufferId id = m_nextId++;
-    m_lastError = m_output.write(std::span(m_buffer.data(), values), id,
-                                 audio::BufferKind::Character);
+    m_lastError =
+        m_output.write(std::span(m_buffer.data(), values), id, audio::BufferKind::Character);
     if (m_lastError != 0) {
         // nothing can sound: the keyer falls idle rather than wait for a report
         m_queue.clear();

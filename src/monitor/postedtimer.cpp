@@ -7,11 +7,11 @@
 
 namespace kalventor::monitor {
 
-PostedTimer::PostedTimer(QObject* parent)
-    : QObject(parent), m_timer(std::make_unique<MMTimer>()) {
+PostedTimer::PostedTimer(QObject* parent) : QObject(parent), m_timer(std::make_unique<MMTimer>()) {
     m_timer->setHandler([this](std::uint64_t start) {
         // on the timer's thread: only post; the window thread decides whether it still counts
-        QMetaObject::invokeMethod(this, [this, start] { expired(start); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, start] { expired(start); }, Qt::QueuedConnection);
     });
 }
 

@@ -61,8 +61,9 @@ std::int32_t Sidetone::toneAt(std::int64_t frame) const {
     if (m_tone.empty()) {
         return 0;
     }
-    const std::int64_t index =
-        frame < rampFrames + m_loopFrames ? frame : rampFrames + (frame - rampFrames) % m_loopFrames;
+    const std::int64_t index = frame < rampFrames + m_loopFrames
+                                   ? frame
+                                   : rampFrames + (frame - rampFrames) % m_loopFrames;
     return m_tone[static_cast<std::size_t>(index)];
 }
 

@@ -15,8 +15,8 @@ class GapTimer;
 /// What the straight key's classifier needs from the settings.
 struct StraightKeyOptions {
     int wpm = 12;
-    int weight = 3;            ///< the dash weight of playback (3, 4 or 5)
-    bool dashLimitOff = true;  ///< "Unlimited dash duration if CTRL or single key"
+    int weight = 3;           ///< the dash weight of playback (3, 4 or 5)
+    bool dashLimitOff = true; ///< "Unlimited dash duration if CTRL or single key"
 };
 
 /// The fixed-threshold classifier of the straight key and the CTRL key: each press is

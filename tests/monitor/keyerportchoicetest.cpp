@@ -20,13 +20,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("comControls");
-        QTest::newRow("joystick present") << KeyerPort::Joystick << true << false
-                                          << KeyerPort::Joystick << "" << "JOYSTICK / CTRL"
-                                          << false;
-        QTest::newRow("no joystick") << KeyerPort::Joystick << false << true << KeyerPort::Mouse
-                                     << "No Joystick !" << "MOUSE / CTRL" << false;
-        QTest::newRow("no COM port") << KeyerPort::Com << true << false << KeyerPort::Mouse
-                                     << "No COM ....." << "MOUSE / CTRL" << false;
+        QTest::newRow("joystick present")
+            << KeyerPort::Joystick << true << false << KeyerPort::Joystick << ""
+            << "JOYSTICK / CTRL" << false;
+        QTest::newRow("no joystick")
+            << KeyerPort::Joystick << false << true << KeyerPort::Mouse << "No Joystick !"
+            << "MOUSE / CTRL" << false;
+        QTest::newRow("no COM port")
+            << KeyerPort::Com << true << false << KeyerPort::Mouse << "No COM ....."
+            << "MOUSE / CTRL" << false;
         QTest::newRow("COM") << KeyerPort::Com << false << true << KeyerPort::Com << ""
                              << "COM / CTRL" << true;
         QTest::newRow("mouse reminds of the picture")
@@ -55,12 +57,12 @@ private Q_SLOTS:
         QTest::addColumn<KeyMode>("mode");
         QTest::addColumn<KeyerPort>("port");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("straight key, no COM") << KeyMode::StraightKey << KeyerPort::Com
-                                              << "No COM ..";
-        QTest::newRow("keyer, no COM") << KeyMode::ElectronicReverse << KeyerPort::Com
-                                       << "No COM ...";
-        QTest::newRow("keyer, no joystick") << KeyMode::ElectronicNormal << KeyerPort::Joystick
-                                            << "No Joystick !";
+        QTest::newRow("straight key, no COM")
+            << KeyMode::StraightKey << KeyerPort::Com << "No COM ..";
+        QTest::newRow("keyer, no COM")
+            << KeyMode::ElectronicReverse << KeyerPort::Com << "No COM ...";
+        QTest::newRow("keyer, no joystick")
+            << KeyMode::ElectronicNormal << KeyerPort::Joystick << "No Joystick !";
         QTest::newRow("CTRL needs no port") << KeyMode::CtrlKey << KeyerPort::Com << "";
         QTest::newRow("mouse is always there") << KeyMode::StraightKey << KeyerPort::Mouse << "";
     }

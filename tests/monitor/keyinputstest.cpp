@@ -95,7 +95,8 @@ private Q_SLOTS:
         QTest::addColumn<ComLine>("line");
         QTest::addColumn<QString>("sign");
         QTest::newRow("normal, DSR is the dot") << KeyMode::ElectronicNormal << ComLine::Dsr << ".";
-        QTest::newRow("normal, CTS is the dash") << KeyMode::ElectronicNormal << ComLine::Cts << "-";
+        QTest::newRow("normal, CTS is the dash")
+            << KeyMode::ElectronicNormal << ComLine::Cts << "-";
         QTest::newRow("reverse, DSR is the dash")
             << KeyMode::ElectronicReverse << ComLine::Dsr << "-";
         QTest::newRow("normal, DCD is unused") << KeyMode::ElectronicNormal << ComLine::Dcd << "";

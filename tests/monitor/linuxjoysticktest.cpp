@@ -39,8 +39,9 @@ private Q_SLOTS:
         QCOMPARE(mkfifo(path.constData(), 0600), 0);
         LinuxJoystick joystick(QString::fromLocal8Bit(path));
         std::vector<Press> presses;
-        joystick.setButtonHandler(
-            [&presses](int button, bool pressed, KeyTime) { presses.push_back({button, pressed}); });
+        joystick.setButtonHandler([&presses](int button, bool pressed, KeyTime) {
+            presses.push_back({button, pressed});
+        });
         QVERIFY(joystick.open());
         const int writer = ::open(path.constData(), O_WRONLY);
         QVERIFY(writer >= 0);

@@ -25,16 +25,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("signs");
         QTest::addColumn<QString>("shown");
         using enum SpecialCharacterDisplay;
-        QTest::newRow("AS brackets") << Brackets << ".-..." << "[AS]";
-        QTest::newRow("KN brackets") << Brackets << "-.--." << "[KN]";
-        QTest::newRow("SK text") << Text << "...-.-" << "[end]";
-        QTest::newRow("VE text") << Text << "...-." << "[understood]";
-        QTest::newRow("HH text") << Text << "........" << "[error]";
-        QTest::newRow("AS ansi") << Ansi << ".-..." << "&";
-        QTest::newRow("KN ansi") << Ansi << "-.--." << "(";
-        QTest::newRow("VE ansi keeps brackets") << Ansi << "...-." << "[VE]";
-        QTest::newRow("unknown signs") << Brackets << "......." << "[.......]";
-        QTest::newRow("over-long dash") << Brackets << ".!" << "[.!]";
+        QTest::newRow("AS brackets") << Brackets << ".-..."
+                                     << "[AS]";
+        QTest::newRow("KN brackets") << Brackets << "-.--."
+                                     << "[KN]";
+        QTest::newRow("SK text") << Text << "...-.-"
+                                 << "[end]";
+        QTest::newRow("VE text") << Text << "...-."
+                                 << "[understood]";
+        QTest::newRow("HH text") << Text << "........"
+                                 << "[error]";
+        QTest::newRow("AS ansi") << Ansi << ".-..."
+                                 << "&";
+        QTest::newRow("KN ansi") << Ansi << "-.--."
+                                 << "(";
+        QTest::newRow("VE ansi keeps brackets") << Ansi << "...-."
+                                                << "[VE]";
+        QTest::newRow("unknown signs") << Brackets << "......."
+                                       << "[.......]";
+        QTest::newRow("over-long dash") << Brackets << ".!"
+                                        << "[.!]";
     }
     void prosigns() {
         QFETCH(SpecialCharacterDisplay, mode);
@@ -51,11 +61,16 @@ private Q_SLOTS:
     void errorCodeErases_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("bracketed name whole") << "CQ [SK]" << "CQ ";
-        QTest::newRow("one letter") << "CQ DE" << "CQ D";
-        QTest::newRow("trailing spaces and line ends first") << "AB \r\n  " << "A";
-        QTest::newRow("a lone bracket") << "A]" << "A";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("bracketed name whole") << "CQ [SK]"
+                                              << "CQ ";
+        QTest::newRow("one letter") << "CQ DE"
+                                    << "CQ D";
+        QTest::newRow("trailing spaces and line ends first") << "AB \r\n  "
+                                                             << "A";
+        QTest::newRow("a lone bracket") << "A]"
+                                        << "A";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void errorCodeErases() {
         QFETCH(QString, before);
@@ -171,8 +186,7 @@ private Q_SLOTS:
         MonitorDisplay display;
         display.setText(QStringLiteral("new"), 3);
         const auto result = display.save(path);
-        QFile::setPermissions(dir.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (geteuid() == 0) {
             QSKIP("root writes into a read-only folder");
         }

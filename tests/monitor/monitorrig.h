@@ -18,8 +18,7 @@ namespace kalventor::test {
 
 /// The monitoring chain on a virtual clock: decoder, gap timer, straight key, keyer.
 struct MonitorRig {
-    explicit MonitorRig(int wpm = 12)
-        : player(clock, monitor::KeyerTiming::compute(wpm, 3, 0.2L)) {
+    explicit MonitorRig(int wpm = 12) : player(clock, monitor::KeyerTiming::compute(wpm, 3, 0.2L)) {
         straightKey.setOptions({wpm, 3, true});
         gapTimer.setCharacterClosedHandler([this] { straightKey.characterClosed(); });
     }

@@ -37,14 +37,14 @@ private Q_SLOTS:
     void listsRealPortsButNotTheConsole() {
         QTemporaryDir dir;
         const QDir root(dir.path());
-        addTty(root, QStringLiteral("ttyS0"), true, "4\n");  // the console
-        addTty(root, QStringLiteral("ttyS1"), true, "4\n");  // a 16550A
-        addTty(root, QStringLiteral("ttyS2"), true, "0\n");  // no UART behind it
-        addTty(root, QStringLiteral("ttyS3"), true);         // type unreadable
+        addTty(root, QStringLiteral("ttyS0"), true, "4\n"); // the console
+        addTty(root, QStringLiteral("ttyS1"), true, "4\n"); // a 16550A
+        addTty(root, QStringLiteral("ttyS2"), true, "0\n"); // no UART behind it
+        addTty(root, QStringLiteral("ttyS3"), true);        // type unreadable
         addTty(root, QStringLiteral("ttyUSB1"), true);
         addTty(root, QStringLiteral("ttyUSB0"), true);
         addTty(root, QStringLiteral("ttyACM0"), true);
-        addTty(root, QStringLiteral("ttyUSB9"), false);      // gone: no device
+        addTty(root, QStringLiteral("ttyUSB9"), false); // gone: no device
         addTty(root, QStringLiteral("tty1"), true);
         addTty(root, QStringLiteral("console"), false);
         writeFile(root.filePath(QStringLiteral("console/active")), "tty0 ttyS0\n");

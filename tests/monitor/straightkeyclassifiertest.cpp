@@ -62,7 +62,7 @@ private Q_SLOTS:
         MonitorRig rig;
         rig.key(60, 60);
         rig.key(180 + 120, 60); // a dash
-        rig.key(60, 0);          // R: .-.
+        rig.key(60, 0);         // R: .-.
         rig.advance(249);
         QCOMPARE(rig.text(), QString());
         rig.advance(1);

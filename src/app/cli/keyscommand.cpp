@@ -82,8 +82,7 @@ void decodeAdaptive(const std::vector<KeyEvent>& events, DecodeChain& chain) {
     // the silence after the last tone closes the character and the word
     constexpr std::int64_t step = monitor::AdaptiveClassifier::bufferSamples;
     constexpr std::int64_t limit = 3600LL * monitor::AdaptiveClassifier::samplesPerSecond;
-    for (std::int64_t fed = 0; !chain.decoder.decodeBuffer().empty() && fed < limit;
-         fed += step) {
+    for (std::int64_t fed = 0; !chain.decoder.decodeBuffer().empty() && fed < limit; fed += step) {
         feeder.feed(false, step);
     }
 }
@@ -95,10 +94,9 @@ std::string decodePaddles(const KeysOptions& options, const std::vector<KeyEvent
                                                    morse::ElementTiming::defaultKeyerCalibration));
     monitor::ElectronicKeyer keyer(player, chain.decoder, chain.gapTimer);
     std::string elements;
-    QObject::connect(&player, &monitor::TimedElementPlayer::elementStarted,
-                     [&elements](char element, qint64) {
-                         elements.push_back(element == 't' ? '-' : '.');
-                     });
+    QObject::connect(
+        &player, &monitor::TimedElementPlayer::elementStarted,
+        [&elements](char element, qint64) { elements.push_back(element == 't' ? '-' : '.'); });
     chain.gapTimer.setCharacterClosedHandler([&elements] { elements.push_back(' '); });
     for (const KeyEvent& event : events) {
         chain.clock.advanceTo(event.time);
@@ -122,9 +120,9 @@ void addKeysOptions(CLI::App& command, KeysOptions& options) {
         ->check(CLI::Range(3, 5));
     command.add_flag("--dash-limit", options.dashLimit,
                      "a dash longer than the limit shows as '!'");
-    auto* adaptive = command.add_flag(
-        "--adaptive", options.adaptive,
-        "the classifier of the sound-card input, which follows the speed");
+    auto* adaptive =
+        command.add_flag("--adaptive", options.adaptive,
+                         "the classifier of the sound-card input, which follows the speed");
     command
         .add_flag("--paddles", options.paddles,
                   "a paddle script (<ms> dot|dash down|up) through the electronic keyer")
@@ -135,8 +133,7 @@ void addKeysOptions(CLI::App& command, KeysOptions& options) {
         {"ansi", monitor::SpecialCharacterDisplay::Ansi}};
     command
         .add_option_function<std::string>(
-            "--prosigns",
-            [&options](const std::string& v) { options.prosigns = prosigns.at(v); },
+            "--prosigns", [&options](const std::string& v) { options.prosigns = prosigns.at(v); },
             "how AS, HH, KN, SK and VE show: brackets (default), text or ansi")
         ->type_name("brackets|text|ansi")
         ->check(CLI::IsMember({"brackets", "text", "ansi"}));
@@ -146,8 +143,7 @@ void addKeysOptions(CLI::App& command, KeysOptions& options) {
                    "--paddles '<milliseconds> dot|dash down|up'; '#' lines are comments.");
 }
 
-int decodeKeys(const KeysOptions& options, std::istream& in, std::ostream& out,
-               std::ostream& err) {
+int decodeKeys(const KeysOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
     auto script = readKeyScript(in, options.paddles);
     if (const auto* error = std::get_if<KeyScriptError>(&script)) {
         err << "kalventor-cli: line " << error->line << ": " << error->message << "\n";

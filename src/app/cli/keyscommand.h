@@ -29,8 +29,7 @@ void addKeysOptions(CLI::App& command, KeysOptions& options);
 
 /// Decodes the key script in `in` on a virtual clock, as the monitoring mode would, and
 /// prints the monitor text (after the keyer's elements with --paddles). Returns an ExitCode.
-int decodeKeys(const KeysOptions& options, std::istream& in, std::ostream& out,
-               std::ostream& err);
+int decodeKeys(const KeysOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
 /// Opens the script named by the options, then decodes it.
 int runKeys(const KeysOptions& options, std::ostream& out, std::ostream& err);
 

@@ -55,8 +55,7 @@ std::optional<KeyEvent> parseLine(const std::string& line, bool paddles) {
 
 } // namespace
 
-std::variant<std::vector<KeyEvent>, KeyScriptError> readKeyScript(std::istream& in,
-                                                                 bool paddles) {
+std::variant<std::vector<KeyEvent>, KeyScriptError> readKeyScript(std::istream& in, bool paddles) {
     std::vector<KeyEvent> events;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {

@@ -29,6 +29,6 @@ struct KeyScriptError {
 /// "<milliseconds> dot|dash down|up"; fractions of a millisecond are kept, blank lines and
 /// lines starting with '#' are skipped, and times never go back.
 [[nodiscard]] std::variant<std::vector<KeyEvent>, KeyScriptError> readKeyScript(std::istream& in,
-                                                                               bool paddles);
+                                                                                bool paddles);
 
 } // namespace kalventor::app::cli

@@ -18,8 +18,7 @@ namespace {
 constexpr int stereo = 2;
 
 int renderCallback(const void* input, void* output, unsigned long frames,
-                   const PaStreamCallbackTimeInfo* time, PaStreamCallbackFlags flags,
-                   void* user) {
+                   const PaStreamCallbackTimeInfo* time, PaStreamCallbackFlags flags, void* user) {
     (void)input;
     (void)time;
     (void)flags;
@@ -57,9 +56,9 @@ int PortAudioSidetone::open(int deviceIndex) {
     parameters.sampleFormat = paInt16;
     parameters.suggestedLatency = info->defaultLowOutputLatency;
     PaStream* stream = nullptr;
-    PaError error = Pa_OpenStream(&stream, nullptr, &parameters, morse::framesPerSecond,
-                                  paFramesPerBufferUnspecified, paNoFlag, renderCallback,
-                                  &m_sidetone);
+    PaError error =
+        Pa_OpenStream(&stream, nullptr, &parameters, morse::framesPerSecond,
+                      paFramesPerBufferUnspecified, paNoFlag, renderCallback, &m_sidetone);
     if (error != paNoError) {
         return error;
     }

@@ -158,7 +158,8 @@ void TermiosSerialPort::watch(int fd, int initialBits) {
             if (((bits ^ previous) & bit) != 0) {
                 const LineChange change{line, (bits & bit) != 0, at};
                 QMetaObject::invokeMethod(
-                    this, [this, change, opens = m_opens.load()] {
+                    this,
+                    [this, change, opens = m_opens.load()] {
                         if (opens == m_opens) {
                             deliver(change);
                         }

@@ -70,7 +70,8 @@ bool isPts(int fd) {
     std::array<char, 64> link{};
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
     const ssize_t n = readlink(path.c_str(), link.data(), link.size() - 1);
-    return n > 0 && std::string_view(link.data(), static_cast<std::size_t>(n)).starts_with("/dev/pts/");
+    return n > 0 &&
+           std::string_view(link.data(), static_cast<std::size_t>(n)).starts_with("/dev/pts/");
 }
 
 void record(Modem& m, int kind) {
