@@ -28,8 +28,8 @@ void OutputElementPlayer::start() {
                                           m_timing.silenceFrames(held),
                                           0,
                                           {}};
-    const auto frames =
-        static_cast<std::size_t>(m_timing.elementFrames(element) + m_timing.silenceFrames(held));
+    const auto frames = static_cast<std::size_t>(m_timing.elementFrames(element)) +
+                        static_cast<std::size_t>(m_timing.silenceFrames(held));
     m_buffer.resize(2 * frames);
     const std::size_t values = m_synth.synthesize(request, m_buffer);
     const audio::BufferId id = m_nextId++;

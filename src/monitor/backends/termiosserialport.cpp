@@ -81,7 +81,7 @@ QString TermiosSerialPort::open(const QString& device) {
     }
     int bits = 0;
     if (ioctl(fd, TIOCMGET, &bits) != 0) {
-        const QString error = reason(device);
+        QString error = reason(device);
         ::close(fd);
         return error;
     }
