@@ -43,8 +43,13 @@ KeyInputs::KeyInputs(StraightKeyClassifier& straightKey, ElectronicKeyer& keyer,
     : QObject(parent), m_straightKey(straightKey), m_keyer(keyer), m_sidetone(sidetone) {}
 
 void KeyInputs::setOptions(const KeyInputOptions& options) {
-    if (options.mode != KeyMode::StraightKey && options.mode != KeyMode::CtrlKey) {
+    const bool straight = options.mode == KeyMode::StraightKey || options.mode == KeyMode::CtrlKey;
+    if (!straight) {
         stopSidetone();
+    } else if (options.mode != m_options.mode) {
+        // a straight key chosen: its timing starts afresh at the present speed
+        m_straightKey.resetTiming();
+        m_straightKey.recomputeThresholds();
     }
     m_options = options;
 }

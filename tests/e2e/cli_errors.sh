@@ -161,6 +161,12 @@ case_ 0 "" "ln -s sub/t.wav link.wav; : >sub/t.wav; %cli render --text hi -o lin
 case_ 0 "" "mkfifo f.wav; timeout 20 cat f.wav >got.wav & %cli render --text hi -o f.wav; rc=\$?; wait; exit \$rc" \
     '-p f.wav && $(head -c 4 got.wav) == RIFF'
 case_ 0 "" "%cli render --text hi -o - >a.wav" '$(head -c 4 a.wav) == RIFF'
+# keys: a script from standard input or a file; a bad line names its number
+case_ 0 "" "printf '0 down\\n60 up\\n120 down\\n420 up\\n' | %cli keys -" '$(cat out.txt) == "A "'
+case_ 0 "" "printf '0 dash down\\n10 dash up\\n' >k.txt; %cli keys --paddles k.txt" \
+    '$(tail -n 1 out.txt) == "T "'
+case_ 2 "kalventor-cli: line 2: expected '<ms> down|up'" "printf '0 down\\nnow up\\n' | %cli keys"
+case_ 1 "kalventor-cli: cannot open none.txt" "%cli keys none.txt"
 
 out=$("$cli" timing --wpm 16)
 expected=$'dash_frames 4688\ndash_ms 213\ndot_frames 1562\ndot_ms 71\ngap_frames 1562\ngap_ms 71'
