@@ -115,6 +115,20 @@ struct LocalizedTexts {
     QString examPauseBeforeGroups = QStringLiteral("Pause 1 minute avant envoi des groupes");
     QString examPauseBeforeText = QStringLiteral("Pause 2 minutes avant envoi du texte");
     QString examContinue = QStringLiteral("&Poursuivre");
+    // Monitoring: the names prosigns are shown by, and the key-port warnings.
+    QString prosignWait = QStringLiteral("wait");
+    QString prosignError = QStringLiteral("error");
+    QString prosignTransmit = QStringLiteral("transmit");
+    QString prosignEnd = QStringLiteral("end");
+    QString prosignUnderstood = QStringLiteral("understood");
+    QString noJoystick = QStringLiteral("No Joystick !");
+    QString noComStraightKey = QStringLiteral("No COM ..");
+    QString noComElectronicKey = QStringLiteral("No COM ...");
+    QString noComKeyerPort = QStringLiteral("No COM .....");
+    QString noComPower = QStringLiteral("No COM !");
+    QString mouseKeyHint = QStringLiteral(
+        "When using the mouse buttons to send Morse code, the mouse cursor must remains on "
+        "the KEY image");
     QString yes = QStringLiteral("Yes");
     QString no = QStringLiteral("No");
 

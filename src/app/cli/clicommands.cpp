@@ -240,6 +240,9 @@ CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, s
     if (request.command == "timing") {
         return {timing(request.options, out)};
     }
+    if (request.command == "keys") {
+        return {runKeys(request.keys, out, err)};
+    }
     if (request.command == "groups") {
         return {runGroups(request.groups, out, err)};
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/cli/groupscommand.h"
+#include "app/cli/keyscommand.h"
 #include "app/cli/quizcommand.h"
 #include "app/cli/textfeed.h"
 #include "audio/playbackengine.h"
@@ -31,10 +32,11 @@ struct CliOptions {
 
 /// A command of kalventor-cli with its options.
 struct CliRequest {
-    std::string command; ///< render, play, timing, groups or quiz
+    std::string command; ///< render, play, timing, groups, quiz or keys
     CliOptions options;
     GroupsOptions groups;
     QuizCliOptions quiz;
+    KeysOptions keys;
 };
 
 /// The help asked for with --help: the text to print.

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+namespace kalventor::audio {
+class PortAudioSession;
+}
+
+namespace kalventor::monitor {
+
+class Sidetone;
+
+/// The straight key's sidetone on the sound card: a PortAudio stream at the device's lowest
+/// latency that asks the sidetone for every period while it is open, so a key press is
+/// heard from the next period on. Opened when a keyed monitoring mode is entered, closed
+/// when it is left; the window thread opens and closes it.
+class PortAudioSidetone {
+public:
+    PortAudioSidetone(Sidetone& sidetone, std::shared_ptr<audio::PortAudioSession> session = {});
+    ~PortAudioSidetone();
+    PortAudioSidetone(const PortAudioSidetone&) = delete;
+    PortAudioSidetone& operator=(const PortAudioSidetone&) = delete;
+
+    /// Opens device `deviceIndex` (-1: the default) and starts the stream. Returns 0 or the
+    /// audio library's error number.
+    int open(int deviceIndex);
+    void close();
+    [[nodiscard]] bool isOpen() const { return m_stream != nullptr; }
+    /// From a frame leaving the callback to the speaker, as the library tells it.
+    [[nodiscard]] std::chrono::microseconds latency() const;
+
+private:
+    Sidetone& m_sidetone;
+    std::shared_ptr<audio::PortAudioSession> m_session;
+    void* m_stream = nullptr;
+};
+
+} // namespace kalventor::monitor

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "monitor/virtualclock.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace kalventor::monitor {
+
+class VirtualClock::VirtualTimer final : public base::Timer {
+public:
+    explicit VirtualTimer(VirtualClock& clock) : m_clock(clock) {
+        m_clock.m_timers.push_back(this);
+    }
+    ~VirtualTimer() override { std::erase(m_clock.m_timers, this); }
+    VirtualTimer(const VirtualTimer&) = delete;
+    VirtualTimer& operator=(const VirtualTimer&) = delete;
+
+    void start(std::chrono::milliseconds interval) override {
+        m_interval = interval;
+        m_due = m_clock.m_now + interval;
+    }
+    void stop() override { m_due.reset(); }
+    [[nodiscard]] bool isActive() const override { return m_due.has_value(); }
+    [[nodiscard]] std::chrono::milliseconds interval() const override { return m_interval; }
+    void setSingleShot(bool singleShot) override { m_singleShot = singleShot; }
+    void setCallback(std::function<void()> callback) override { m_callback = std::move(callback); }
+
+    [[nodiscard]] std::optional<KeyTime> due() const { return m_due; }
+    void fire() {
+        if (m_singleShot) {
+            m_due.reset();
+        } else {
+            m_due = *m_due + std::max(m_interval, std::chrono::milliseconds(1));
+        }
+        if (m_callback) {
+            m_callback();
+        }
+    }
+
+private:
+    VirtualClock& m_clock;
+    std::chrono::milliseconds m_interval{0};
+    std::optional<KeyTime> m_due;
+    bool m_singleShot = false;
+    std::function<void()> m_callback;
+};
+
+VirtualClock::VirtualClock() = default;
+VirtualClock::~VirtualClock() = default;
+
+std::unique_ptr<base::Timer> VirtualClock::createTimer() {
+    return std::make_unique<VirtualTimer>(*this);
+}
+
+std::optional<KeyTime> VirtualClock::nextDue() const {
+    std::optional<KeyTime> next;
+    for (const auto* timer : m_timers) {
+        if (const auto due = timer->due(); due && (!next || *due < *next)) {
+            next = due;
+        }
+    }
+    return next;
+}
+
+void VirtualClock::advanceTo(KeyTime time) {
+    for (;;) {
+        VirtualTimer* next = nullptr;
+        for (auto* timer : m_timers) {
+            const auto due = timer->due();
+            if (due && *due <= time && (next == nullptr || *due < *next->due())) {
+                next = timer;
+            }
+        }
+        if (next == nullptr) {
+            break;
+        }
+        m_now = std::max(m_now, *next->due());
+        next->fire();
+    }
+    m_now = std::max(m_now, time);
+}
+
+} // namespace kalventor::monitor
