@@ -11,6 +11,7 @@
 #include "sources/fileplayer.h"
 #include "sources/textfile.h"
 #include "sources/views/filepanel.h"
+#include "sources/views/maskedtextpanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -63,8 +65,10 @@ FileWiring::FileWiring(shell::MainWindow& form, ShellServices& shell, audio::Pla
                        std::function<void()> leaveMode, QObject* parent)
     : QObject(parent), m_form(form), m_shell(shell), m_parts(form.parts()), m_arbiter(arbiter),
       m_leaveMode(std::move(leaveMode)), m_player(std::make_unique<FilePlayer>(engine, clock)),
-      m_panel(new sources::FilePanel(m_parts.frames.file)) {
+      m_panel(new sources::FilePanel(m_parts.frames.file)),
+      m_maskPanel(new sources::MaskedTextPanel(m_parts.frames.maskedText)) {
     m_parts.frames.file->layout()->addWidget(m_panel);
+    m_parts.frames.maskedText->layout()->addWidget(m_maskPanel);
     m_panel->setHideCaptions(m_shell.texts().hide, m_shell.texts().show);
     m_chooseFile = [this](const QString& folder, const QString& filter) {
         return QFileDialog::getOpenFileName(&m_form, QString(), folder, filter);
@@ -73,6 +77,7 @@ FileWiring::FileWiring(shell::MainWindow& form, ShellServices& shell, audio::Pla
     connectPlayer();
     connectPanel();
     connectMenus();
+    connectMaskedText();
     showButtons();
 }
 
@@ -154,6 +159,51 @@ void FileWiring::connectMenus() {
     }
 }
 
+void FileWiring::connectMaskedText() {
+    connect(m_parts.fileMenus.maskedText, &QAction::triggered, this, [this] {
+        m_maskPanel->showDelimiters({m_player->masked().start(), m_player->masked().end()});
+        m_parts.frames.maskedText->show();
+        m_parts.frames.maskedText->raise();
+        m_maskPanel->focusStart();
+    });
+    connect(m_maskPanel, &sources::MaskedTextPanel::okClicked, this,
+            &FileWiring::confirmMaskedText);
+    connect(m_maskPanel, &sources::MaskedTextPanel::cancelClicked, this,
+            &FileWiring::closeMaskedText);
+    connect(m_maskPanel, &sources::MaskedTextPanel::helpClicked, this,
+            [this] { m_shell.openHelp(33); });
+}
+
+void FileWiring::confirmMaskedText() {
+    const sources::MaskDelimiters entered = m_maskPanel->entered();
+    if (entered.start && entered.end && *entered.start == *entered.end) {
+        m_shell.beep();
+        m_shell.warn(m_shell.texts().maskDelimitersDiffer);
+        m_maskPanel->focusStart();
+        return;
+    }
+    m_player->masked().setDelimiters(entered.start, entered.end);
+    m_parts.fileMenus.maskedText->setChecked(entered.start.has_value());
+    closeMaskedText();
+}
+
+void FileWiring::closeMaskedText() {
+    m_parts.frames.maskedText->hide();
+    if (m_player->playing()) {
+        m_panel->focusBox();
+    } else {
+        m_parts.shared.textBox->setFocus();
+    }
+}
+
+bool FileWiring::closeOpenPanel() {
+    if (m_parts.frames.maskedText->isHidden()) {
+        return false;
+    }
+    closeMaskedText();
+    return true;
+}
+
 void FileWiring::applySettings(const Settings& settings) {
     m_parts.fileMenus.spaceAtLineEnd->setChecked(settings.filePlayer.spaceAtLineEnd);
     m_parts.fileMenus.clickToPosition->setChecked(settings.filePlayer.startPositionByClick);
@@ -162,6 +212,12 @@ void FileWiring::applySettings(const Settings& settings) {
     m_player->setClickToPosition(settings.filePlayer.startPositionByClick);
     m_lastFolder = settings.window.lastFileFolder;
     m_noEncodingWarning = settings.window.noEncodingWarning;
+    const auto delimiter = [](QChar c) {
+        return c == QChar(Settings::noMaskDelimiter) ? std::nullopt : std::optional<QChar>(c);
+    };
+    m_player->masked().setDelimiters(delimiter(settings.textEntry.maskStart),
+                                     delimiter(settings.textEntry.maskEnd));
+    m_parts.fileMenus.maskedText->setChecked(settings.textEntry.maskedText());
 }
 
 void FileWiring::storeSettings(Settings& settings) const {
@@ -170,6 +226,9 @@ void FileWiring::storeSettings(Settings& settings) const {
     settings.news.download = m_parts.fileMenus.news->isChecked();
     settings.window.lastFileFolder = m_lastFolder;
     settings.window.noEncodingWarning = m_noEncodingWarning;
+    const QChar none(Settings::noMaskDelimiter);
+    settings.textEntry.maskStart = m_player->masked().start().value_or(none);
+    settings.textEntry.maskEnd = m_player->masked().end().value_or(none);
 }
 
 bool FileWiring::busy() const {

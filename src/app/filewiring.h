@@ -19,6 +19,7 @@ class Clock;
 namespace kalventor::sources {
 class FilePlayer;
 class FilePanel;
+class MaskedTextPanel;
 struct TextFileRead;
 } // namespace kalventor::sources
 namespace kalventor::shell {
@@ -48,6 +49,8 @@ public:
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
     [[nodiscard]] bool busy() const override;
+    /// The masked-text panel closes as its Cancel would.
+    bool closeOpenPanel() override;
     [[nodiscard]] std::optional<shell::ModeChoice> mode() const override {
         return shell::ModeChoice::File;
     }
@@ -64,6 +67,7 @@ public:
 
     [[nodiscard]] sources::FilePlayer& player() { return *m_player; }
     [[nodiscard]] sources::FilePanel& panel() { return *m_panel; }
+    [[nodiscard]] sources::MaskedTextPanel& maskedTextPanel() { return *m_maskPanel; }
 
 private:
     void connectButtons();
@@ -74,6 +78,9 @@ private:
     void show(const QStringList& lines, const QString& path);
     void refuse(const sources::TextFileRead& read);
     void convertToUtf8();
+    void connectMaskedText();
+    void confirmMaskedText();
+    void closeMaskedText();
 
     shell::MainWindow& m_form;
     ShellServices& m_shell;
@@ -82,6 +89,7 @@ private:
     std::function<void()> m_leaveMode;
     std::unique_ptr<sources::FilePlayer> m_player;
     sources::FilePanel* m_panel;
+    sources::MaskedTextPanel* m_maskPanel;
     FileChooser m_chooseFile;
     QString m_path;
     QString m_lastFolder;

@@ -58,6 +58,7 @@ PanelFrames panelFrames(const QObject& w) {
     f.spacing = requireChild<QWidget>(w, "PanelEspace");
     f.soundCard = requireChild<QWidget>(w, "PanelCarteSon");
     f.file = requireChild<QWidget>(w, "PanelFile");
+    f.maskedText = requireChild<QWidget>(w, "PanelMaskedText");
     f.localCharacters = requireChild<QWidget>(w, "PanelLocalCharacters");
     f.shortcuts = requireChild<QWidget>(w, "PanelLocalShortcut");
     f.settingsPanels =
@@ -118,7 +119,8 @@ RandomMenuItems randomMenuItems(const QObject& w) {
 
 FileMenuItems fileMenuItems(const QObject& w) {
     return {requireChild<QAction>(w, "menuspacefile"), requireChild<QAction>(w, "MenuPosFile"),
-            requireChild<QAction>(w, "MenuOptionsFileNews")};
+            requireChild<QAction>(w, "MenuOptionsFileNews"),
+            requireChild<QAction>(w, "MenuMaskedtext")};
 }
 
 ReferenceListParts referenceLists(const QObject& w) {

@@ -53,6 +53,7 @@ struct PanelFrames {
     QWidget* localCharacters = nullptr; ///< PanelLocalCharacters
     QWidget* shortcuts = nullptr;       ///< PanelLocalShortcut
     QWidget* file = nullptr;            ///< PanelFile
+    QWidget* maskedText = nullptr;      ///< PanelMaskedText
     /// Every settings panel, in the order Stop looks for an open one.
     std::array<QWidget*, 10> settingsPanels{};
 };
@@ -107,6 +108,7 @@ struct FileMenuItems {
     QAction* spaceAtLineEnd = nullptr;  ///< menuspacefile
     QAction* clickToPosition = nullptr; ///< MenuPosFile
     QAction* news = nullptr;            ///< MenuOptionsFileNews
+    QAction* maskedText = nullptr;      ///< MenuMaskedtext
 };
 
 /// Typed pointers to the parts of the main window that the features use, gathered once when

@@ -123,7 +123,44 @@ private Q_SLOTS:
         QCOMPARE(saved.window.lastFileFolder, m_folder->path());
     }
 
+    void maskedPassagesAreSkippedInFilesOnly() {
+        kalventor::test::menuItem(window(), QStringLiteral("MenuMaskedtext"))->trigger();
+        QVERIFY(!window().parts().frames.maskedText->isHidden());
+        QTest::keyClicks(field("EditMaskStart"), QStringLiteral("["));
+        QTest::keyClicks(field("EditMaskEnd"), QStringLiteral("]"));
+        button("ButtonMaskOK")->click();
+        QVERIFY(window().parts().frames.maskedText->isHidden());
+        QVERIFY(kalventor::test::menuItem(window(), QStringLiteral("MenuMaskedtext"))->isChecked());
+
+        m_chosen = writeFile("a.txt", "ab [cd] e");
+        chooseFileMode();
+        button("ButtonPlayFile")->click();
+        m_card.current->completeAll();
+        QCOMPARE(m_heard, QStringLiteral("ab  e"));
+
+        kalventor::test::menuItem(window(), QStringLiteral("MenuOutilsQuit"))->trigger();
+        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        QCOMPARE(saved.textEntry.maskStart, QChar(u'['));
+        QCOMPARE(saved.textEntry.maskEnd, QChar(u']'));
+    }
+
+    void equalDelimitersAreRefused() {
+        kalventor::test::menuItem(window(), QStringLiteral("MenuMaskedtext"))->trigger();
+        QTest::keyClicks(field("EditMaskStart"), QStringLiteral("X"));
+        QTest::keyClicks(field("EditMaskEnd"), QStringLiteral("x"));
+        QCOMPARE(field("EditMaskStart")->text(), QStringLiteral("x")); // forced to lower case
+        answerDialog();
+        button("ButtonMaskOK")->click();
+        QVERIFY(!window().parts().frames.maskedText->isHidden());
+        QVERIFY(!m_program->fileMode().player().masked().start());
+        button("ButtonStop")->click(); // Stop closes the panel as Cancel does
+        QVERIFY(window().parts().frames.maskedText->isHidden());
+    }
+
 private:
+    QLineEdit* field(const char* name) {
+        return kalventor::test::control<QLineEdit>(window(), QString::fromLatin1(name));
+    }
     QString writeFile(const char* name, const QByteArray& bytes) {
         const QString path = m_folder->filePath(QString::fromLatin1(name));
         QFile file(path);
