@@ -2,29 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
-#include "base/clock.h"
-
-#include <vector>
+#include "base/virtualclock.h"
 
 namespace kalventor::test {
 
 /// Virtual time for tests: timers fire only when the test advances the clock.
-class FakeClock final : public base::Clock {
+class FakeClock final : public base::VirtualClock {
 public:
-    FakeClock();
-    ~FakeClock() override;
-    [[nodiscard]] std::chrono::milliseconds now() const override { return m_now; }
-    [[nodiscard]] std::unique_ptr<base::Timer> createTimer() override;
-
     /// Moves time forward, firing every timer that falls due on the way, in time order.
-    void advance(std::chrono::milliseconds by);
-
-private:
-    class VirtualTimer;
-    friend class VirtualTimer;
-
-    std::chrono::milliseconds m_now{0};
-    std::vector<VirtualTimer*> m_timers;
+    void advance(std::chrono::milliseconds by) { advanceTo(preciseNow() + by); }
 };
 
 } // namespace kalventor::test

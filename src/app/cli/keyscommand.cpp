@@ -4,6 +4,7 @@
 
 #include "app/cli/clicommands.h"
 #include "app/cli/keyscript.h"
+#include "base/virtualclock.h"
 #include "monitor/adaptiveclassifier.h"
 #include "monitor/characterdecoder.h"
 #include "monitor/electronickeyer.h"
@@ -11,7 +12,6 @@
 #include "monitor/samplefeeder.h"
 #include "monitor/straightkeyclassifier.h"
 #include "monitor/timedelementplayer.h"
-#include "monitor/virtualclock.h"
 #include "morse/elementtiming.h"
 #include "morse/morsetable.h"
 
@@ -39,7 +39,7 @@ struct DecodeChain {
         }
     }
 
-    monitor::VirtualClock clock;
+    base::VirtualClock clock;
     morse::MorseTable table = morse::MorseTable::standardTable();
     monitor::MonitorDisplay display;
     monitor::CharacterDecoder decoder{table, display};

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "fakes/fakeclock.h"
+#include "base/virtualclock.h"
 
 #include <algorithm>
 #include <optional>
 
-namespace kalventor::test {
+namespace kalventor::base {
 
-class FakeClock::VirtualTimer final : public base::Timer {
+class VirtualClock::VirtualTimer final : public Timer {
 public:
-    explicit VirtualTimer(FakeClock& clock) : m_clock(clock) { m_clock.m_timers.push_back(this); }
+    explicit VirtualTimer(VirtualClock& clock) : m_clock(clock) {
+        m_clock.m_timers.push_back(this);
+    }
     ~VirtualTimer() override { std::erase(m_clock.m_timers, this); }
     VirtualTimer(const VirtualTimer&) = delete;
     VirtualTimer& operator=(const VirtualTimer&) = delete;
@@ -24,7 +26,7 @@ public:
     void setSingleShot(bool singleShot) override { m_singleShot = singleShot; }
     void setCallback(std::function<void()> callback) override { m_callback = std::move(callback); }
 
-    [[nodiscard]] std::optional<std::chrono::milliseconds> due() const { return m_due; }
+    [[nodiscard]] std::optional<std::chrono::microseconds> due() const { return m_due; }
     void fire() {
         if (m_singleShot) {
             m_due.reset();
@@ -37,37 +39,46 @@ public:
     }
 
 private:
-    FakeClock& m_clock;
+    VirtualClock& m_clock;
     std::chrono::milliseconds m_interval{0};
-    std::optional<std::chrono::milliseconds> m_due;
+    std::optional<std::chrono::microseconds> m_due;
     bool m_singleShot = false;
     std::function<void()> m_callback;
 };
 
-FakeClock::FakeClock() = default;
-FakeClock::~FakeClock() = default;
+VirtualClock::VirtualClock() = default;
+VirtualClock::~VirtualClock() = default;
 
-std::unique_ptr<base::Timer> FakeClock::createTimer() {
+std::unique_ptr<Timer> VirtualClock::createTimer() {
     return std::make_unique<VirtualTimer>(*this);
 }
 
-void FakeClock::advance(std::chrono::milliseconds by) {
-    const auto end = m_now + by;
+std::optional<std::chrono::microseconds> VirtualClock::nextDue() const {
+    std::optional<std::chrono::microseconds> next;
+    for (const auto* timer : m_timers) {
+        if (const auto due = timer->due(); due && (!next || *due < *next)) {
+            next = due;
+        }
+    }
+    return next;
+}
+
+void VirtualClock::advanceTo(std::chrono::microseconds time) {
     for (;;) {
         VirtualTimer* next = nullptr;
         for (auto* timer : m_timers) {
             const auto due = timer->due();
-            if (due && *due <= end && (next == nullptr || *due < *next->due())) {
+            if (due && *due <= time && (next == nullptr || *due < *next->due())) {
                 next = timer;
             }
         }
         if (next == nullptr) {
             break;
         }
-        m_now = *next->due();
+        m_now = std::max(m_now, *next->due());
         next->fire();
     }
-    m_now = end;
+    m_now = std::max(m_now, time);
 }
 
-} // namespace kalventor::test
+} // namespace kalventor::base

@@ -3,17 +3,16 @@
 #pragma once
 
 #include "base/clock.h"
-#include "monitor/keytime.h"
 
 #include <optional>
 #include <vector>
 
-namespace kalventor::monitor {
+namespace kalventor::base {
 
 /// Time that moves only when told, to the microsecond: timers fall due on the way, in time
-/// order. Replays a key script as fast as it can be computed, with the timing the window
-/// would have had.
-class VirtualClock final : public base::Clock {
+/// order. It replays a script as fast as it can be computed, with the timing the window
+/// would have had, and runs the tests.
+class VirtualClock : public Clock {
 public:
     VirtualClock();
     ~VirtualClock() override;
@@ -23,19 +22,19 @@ public:
     [[nodiscard]] std::chrono::milliseconds now() const override {
         return std::chrono::duration_cast<std::chrono::milliseconds>(m_now);
     }
-    [[nodiscard]] KeyTime preciseNow() const { return m_now; }
-    [[nodiscard]] std::unique_ptr<base::Timer> createTimer() override;
+    [[nodiscard]] std::chrono::microseconds preciseNow() const { return m_now; }
+    [[nodiscard]] std::unique_ptr<Timer> createTimer() override;
 
     /// Moves to `time` (never backwards), firing every timer due until then.
-    void advanceTo(KeyTime time);
+    void advanceTo(std::chrono::microseconds time);
     /// When the next timer falls due, if one runs.
-    [[nodiscard]] std::optional<KeyTime> nextDue() const;
+    [[nodiscard]] std::optional<std::chrono::microseconds> nextDue() const;
 
 private:
     class VirtualTimer;
 
-    KeyTime m_now{0};
+    std::chrono::microseconds m_now{0};
     std::vector<VirtualTimer*> m_timers;
 };
 
-} // namespace kalventor::monitor
+} // namespace kalventor::base
