@@ -53,6 +53,7 @@ struct PanelFrames {
     QWidget* localCharacters = nullptr; ///< PanelLocalCharacters
     QWidget* shortcuts = nullptr;       ///< PanelLocalShortcut
     QWidget* file = nullptr;            ///< PanelFile
+    QWidget* quiz = nullptr;            ///< QuizGroupBox
     /// Every settings panel, in the order Stop looks for an open one.
     std::array<QWidget*, 10> settingsPanels{};
 };
@@ -109,6 +110,17 @@ struct FileMenuItems {
     QAction* news = nullptr;            ///< MenuOptionsFileNews
 };
 
+/// Menu items of the Quiz mode.
+struct QuizMenuItems {
+    QAction* equalOccurrence = nullptr;     ///< MenuQuizPseudorandom
+    QAction* replayWrong = nullptr;         ///< MenuQuizErreur
+    std::array<QAction*, 3> firstDelays{};  ///< menuQUIZdelaiOK00, ..10, ..20
+    std::array<QAction*, 4> resumeDelays{}; ///< MenuReprise0s..MenuReprise3s
+    QAction* maskReport = nullptr;          ///< MenuMaskReport
+    QAction* delayUp = nullptr;             ///< MenuDelaiUp
+    QAction* delayDown = nullptr;           ///< MenuDelaiDown
+};
+
 /// Typed pointers to the parts of the main window that the features use, gathered once when
 /// the window is built; a part missing from the form throws MissingControl there.
 struct WindowParts {
@@ -118,6 +130,7 @@ struct WindowParts {
     GeneralMenuItems menus;
     RandomMenuItems randomMenus;
     FileMenuItems fileMenus;
+    QuizMenuItems quizMenus;
     ReferenceListParts lists;
 
     [[nodiscard]] static WindowParts gather(const QMainWindow& window);
