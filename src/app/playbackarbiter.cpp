@@ -42,6 +42,11 @@ HolderLocks PlaybackArbiter::locksOf(PlaybackHolder holder) {
         return {{C::TextBox, C::ReplayText, C::ModeButtons, C::MessageButtons, C::ReferenceLists},
                 std::nullopt,
                 true};
+    case PlaybackHolder::Quiz:
+        return {{C::TextBox, C::ReplayText, C::PlayFile, C::ContinueFile, C::ModeButtons,
+                 C::MessageButtons, C::ReferenceLists},
+                ModeChoice::Quiz,
+                true};
     case PlaybackHolder::AlphabetEntry:
         return {{C::ModeButtons, C::ReplayText, C::PlayFile, C::ContinueFile},
                 ModeChoice::Alphabet,

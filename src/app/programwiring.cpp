@@ -9,6 +9,7 @@
 #include "app/localdefinitionswiring.h"
 #include "app/modeswitcher.h"
 #include "app/playbackarbiter.h"
+#include "app/quizwiring.h"
 #include "app/randomwiring.h"
 #include "app/referencelistwiring.h"
 #include "app/settingspanels.h"
@@ -129,8 +130,14 @@ void ProgramWiring::createFeatures() {
                                           [local](QChar c) { local->openShortcuts(c); }}));
     addFeature(std::make_unique<ReferenceListWiring>(lists, shell::ModeChoice::CodeQ));
     addFeature(std::make_unique<ReferenceListWiring>(lists, shell::ModeChoice::Abbreviations));
+    auto quiz = std::make_unique<QuizWiring>(
+        QuizWiring::Context{*m_form, *m_shell, *m_engine, *m_controls, *m_arbiter, *m_workingTable,
+                            m_env.clock, *m_random, *random});
+    m_quizMode = quiz.get();
     addFeature(std::move(random));
     addFeature(std::move(file));
+    // after Random: the quiz reads the Enter and closing-sound items Random has set
+    addFeature(std::move(quiz));
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });
 }

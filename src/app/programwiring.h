@@ -46,6 +46,7 @@ class ModeSwitcher;
 class ControlsWiring;
 class RandomWiring;
 class FileWiring;
+class QuizWiring;
 
 /// Where the program runs: its clock, its sound device, its settings folder and its
 /// command line. Tests give a virtual clock, a fake device and a temporary folder.
@@ -82,6 +83,7 @@ public:
     [[nodiscard]] Lifecycle& lifecycle() { return *m_lifecycle; }
     [[nodiscard]] RandomWiring& randomMode() { return *m_randomMode; }
     [[nodiscard]] FileWiring& fileMode() { return *m_fileMode; }
+    [[nodiscard]] QuizWiring& quizMode() { return *m_quizMode; }
     /// Adds a feature after the built-in ones: it takes its settings at the next apply,
     /// gives them back at quit, and a mode gets its own steps at the mode switch.
     void addFeature(std::unique_ptr<Feature> feature);
@@ -131,6 +133,7 @@ private:
     ControlsWiring* m_controlsWiring = nullptr;
     RandomWiring* m_randomMode = nullptr;
     FileWiring* m_fileMode = nullptr;
+    QuizWiring* m_quizMode = nullptr;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::optional<int> m_openError;
 };

@@ -303,6 +303,7 @@ void RandomWiring::characterSetChanged(CharacterSet set) {
     m_randomPanel->showLessonCaption(text);
     m_randomPanel->moveCaretToEnd();
     m_optionMenus->showGroupOptions();
+    m_lessonCaption = text;
     Q_EMIT lessonCaptionChanged(text);
 }
 

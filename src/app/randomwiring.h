@@ -99,6 +99,8 @@ public:
     /// The folder the save dialog opens in, and the dialog itself (tests replace it).
     void setSaveFolder(const QString& folder) { m_saveFolder = folder; }
     void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
+    /// The name of the character set, as the quiz panel shows it.
+    [[nodiscard]] const QString& lessonCaption() const { return m_lessonCaption; }
     /// The file the random text was last saved to (PathName).
     [[nodiscard]] const QString& pathName() const { return m_pathName; }
 
@@ -153,6 +155,7 @@ private:
     SaveFileChooser m_chooseSaveFile;
     QString m_saveFolder;
     QString m_pathName;
+    QString m_lessonCaption;
     QAction* m_lastSetItem = nullptr;
     bool m_checkingSetItem = false;
     bool m_seriesShown = false;

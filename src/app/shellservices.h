@@ -22,6 +22,8 @@ public:
     /// Asks a yes/no question; true for Yes.
     [[nodiscard]] virtual bool ask(const QString& question) = 0;
     virtual void beep() = 0;
+    /// While muted, beep() stays silent (the quiz's answers must not beep).
+    virtual void setBeepMuted(bool muted) = 0;
     virtual void openHelp(int topic) = 0;
     /// The language letter whose item is checked (E, F, D, I, P, S or M).
     [[nodiscard]] virtual QChar language() const = 0;

@@ -27,7 +27,9 @@ bool WindowShellServices::ask(const QString& question) {
 }
 
 void WindowShellServices::beep() {
-    QApplication::beep();
+    if (!m_beepMuted) {
+        QApplication::beep();
+    }
 }
 
 void WindowShellServices::openHelp(int topic) {

@@ -23,6 +23,7 @@ public:
     [[nodiscard]] bool warnWithOptOut(const QString& text) override;
     [[nodiscard]] bool ask(const QString& question) override;
     void beep() override;
+    void setBeepMuted(bool muted) override { m_beepMuted = muted; }
     void openHelp(int topic) override;
     [[nodiscard]] QChar language() const override;
     [[nodiscard]] const base::LocalizedTexts& texts() const override;
@@ -33,6 +34,7 @@ private:
     shell::HelpDispatcher& m_help;
     mutable base::LocalizedTexts m_texts;
     mutable QChar m_textsLanguage;
+    bool m_beepMuted = false;
 };
 
 } // namespace kalventor::app

@@ -59,6 +59,7 @@ PanelFrames panelFrames(const QObject& w) {
     f.soundCard = requireChild<QWidget>(w, "PanelCarteSon");
     f.file = requireChild<QWidget>(w, "PanelFile");
     f.maskedText = requireChild<QWidget>(w, "PanelMaskedText");
+    f.quiz = requireChild<QWidget>(w, "QuizGroupBox");
     f.localCharacters = requireChild<QWidget>(w, "PanelLocalCharacters");
     f.shortcuts = requireChild<QWidget>(w, "PanelLocalShortcut");
     f.settingsPanels =
@@ -123,6 +124,19 @@ FileMenuItems fileMenuItems(const QObject& w) {
             requireChild<QAction>(w, "MenuMaskedtext")};
 }
 
+QuizMenuItems quizMenuItems(const QObject& w) {
+    QuizMenuItems m;
+    m.equalOccurrence = requireChild<QAction>(w, "MenuQuizPseudorandom");
+    m.replayWrong = requireChild<QAction>(w, "MenuQuizErreur");
+    m.firstDelays = actions<3>(w, {"menuQUIZdelaiOK00", "menuQUIZdelaiOK10", "menuQUIZdelaiOK20"});
+    m.resumeDelays =
+        actions<4>(w, {"MenuReprise0s", "MenuReprise1s", "MenuReprise2s", "MenuReprise3s"});
+    m.maskReport = requireChild<QAction>(w, "MenuMaskReport");
+    m.delayUp = requireChild<QAction>(w, "MenuDelaiUp");
+    m.delayDown = requireChild<QAction>(w, "MenuDelaiDown");
+    return m;
+}
+
 ReferenceListParts referenceLists(const QObject& w) {
     return {requireChild<QListWidget>(w, "ListAlphabet"), requireChild<QListWidget>(w, "ListCodeQ"),
             requireChild<QListWidget>(w, "ListAbreviations")};
@@ -133,7 +147,7 @@ ReferenceListParts referenceLists(const QObject& w) {
 WindowParts WindowParts::gather(const QMainWindow& window) {
     return {sharedControls(window), soundControls(window),   panelFrames(window),
             generalMenus(window),   randomMenuItems(window), fileMenuItems(window),
-            referenceLists(window)};
+            quizMenuItems(window),  referenceLists(window)};
 }
 
 } // namespace kalventor::shell

@@ -54,6 +54,7 @@ struct PanelFrames {
     QWidget* shortcuts = nullptr;       ///< PanelLocalShortcut
     QWidget* file = nullptr;            ///< PanelFile
     QWidget* maskedText = nullptr;      ///< PanelMaskedText
+    QWidget* quiz = nullptr;            ///< QuizGroupBox
     /// Every settings panel, in the order Stop looks for an open one.
     std::array<QWidget*, 10> settingsPanels{};
 };
@@ -111,6 +112,17 @@ struct FileMenuItems {
     QAction* maskedText = nullptr;      ///< MenuMaskedtext
 };
 
+/// Menu items of the Quiz mode.
+struct QuizMenuItems {
+    QAction* equalOccurrence = nullptr;     ///< MenuQuizPseudorandom
+    QAction* replayWrong = nullptr;         ///< MenuQuizErreur
+    std::array<QAction*, 3> firstDelays{};  ///< menuQUIZdelaiOK00, ..10, ..20
+    std::array<QAction*, 4> resumeDelays{}; ///< MenuReprise0s..MenuReprise3s
+    QAction* maskReport = nullptr;          ///< MenuMaskReport
+    QAction* delayUp = nullptr;             ///< MenuDelaiUp
+    QAction* delayDown = nullptr;           ///< MenuDelaiDown
+};
+
 /// Typed pointers to the parts of the main window that the features use, gathered once when
 /// the window is built; a part missing from the form throws MissingControl there.
 struct WindowParts {
@@ -120,6 +132,7 @@ struct WindowParts {
     GeneralMenuItems menus;
     RandomMenuItems randomMenus;
     FileMenuItems fileMenus;
+    QuizMenuItems quizMenus;
     ReferenceListParts lists;
 
     [[nodiscard]] static WindowParts gather(const QMainWindow& window);

@@ -22,7 +22,12 @@ public:
         questions << question;
         return answer;
     }
-    void beep() override { ++beeps; }
+    void beep() override {
+        if (!beepMuted) {
+            ++beeps;
+        }
+    }
+    void setBeepMuted(bool muted) override { beepMuted = muted; }
     void openHelp(int topic) override { helpTopics << topic; }
     [[nodiscard]] QChar language() const override { return languageLetter; }
     [[nodiscard]] const base::LocalizedTexts& texts() const override { return m_texts; }
@@ -31,6 +36,7 @@ public:
     QStringList questions;
     QList<int> helpTopics;
     int beeps = 0;
+    bool beepMuted = false;
     bool answer = true;
     bool optOut = false; ///< the answer to warnWithOptOut
     QChar languageLetter = QChar(u'E');

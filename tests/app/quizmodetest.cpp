@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/programwiring.h"
+#include "app/quizwiring.h"
+#include "audio/playbackengine.h"
+#include "fakes/fakecardslot.h"
+#include "fakes/fakeclock.h"
+#include "fakes/requirechild.h"
+#include "shell/mainwindow.h"
+#include "training/quiz/views/quizpanel.h"
+#include "training/quiz/views/quizreportwindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using kalventor::app::ProgramWiring;
+using kalventor::app::Settings;
+using kalventor::shell::ModeChoice;
+using kalventor::test::requireChild;
+
+class QuizModeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_card = kalventor::test::FakeCardSlot();
+        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+            m_clock,
+            m_card.factory(),
+            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
+            m_folder->path(),
+            {},
+            42U});
+        m_program->start();
+        m_program->window().modeButton(ModeChoice::Quiz)->click();
+        requireChild<QSpinBox>(&panel(), "SpinEditQuizNumber")->setValue(5);
+        requireChild<QSpinBox>(&panel(), "UpDownDelay")->setValue(oneSecond);
+    }
+    void cleanup() { m_program.reset(); }
+
+    void aShortQuizIsScoredShownAndReported() {
+        QVERIFY(!window().modePanel(ModeChoice::Quiz)->isHidden());
+        button("ButtonQuizOK")->click();
+        QVERIFY(!button("ButtonQuizStop")->isHidden());
+        QVERIFY(!button("ButtonStop")->isHidden());
+        QVERIFY(!window().modeButton(ModeChoice::Random)->isEnabled());
+
+        QString asked;
+        for (int i = 0; i < 5; ++i) {
+            m_card.current->completeAll();
+            const QChar c = quiz().askedCharacter();
+            asked += c;
+            // the last answer is wrong
+            const QString answer = i < 4 ? QString(c).toUpper() : QString(c == u'e' ? u't' : u'e');
+            QTest::keyClicks(line("EditReponseQuiz"), answer);
+            m_clock.advance(1000ms);
+        }
+        m_clock.advance(500ms); // the end of the series
+        m_card.current->completeAll();
+
+        QCOMPARE(line("EditMark")->text(), QStringLiteral("4/5 = 80%"));
+        QVERIFY(!button("ButtonQuizOK")->isHidden());
+        QVERIFY(button("ButtonQuizStop")->isHidden());
+        QVERIFY(window().modeButton(ModeChoice::Random)->isEnabled());
+        QVERIFY(!m_program->quizMode().busy());
+        QVERIFY(line("EditRevise")->text().contains(asked.back()));
+
+        button("ButtonDetailedReport")->click();
+        auto& report = m_program->quizMode().report();
+        QVERIFY(report.isVisible());
+        const auto* grid = requireChild<QTableWidget>(&report, "StringGridReport");
+        int played = 0;
+        int errors = 0;
+        for (int row = 0; row < grid->rowCount(); ++row) { // a header row counts 0
+            if (grid->item(row, 2) != nullptr) {
+                played += grid->item(row, 2)->text().toInt();
+                errors += grid->item(row, 3)->text().toInt();
+            }
+        }
+        QCOMPARE(played, 5);
+        QCOMPARE(errors, 1);
+
+        button("ButtonResetReport")->click();
+        QVERIFY(!report.isVisible());
+        QVERIFY(line("EditMark")->text().isEmpty());
+    }
+
+    void stopTakesBackTheUnansweredCharacter() {
+        button("ButtonQuizOK")->click();
+        m_card.current->completeAll();
+        QTest::keyClicks(line("EditReponseQuiz"), QString(quiz().askedCharacter()));
+        m_clock.advance(1000ms);
+        QVERIFY(quiz().isRunning());
+        button("ButtonQuizStop")->click();
+        m_card.current->completeAll();
+        QVERIFY(!quiz().isRunning());
+        QCOMPARE(quiz().asked(), 1);
+        QCOMPARE(line("EditMark")->text(), QStringLiteral("1/1 = 100%"));
+        QVERIFY(!button("ButtonQuizOK")->isHidden());
+        QVERIFY(line("Editcaractere")->isEnabled());
+        // typing without a quiz is cleared
+        QTest::keyClicks(line("EditReponseQuiz"), QStringLiteral("a"));
+        QVERIFY(line("EditReponseQuiz")->text().isEmpty());
+    }
+
+    void leavingTheModeStopsTheQuiz() {
+        button("ButtonQuizOK")->click();
+        QVERIFY(m_program->quizMode().busy());
+        m_program->engine().ButtonStopClick();
+        m_card.current->completeAll();
+        window().modeButton(ModeChoice::Alphabet)->click();
+        QVERIFY(window().modePanel(ModeChoice::Quiz)->isHidden());
+        QVERIFY(!m_program->quizMode().busy());
+    }
+
+    void quizSettingsMakeTheRoundTrip() {
+        Settings settings = m_program->currentSettings();
+        auto& q = settings.quiz;
+        q.count = 35;
+        q.delayStep = 3;
+        q.variableSpeed = true;
+        q.variableDelay = true;
+        q.shortenDelay = true;
+        q.resumeDelaySeconds = 2;
+        q.replayWrongCharacter = true;
+        q.equalOccurrence = true;
+        q.okDelaySeconds = 1;
+        q.hideReport = true;
+        m_program->quizMode().applySettings(settings);
+        QCOMPARE(m_program->currentSettings().quiz, q);
+        QCOMPARE(requireChild<QSpinBox>(&panel(), "SpinEditQuizNumber")->value(), 35);
+        QCOMPARE(line("EditDelay")->text(), QStringLiteral("0.4"));
+        QVERIFY(action("MenuReprise2s")->isChecked());
+        QVERIFY(action("menuQUIZdelaiOK10")->isChecked());
+        QVERIFY(action("MenuQuizPseudorandom")->isChecked());
+
+        // the menu items and the panel write back
+        action("MenuReprise0s")->trigger();
+        action("MenuQuizErreur")->trigger();
+        action("MenuDelaiUp")->trigger();
+        requireChild<QAbstractButton>(&panel(), "CheckBoxVitMod")->click();
+        const auto stored = m_program->currentSettings().quiz;
+        QCOMPARE(stored.resumeDelaySeconds, 0);
+        QVERIFY(!stored.replayWrongCharacter);
+        QCOMPARE(stored.delayStep, 4);
+        QVERIFY(!stored.variableSpeed);
+    }
+
+private:
+    static constexpr int oneSecond = 9;
+
+    kalventor::shell::MainWindow& window() { return m_program->window(); }
+    kalventor::training::QuizSession& quiz() { return m_program->quizMode().quiz(); }
+    QWidget& panel() { return m_program->quizMode().panel(); }
+    QAbstractButton* button(const char* name) {
+        return requireChild<QAbstractButton>(&window(), name);
+    }
+    QLineEdit* line(const char* name) { return requireChild<QLineEdit>(&window(), name); }
+    QAction* action(const char* name) { return requireChild<QAction>(&window(), name); }
+
+    kalventor::test::FakeClock m_clock;
+    kalventor::test::FakeCardSlot m_card;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ProgramWiring> m_program;
+};
+
+QTEST_MAIN(QuizModeTest)
+#include "quizmodetest.moc"
