@@ -42,6 +42,10 @@ HolderLocks PlaybackArbiter::locksOf(PlaybackHolder holder) {
         return {{C::TextBox, C::ReplayText, C::ModeButtons, C::MessageButtons, C::ReferenceLists},
                 std::nullopt,
                 true};
+    case PlaybackHolder::Monitoring:
+        return {{C::ReplayText, C::PlayFile, C::ContinueFile, C::MessageButtons},
+                ModeChoice::Monitoring,
+                false};
     case PlaybackHolder::AlphabetEntry:
         return {{C::ModeButtons, C::ReplayText, C::PlayFile, C::ContinueFile},
                 ModeChoice::Alphabet,

@@ -34,6 +34,7 @@ enum class PlaybackHolder {
     QCodeEntry,        ///< a line of the Q codes list plays
     AbbreviationEntry, ///< a line of the abbreviations list plays
     FilePlay,          ///< a file plays (or waits to play again)
+    Monitoring,        ///< the user keys: the text box queues nothing audible
 };
 
 /// A control, or group of controls, that several features share.

@@ -53,6 +53,7 @@ struct PanelFrames {
     QWidget* localCharacters = nullptr; ///< PanelLocalCharacters
     QWidget* shortcuts = nullptr;       ///< PanelLocalShortcut
     QWidget* file = nullptr;            ///< PanelFile
+    QWidget* monitor = nullptr;         ///< GroupBoxMonitor
     /// Every settings panel, in the order Stop looks for an open one.
     std::array<QWidget*, 10> settingsPanels{};
 };
@@ -109,6 +110,20 @@ struct FileMenuItems {
     QAction* news = nullptr;            ///< MenuOptionsFileNews
 };
 
+/// Menu items of the Monitoring mode.
+struct MonitorMenuItems {
+    QAction* save = nullptr;               ///< MenuSaveMonitoring
+    QAction* clear = nullptr;              ///< MenuClearMonitoring
+    QAction* kids = nullptr;               ///< MenuMonitorTexte
+    QAction* errorCode = nullptr;          ///< MenuMonitorErreur
+    std::array<QAction*, 6> calibration{}; ///< MenuCalElec0..MenuCalElec5
+    QAction* unlimitedDash = nullptr;      ///< MenuNoLimitTrait
+    QAction* specialAnsi = nullptr;        ///< MenuCarSpeAnsi
+    QAction* specialText = nullptr;        ///< MenuTextCarSpe
+    QAction* localText = nullptr;          ///< MenuTextCarloc
+    QAction* debug = nullptr;              ///< MenuDebug
+};
+
 /// Typed pointers to the parts of the main window that the features use, gathered once when
 /// the window is built; a part missing from the form throws MissingControl there.
 struct WindowParts {
@@ -118,6 +133,7 @@ struct WindowParts {
     GeneralMenuItems menus;
     RandomMenuItems randomMenus;
     FileMenuItems fileMenus;
+    MonitorMenuItems monitorMenus;
     ReferenceListParts lists;
 
     [[nodiscard]] static WindowParts gather(const QMainWindow& window);
