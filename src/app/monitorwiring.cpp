@@ -47,11 +47,6 @@ public:
     std::optional<std::uint8_t> headCharacter(std::uint8_t) override { return std::nullopt; }
 };
 
-SilentSource& silentSource() {
-    static SilentSource source; // stateless
-    return source;
-}
-
 MonitorMode modeOf(MonitorChannel channel) {
     switch (channel) {
     case MonitorChannel::Left:
@@ -134,7 +129,8 @@ app::KeyerPort settingsPortOf(KeyPort port) {
 
 MonitorWiring::MonitorWiring(Context context, QObject* parent)
     : QObject(parent), m_ctx(std::move(context)), m_parts(m_ctx.form.parts()),
-      m_panel(new monitor::MonitorPanel(m_parts.frames.monitor)) {
+      m_panel(new monitor::MonitorPanel(m_parts.frames.monitor)),
+      m_silent(std::make_unique<SilentSource>()) {
     m_parts.frames.monitor->layout()->addWidget(m_panel);
     m_display = std::make_unique<monitor::MonitorDisplay>(m_ctx.shell.texts());
     m_decoder = std::make_unique<monitor::CharacterDecoder>(m_ctx.workingTable, *m_display);
@@ -347,7 +343,7 @@ void MonitorWiring::storeSettings(Settings& settings) const {
 
 void MonitorWiring::entered() {
     m_active = true;
-    m_ctx.arbiter.take(PlaybackHolder::Monitoring, &silentSource());
+    m_ctx.arbiter.take(PlaybackHolder::Monitoring, m_silent.get());
     m_decoder->discard();
     m_straightKey->resetLengths();
     pushTiming();

@@ -20,6 +20,7 @@ class MorseTable;
 namespace kalventor::audio {
 class SoundControls;
 class PlaybackEngine;
+class PlaybackSource;
 } // namespace kalventor::audio
 namespace kalventor::monitor {
 class CharacterDecoder;
@@ -117,6 +118,7 @@ private:
     Context m_ctx;
     shell::WindowParts m_parts;
     monitor::MonitorPanel* m_panel;
+    std::unique_ptr<audio::PlaybackSource> m_silent;
     std::unique_ptr<monitor::MonitorDisplay> m_display;
     std::unique_ptr<monitor::CharacterDecoder> m_decoder;
     std::unique_ptr<monitor::GapTimer> m_gapTimer;

@@ -7,12 +7,14 @@
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
+#include "monitor/serialport.h"
 #include "monitor/views/monitorpanel.h"
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,33 @@
 using kalventor::app::ProgramWiring;
 using kalventor::shell::ModeChoice;
 using std::chrono::milliseconds;
+
+namespace {
+
+/// A serial port the test sets the lines of and reads the supply lines from.
+class FakeSerialPort final : public kalventor::monitor::SerialPort {
+public:
+    QString open(const QString& device) override {
+        opened = device;
+        return {};
+    }
+    void close() override { opened.clear(); }
+    [[nodiscard]] bool isOpen() const override { return !opened.isEmpty(); }
+    bool setOutputLines(bool d, bool r) override {
+        dtr = d;
+        rts = r;
+        return true;
+    }
+    [[nodiscard]] bool lineOn(kalventor::monitor::ComLine) const override { return false; }
+    void setLineHandler(LineHandler h) override { handler = std::move(h); }
+
+    QString opened;
+    bool dtr = false;
+    bool rts = false;
+    LineHandler handler;
+};
+
+} // namespace
 
 /// The Monitoring mode in the whole program: keys on a virtual clock, the text they make.
 class MonitorModeTest : public QObject {
@@ -127,6 +156,59 @@ private Q_SLOTS:
         QCOMPARE(m_heard, QStringLiteral("e"));
     }
 
+    void paddlesOnTheMouseSendThroughTheKeyer() {
+        chooseKeyMode("RadioButtonElKeyN");
+        enterMonitoring();
+        // normal: the left button is the dash paddle, the right one the dot paddle
+        QTest::mousePress(&keyPicture(), Qt::LeftButton);
+        m_clock.advance(milliseconds(50));
+        QTest::mouseRelease(&keyPicture(), Qt::LeftButton);
+        m_clock.advance(milliseconds(400));
+        QTest::mousePress(&keyPicture(), Qt::RightButton);
+        m_clock.advance(milliseconds(50));
+        QTest::mouseRelease(&keyPicture(), Qt::RightButton);
+        m_clock.advance(milliseconds(1500));
+        QCOMPARE(memo()->toPlainText(), QStringLiteral("N "));
+    }
+
+    void aStraightKeyOnTheSerialPortAndItsSupply() {
+        m_program.reset();
+        auto port = std::make_unique<FakeSerialPort>();
+        FakeSerialPort* serial = port.get();
+        kalventor::app::KeyDevices devices;
+        devices.serialPort = [&port] { return std::move(port); };
+        devices.serialPortNames = [] { return QStringList{QStringLiteral("ttyUSB0")}; };
+        startProgram(devices);
+        auto* list = control<QComboBox>("ComboBoxCom");
+        list->setCurrentIndex(1);
+        Q_EMIT list->activated(1);
+        control<QRadioButton>("RadioButtonCom")->click();
+        chooseKeyMode("RadioButtonSimpleKey");
+        enterMonitoring();
+        QCOMPARE(serial->opened, QStringLiteral("/dev/ttyUSB0"));
+        button("SpeedButtonPtt")->click();
+        QVERIFY(serial->dtr && serial->rts);
+
+        const auto line = [&](bool on) {
+            serial->handler({kalventor::monitor::ComLine::Cts, on,
+                             std::chrono::duration_cast<std::chrono::microseconds>(m_clock.now())});
+        };
+        line(true);
+        m_clock.advance(milliseconds(300));
+        line(false);
+        m_clock.advance(milliseconds(300));
+        QCOMPARE(memo()->toPlainText(), QStringLiteral("T"));
+
+        window().modeButton(ModeChoice::Alphabet)->click();
+        QVERIFY(!serial->dtr && !serial->rts);
+        QVERIFY(!serial->isOpen());
+        item("MenuOutilsQuit")->trigger();
+        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        QCOMPARE(saved.transmit.comPort, 1);
+        QCOMPARE(saved.keyer.port, kalventor::app::KeyerPort::Com);
+        QVERIFY(saved.keyer.powerOn);
+    }
+
     void settingsComeBackAtTheNextStart() {
         // no joystick: back to the mouse, and no mode is left chosen
         answerDialog();
@@ -160,7 +242,7 @@ private Q_SLOTS:
     }
 
 private:
-    void startProgram() {
+    void startProgram(kalventor::app::KeyDevices devices = {}) {
         m_card = kalventor::test::FakeCardSlot();
         m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
             m_clock,
@@ -168,7 +250,8 @@ private:
             [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
             m_folder->path(),
             {},
-            42U});
+            42U,
+            std::move(devices)});
         m_program->start();
         m_heard.clear();
         m_warned.clear();
