@@ -1,57 +1,75 @@
-#!/ usr / bin / env bash
-#SPDX - License - Identifier : GPL - 3.0 - or -later
-#SPDX - FileCopyrightText : 2026 Kalventor developers
-#kalventor - cli against faults of the command line, the input and the output : one table of
-#cases, each the command, its exit code, the one line it must print on stderr, and what
-#must(or must not ) be on disk afterwards.Exit codes : 0 done, 1 a file, stream or sound
-#card failed, 2 the command line is wrong.
-set - uo pipefail cli = $(realpath "$1") work =
-    $(mktemp - d)
-        cleanup(){chmod - R u + w "$work" 2 > / dev / null rm - rf "$work"} trap cleanup EXIT cd
-    "$work" ||
-    exit 1 fail = 0
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Kalventor developers
+# kalventor-cli against faults of the command line, the input and the output: one table of
+# cases, each the command, its exit code, the one line it must print on stderr, and what
+# must (or must not) be on disk afterwards. Exit codes: 0 done, 1 a file, stream or sound
+# card failed, 2 the command line is wrong.
+set -uo pipefail
+cli=$(realpath "$1")
+work=$(mktemp -d)
+cleanup() {
+    chmod -R u+w "$work" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work" || exit 1
+fail=0
 
-#Fixtures, made again before every case : a text, a folder, and some text long enough
-#to render for a while (about 100 KB of audio per character group).
-    fixtures(){find.- mindepth 1 - delete printf 'cq de f5abc\n' >
-                   in.txt mkdir sub head - c 20000 / dev / zero |
-               tr '\0' 'e' > long.txt}
-
-#case_ CODE LINE COMMAND[CHECK]
-#COMMAND is shell code run through `eval` in a fresh folder, % cli standing for the
-#program(so it may set things up first and redirect); LINE is the exact stderr(""
-#for none); CHECK is a bash test, `[[CHECK]]`, that must hold afterwards.A
-#temporary file(NAME.XXXXXX.part) must never be left behind.
-case_() {
-    local code = $1 line = $2 command = $3 check =
-    ${4 : -} fixtures local err rc err = $(eval "${command//%cli/\"\$cli\"}" 2 > &1 > out.txt) rc =
-        $ ? if["$rc" - ne "$code"] || ["$err" != "$line"];
-    then echo "FAIL: '$command' gave exit $rc and stderr '$err'" echo
-              "      expected exit $code and '$line'" fail =
-                  1 fi if[-n "$check"] && !eval "[[ $check ]]";
-    then echo "FAIL: '$command': afterwards not [[ $check ]]; folder: $(ls -A | tr '\n' ' ')" fail =
-        1 fi if compgen - G '*.??????.part' > / dev / null;
-    then echo "FAIL: '$command' left $(compgen -G '*.??????.part')" fail = 1 fi
+# Fixtures, made again before every case: a text, a folder, and some text long enough
+# to render for a while (about 100 KB of audio per character group).
+fixtures() {
+    find . -mindepth 1 -delete
+    printf 'cq de f5abc\n' >in.txt
+    mkdir sub
+    head -c 20000 /dev/zero | tr '\0' 'e' >long.txt
 }
 
-#Renders a text of hours in the background and sends it signal $1 once the temporary file
-#exists; exits with the render's status.
+# case_ CODE LINE COMMAND [CHECK]
+#   COMMAND is shell code run through `eval` in a fresh folder, %cli standing for the
+#   program (so it may set things up first and redirect); LINE is the exact stderr (""
+#   for none); CHECK is a bash test, `[[ CHECK ]]`, that must hold afterwards. A
+#   temporary file (NAME.XXXXXX.part) must never be left behind.
+case_() {
+    local code=$1 line=$2 command=$3 check=${4:-}
+    fixtures
+    local err rc
+    err=$(eval "${command//%cli/\"\$cli\"}" 2>&1 >out.txt)
+    rc=$?
+    if [ "$rc" -ne "$code" ] || [ "$err" != "$line" ]; then
+        echo "FAIL: '$command' gave exit $rc and stderr '$err'"
+        echo "      expected exit $code and '$line'"
+        fail=1
+    fi
+    if [ -n "$check" ] && ! eval "[[ $check ]]"; then
+        echo "FAIL: '$command': afterwards not [[ $check ]]; folder: $(ls -A | tr '\n' ' ')"
+        fail=1
+    fi
+    if compgen -G '*.??????.part' >/dev/null; then
+        echo "FAIL: '$command' left $(compgen -G '*.??????.part')"
+        fail=1
+    fi
+}
+
+# Renders a text of hours in the background and sends it signal $1 once the temporary file
+# exists; exits with the render's status.
 interrupt() {
     head -c 500000 /dev/zero | tr '\0' 'e' >hours.txt
     env --default-signal="$1" "$cli" render --file hours.txt -o a.wav &
     local pid=$!
-    for _ in $(seq 200);
-    do
-        compgen - G 'a.wav.??????.part' > / dev / null&& break sleep 0.02 done kill - "$1"
-                                                                                      "$pid" wait
-                                                                                      "$pid"
+    for _ in $(seq 200); do
+        compgen -G 'a.wav.??????.part' >/dev/null && break
+        sleep 0.02
+    done
+    kill -"$1" "$pid"
+    wait "$pid"
 }
 
 p="kalventor-cli:"
 long_text_to_pipe="%cli render --file long.txt -o - | true; exit \${PIPESTATUS[0]}"
 in_unchanged='$(cat in.txt) == "cq de f5abc"'
 
-#The command line is wrong : exit 2, nothing written.
+# The command line is wrong: exit 2, nothing written.
 case_ 2 "$p no command given (render, play, timing, groups, quiz or keys); see --help" "%cli"
 case_ 2 "$p unknown command 'frobnicate'; see --help" "%cli frobnicate"
 case_ 2 "$p -o is required" "%cli render --text hi"
@@ -81,10 +99,10 @@ case_ 2 "$p The following arguments were not expected: 700 --pitch" "%cli timing
 case_ 2 "$p --set: koch:60 is an empty lesson (lessons 1 to 42 have characters)" \
     "%cli groups --set koch:60"
 case_ 2 "$p No morse characters to play !" "%cli groups --set chosen:#"
-#outside the code page : dropped, never drilled as "?"
+# outside the code page: dropped, never drilled as "?"
 case_ 2 "$p No morse characters to play !" "%cli groups --set chosen:łł"
 case_ 2 "$p option --count may be given only once" "%cli groups --count 5 --count 6"
-#the output would replace the input, by its name, a link or standard input
+# the output would replace the input, by its name, a link or standard input
 case_ 2 "$p the output in.txt is the input file" "%cli render --file in.txt -o in.txt" \
     "$in_unchanged"
 case_ 2 "$p the output link.txt is the input file" \
@@ -93,83 +111,73 @@ case_ 2 "$p the output in.txt is the input file" "%cli render - -o in.txt <in.tx
 case_ 2 "$p standard output is the input file" "%cli render --file in.txt -o - >>in.txt" \
     "$in_unchanged"
 
-#Every command answers-- help with its own usage.
-for command in render play timing groups;
-do
-    case_ 0 ""
-            "%cli $command --help"
-            "\$(head -2 out.txt) == *'Usage: kalventor-cli $command'*" done
-                case_ 0 ""
-                        "%cli --help" '$(cat out.txt) == *render*play*timing*groups*'
+# Every command answers --help with its own usage.
+for command in render play timing groups; do
+    case_ 0 "" "%cli $command --help" "\$(head -2 out.txt) == *'Usage: kalventor-cli $command'*"
+done
+case_ 0 "" "%cli --help" '$(cat out.txt) == *render*play*timing*groups*'
 
-#A file, a stream or the sound card failed : exit 1, nothing half written.
-        case_ 1 "$p cannot read missing.txt: No such file or directory"
-                "%cli render --file missing.txt -o a.wav" '! -e a.wav' case_ 1 "$p cannot read "
-                                                                               "sub: Is a directory"
-                                                                               "%cli render --file "
-                                                                               "sub -o "
-                                                                               "a."
-                                                                               "wa"
-                                                                               "v" '! -e a.wav' case_ 1 "$p cannot read standard input: Is a directory"
-                                                                                                        "%cli render - -o a.wav <sub" '! -e a.wav' case_ 1 "$p cannot read standard input: Bad file descriptor"
-                                                                                                                                                           "%cli render - -o a.wav <&-" '! -e a.wav' case_ 1 "$p cannot write no/such/a.wav: No such file or directory"
-                                                                                                                                                                                                             "%cli render --text hi -o no/such/a.wav" case_ 1 "$p cannot write sub: Is a directory"
-                                                                                                                                                                                                                                                              "%cli render --text hi -o sub" '-d sub' case_ 1 "$p cannot write /dev/full: No space left on device"
-                                                                                                                                                                                                                                                                                                              "%cli render --text hi -o /dev/full" '-c /dev/full' case_ 1 "$p cannot write standard output: No space left on device"
-                                                                                                                                                                                                                                                                                                                                                                          "%cli render --text hi -o - >/dev/full" case_ 1 "$p cannot write standard output: Bad file descriptor"
-                                                                                                                                                                                                                                                                                                                                                                                                                          "%cli render --text hi -o - >&-" case_ 1 "$p cannot write standard output: No space left on device"
-                                                                                                                                                                                                                                                                                                                                                                                                                                                                   "%cli timing --wpm 12 >/dev/full" case_ 1 "$p cannot write standard output: No space left on device"
-                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                             "%cli groups >/dev/full" case_ 1 "$p cannot write standard output: Broken pipe"
-                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                              "$long_text_to_pipe"
-#a file size limit stands in for a full disk : the first failed write ends the render
-        case_ 1 "$p cannot write a.wav: File too large"
-                "ulimit -f 64; trap '' XFSZ; %cli render --file long.txt -o "
-                "a.wav" '! -e a.wav' case_ 1 "$p cannot write a.wav: File too large"
-                                             "echo old >a.wav; ulimit -f 64; trap '' XFSZ; %cli "
-                                             "render --file long.txt -o a.wav" '$(cat a.wav) == old'
+# A file, a stream or the sound card failed: exit 1, nothing half written.
+case_ 1 "$p cannot read missing.txt: No such file or directory" \
+    "%cli render --file missing.txt -o a.wav" '! -e a.wav'
+case_ 1 "$p cannot read sub: Is a directory" "%cli render --file sub -o a.wav" '! -e a.wav'
+case_ 1 "$p cannot read standard input: Is a directory" "%cli render - -o a.wav <sub" \
+    '! -e a.wav'
+case_ 1 "$p cannot read standard input: Bad file descriptor" "%cli render - -o a.wav <&-" \
+    '! -e a.wav'
+case_ 1 "$p cannot write no/such/a.wav: No such file or directory" \
+    "%cli render --text hi -o no/such/a.wav"
+case_ 1 "$p cannot write sub: Is a directory" "%cli render --text hi -o sub" '-d sub'
+case_ 1 "$p cannot write /dev/full: No space left on device" \
+    "%cli render --text hi -o /dev/full" '-c /dev/full'
+case_ 1 "$p cannot write standard output: No space left on device" \
+    "%cli render --text hi -o - >/dev/full"
+case_ 1 "$p cannot write standard output: Bad file descriptor" "%cli render --text hi -o - >&-"
+case_ 1 "$p cannot write standard output: No space left on device" "%cli timing --wpm 12 >/dev/full"
+case_ 1 "$p cannot write standard output: No space left on device" "%cli groups >/dev/full"
+case_ 1 "$p cannot write standard output: Broken pipe" "$long_text_to_pipe"
+# a file size limit stands in for a full disk: the first failed write ends the render
+case_ 1 "$p cannot write a.wav: File too large" \
+    "ulimit -f 64; trap '' XFSZ; %cli render --file long.txt -o a.wav" '! -e a.wav'
+case_ 1 "$p cannot write a.wav: File too large" \
+    "echo old >a.wav; ulimit -f 64; trap '' XFSZ; %cli render --file long.txt -o a.wav" \
+    '$(cat a.wav) == old'
 
-#Interrupted : the process ends by the signal and removes its temporary file.
-        case_ 143 ""
-                  "interrupt TERM" '! -e a.wav' case_ 130 ""
-                                                          "interrupt INT" '! -e a.wav'
+# Interrupted: the process ends by the signal and removes its temporary file.
+case_ 143 "" "interrupt TERM" '! -e a.wav'
+case_ 130 "" "interrupt INT" '! -e a.wav'
 
-#Outputs other than a new file : nothing is destroyed, nothing left half written.
-        case_ 0 ""
-                "umask 022; %cli render --text hi -o "
-                "a.wav" '-f a.wav && $(stat -c %a a.wav) == 644' case_ 0 ""
-                                                                         ": >a.wav; chmod 640 "
-                                                                         "a.wav; %cli render "
-                                                                         "--text hi -o "
-                                                                         "a."
-                                                                         "wa"
-                                                                         "v" '$(stat -c %a a.wav) == 640 && $(head -c 4 a.wav) == RIFF' case_ 0 ""
-                                                                                                                                                "echo old >a.wav.part; %cli render --text hi -o a.wav" '$(cat a.wav.part) == old && -f a.wav' case_ 0 ""
-                                                                                                                                                                                                                                                      "%cli render --text hi -o /dev/null" '-c /dev/null' case_ 0 ""
-                                                                                                                                                                                                                                                                                                                  "ln -s sub/t.wav link.wav; %cli render --text hi -o link.wav" '-L link.wav && $(head -c 4 sub/t.wav) == RIFF' case_ 0 ""
-                                                                                                                                                                                                                                                                                                                                                                                                                                        "ln -s sub/t.wav link.wav; : >sub/t.wav; %cli render --text hi -o link.wav" '-L link.wav && $(head -c 4 sub/t.wav) == RIFF' case_ 0 ""
-                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                            "mkfifo f.wav; timeout 20 cat f.wav >got.wav & %cli render --text hi -o f.wav; rc=\$?; wait; exit \$rc" '-p f.wav && $(head -c 4 got.wav) == RIFF' case_ 0 ""
-                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                       "%cli render --text hi -o - >a.wav" '$(head -c 4 a.wav) == RIFF'
-#keys : a script from standard input or a file; a bad line names its number
-        case_ 0 ""
-                "printf '0 down\\n60 up\\n120 down\\n420 up\\n' | %cli keys "
-                "-" '$(cat out.txt) == "A "' case_ 0 ""
-                                                     "printf '0 dash down\\n10 dash up\\n' >k.txt; "
-                                                     "%cli keys --paddles "
-                                                     "k.txt" '$(tail -n 1 out.txt) == "T "' case_ 2 "kalventor-cli: line 2: expected '<ms> down|up'"
-                                                                                                    "printf '0 down\\nnow up\\n' | %cli keys" case_ 1 "kalventor-cli: cannot open none.txt"
-                                                                                                                                                      "%cli keys none.txt"
+# Outputs other than a new file: nothing is destroyed, nothing left half written.
+case_ 0 "" "umask 022; %cli render --text hi -o a.wav" '-f a.wav && $(stat -c %a a.wav) == 644'
+case_ 0 "" ": >a.wav; chmod 640 a.wav; %cli render --text hi -o a.wav" \
+    '$(stat -c %a a.wav) == 640 && $(head -c 4 a.wav) == RIFF'
+case_ 0 "" "echo old >a.wav.part; %cli render --text hi -o a.wav" \
+    '$(cat a.wav.part) == old && -f a.wav'
+case_ 0 "" "%cli render --text hi -o /dev/null" '-c /dev/null'
+case_ 0 "" "ln -s sub/t.wav link.wav; %cli render --text hi -o link.wav" \
+    '-L link.wav && $(head -c 4 sub/t.wav) == RIFF'
+case_ 0 "" "ln -s sub/t.wav link.wav; : >sub/t.wav; %cli render --text hi -o link.wav" \
+    '-L link.wav && $(head -c 4 sub/t.wav) == RIFF'
+case_ 0 "" "mkfifo f.wav; timeout 20 cat f.wav >got.wav & %cli render --text hi -o f.wav; rc=\$?; wait; exit \$rc" \
+    '-p f.wav && $(head -c 4 got.wav) == RIFF'
+case_ 0 "" "%cli render --text hi -o - >a.wav" '$(head -c 4 a.wav) == RIFF'
+# keys: a script from standard input or a file; a bad line names its number
+case_ 0 "" "printf '0 down\\n60 up\\n120 down\\n420 up\\n' | %cli keys -" '$(cat out.txt) == "A "'
+case_ 0 "" "printf '0 dash down\\n10 dash up\\n' >k.txt; %cli keys --paddles k.txt" \
+    '$(tail -n 1 out.txt) == "T "'
+case_ 2 "kalventor-cli: line 2: expected '<ms> down|up'" "printf '0 down\\nnow up\\n' | %cli keys"
+case_ 1 "kalventor-cli: cannot open none.txt" "%cli keys none.txt"
 
-        out = $("$cli" timing-- wpm 16) expected =
-            $ 'dash_frames 4688\ndash_ms 213\ndot_frames 1562\ndot_ms 71\ngap_frames 1562\ngap_ms 71' if
-                ["$out" != "$expected"]; then
+out=$("$cli" timing --wpm 16)
+expected=$'dash_frames 4688\ndash_ms 213\ndot_frames 1562\ndot_ms 71\ngap_frames 1562\ngap_ms 71'
+if [ "$out" != "$expected" ]; then
     echo "FAIL: timing printed: $out"
     fail=1
 fi
 out=$("$cli" timing --wpm 12 --weight 5)
 case "$out" in
-    *"dot_frames 1250"*"gap_frames 2083"*) ;
-;
-    *) echo "FAIL: weight 5 timing: $out";
-    fail = 1;
-    ;
-    esac[$fail - eq 0] && echo "all cases correct" exit $fail
+    *"dot_frames 1250"*"gap_frames 2083"*) ;;
+    *) echo "FAIL: weight 5 timing: $out"; fail=1 ;;
+esac
+[ $fail -eq 0 ] && echo "all cases correct"
+exit $fail
