@@ -7,6 +7,7 @@
 #include "monitor/backends/linuxjoystick.h"
 #include "monitor/backends/portaudiosidetone.h"
 #include "monitor/backends/termiosserialport.h"
+#include "monitor/keytime.h"
 #include "monitor/postedtimer.h"
 #include "monitor/serialportnames.h"
 #include "shell/mainwindow.h"
@@ -22,6 +23,7 @@ namespace {
 kalventor::app::KeyDevices keyDevices() {
     using namespace kalventor;
     app::KeyDevices devices;
+    devices.keyTime = [] { return monitor::keyTimeNow(); };
     devices.gapTimer = [] { return std::make_unique<monitor::PostedTimer>(); };
     devices.serialPort = [] { return std::make_unique<monitor::TermiosSerialPort>(); };
     devices.joystick = [] { return std::make_unique<monitor::LinuxJoystick>(); };

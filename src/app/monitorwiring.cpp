@@ -178,6 +178,9 @@ MonitorWiring::~MonitorWiring() {
 }
 
 std::chrono::microseconds MonitorWiring::now() const {
+    if (m_ctx.devices.keyTime) {
+        return m_ctx.devices.keyTime();
+    }
     return std::chrono::duration_cast<std::chrono::microseconds>(m_ctx.clock.now());
 }
 
@@ -234,6 +237,7 @@ void MonitorWiring::connectMenus() {
     for (QAction* item : menus.calibration) {
         connect(item, &QAction::triggered, this, [this] { pushTiming(); });
     }
+    connect(menus.debug, &QAction::triggered, m_panel, &monitor::MonitorPanel::showDebugLabel);
     connect(menus.clear, &QAction::triggered, this, &MonitorWiring::clearMonitor);
     connect(menus.save, &QAction::triggered, this, &MonitorWiring::saveMonitor);
 }

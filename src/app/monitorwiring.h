@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -49,6 +50,9 @@ class ShellServices;
 
 /// The hardware the keys come from; each may be missing (tests, machines without one).
 struct KeyDevices {
+    /// The time key events are stamped with, on the serial and joystick watchers' clock;
+    /// the program's clock when not given.
+    std::function<std::chrono::microseconds()> keyTime;
     /// The gap timer; the clock's own timer when not given.
     std::function<std::unique_ptr<base::Timer>()> gapTimer;
     std::function<std::unique_ptr<monitor::SerialPort>()> serialPort;

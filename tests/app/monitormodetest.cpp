@@ -108,7 +108,7 @@ private Q_SLOTS:
     void saveWritesTheTextOrSaysThereIsNothing() {
         chooseKeyMode("RadioButtonSimpleKey");
         enterMonitoring();
-        const QString path = m_folder->filePath(QStringLiteral("out.txt"));
+        QString path = m_folder->filePath(QStringLiteral("out.txt"));
         m_program->monitorMode().setSaveChooser([&](const QString&, const QString& name) {
             m_askedName = name;
             return path;

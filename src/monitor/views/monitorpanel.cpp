@@ -165,6 +165,10 @@ void MonitorPanel::showDebug(const QString& line, const QString& label) {
     m_ui->LabelDebug->setText(label);
 }
 
+void MonitorPanel::showDebugLabel() {
+    m_ui->LabelDebug->setVisible(true);
+}
+
 void MonitorPanel::setLowerCase(bool lower) {
     const QSignalBlocker blocker(m_ui->SpeedButtonMonitorCase);
     m_ui->SpeedButtonMonitorCase->setChecked(lower);

@@ -44,6 +44,8 @@ public:
     /// The monitor text as the display holds it, with its caret.
     void showText(const QString& text, qsizetype caret);
     void showDebug(const QString& line, const QString& label);
+    /// The decoder's numbers are shown from now on.
+    void showDebugLabel();
     void setLowerCase(bool lower);
     [[nodiscard]] bool lowerCase() const;
     void setPowerDown(bool down);
