@@ -4,10 +4,45 @@
 #include "app/quitsignals.h"
 #include "app/settings/settingsfolder.h"
 #include "base/qtclock.h"
+#include "monitor/backends/linuxjoystick.h"
+#include "monitor/backends/portaudiosidetone.h"
+#include "monitor/backends/termiosserialport.h"
+#include "monitor/keytime.h"
+#include "monitor/postedtimer.h"
+#include "monitor/serialportnames.h"
 #include "shell/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <memory>
+
+namespace {
+
+/// The keys on this machine: the serial ports, the first joystick, the sidetone stream and
+/// a gap timer that keeps time on a thread of its own.
+kalventor::app::KeyDevices keyDevices() {
+    using namespace kalventor;
+    app::KeyDevices devices;
+    devices.keyTime = [] { return monitor::keyTimeNow(); };
+    devices.gapTimer = [] { return std::make_unique<monitor::PostedTimer>(); };
+    devices.serialPort = [] { return std::make_unique<monitor::TermiosSerialPort>(); };
+    devices.joystick = [] { return std::make_unique<monitor::LinuxJoystick>(); };
+    devices.serialPortNames = [] { return monitor::serialPortNames(); };
+    auto stream = std::make_shared<std::unique_ptr<monitor::PortAudioSidetone>>();
+    devices.sidetoneStream = [stream](monitor::Sidetone& sidetone, bool open) {
+        if (!open) {
+            stream->reset();
+            return;
+        }
+        if (!*stream) {
+            *stream = std::make_unique<monitor::PortAudioSidetone>(sidetone);
+            (*stream)->open(-1);
+        }
+    };
+    return devices;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace kalventor;
@@ -20,7 +55,7 @@ int main(int argc, char* argv[]) {
     base::QtClock clock;
     app::ProgramWiring program({clock, app::AudioSetup::soundCardOutputs(),
                                 app::AudioSetup::soundCardDevices(), app::settingsFolders(),
-                                QApplication::arguments().mid(1), std::nullopt});
+                                QApplication::arguments().mid(1), std::nullopt, keyDevices()});
     QObject::connect(&program, &app::ProgramWiring::finished, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     // the same way down as the window's close button: no question, settings written

@@ -47,6 +47,10 @@ HolderLocks PlaybackArbiter::locksOf(PlaybackHolder holder) {
                  C::MessageButtons, C::ReferenceLists},
                 ModeChoice::Quiz,
                 true};
+    case PlaybackHolder::Monitoring:
+        return {{C::ReplayText, C::PlayFile, C::ContinueFile, C::MessageButtons},
+                ModeChoice::Monitoring,
+                false};
     case PlaybackHolder::AlphabetEntry:
         return {{C::ModeButtons, C::ReplayText, C::PlayFile, C::ContinueFile},
                 ModeChoice::Alphabet,

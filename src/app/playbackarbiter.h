@@ -35,6 +35,7 @@ enum class PlaybackHolder {
     AbbreviationEntry, ///< a line of the abbreviations list plays
     FilePlay,          ///< a file plays (or waits to play again)
     Quiz,              ///< a quiz runs, from PLAY to its stop
+    Monitoring,        ///< the user keys: the text box queues nothing audible
 };
 
 /// A control, or group of controls, that several features share.

@@ -8,6 +8,7 @@
 #include "app/lifecycle.h"
 #include "app/localdefinitionswiring.h"
 #include "app/modeswitcher.h"
+#include "app/monitorwiring.h"
 #include "app/playbackarbiter.h"
 #include "app/quizwiring.h"
 #include "app/randomwiring.h"
@@ -138,6 +139,11 @@ void ProgramWiring::createFeatures() {
     addFeature(std::move(file));
     // after Random: the quiz reads the Enter and closing-sound items Random has set
     addFeature(std::move(quiz));
+    auto monitoring = std::make_unique<MonitorWiring>(
+        MonitorWiring::Context{*m_form, *m_shell, *m_arbiter, *m_controls, *m_engine,
+                               *m_workingTable, m_env.clock, m_env.keyDevices});
+    m_monitorMode = monitoring.get();
+    addFeature(std::move(monitoring));
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });
 }

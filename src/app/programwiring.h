@@ -4,6 +4,7 @@
 
 #include "app/audiosetup.h"
 #include "app/feature.h"
+#include "app/monitorwiring.h"
 #include "app/settings/settings.h"
 #include "app/settings/settingsfolder.h"
 #include "app/settings/settingsstore.h"
@@ -47,6 +48,7 @@ class ControlsWiring;
 class RandomWiring;
 class FileWiring;
 class QuizWiring;
+class MonitorWiring;
 
 /// Where the program runs: its clock, its sound device, its settings folder and its
 /// command line. Tests give a virtual clock, a fake device and a temporary folder.
@@ -59,6 +61,8 @@ struct ProgramEnvironment {
     QStringList arguments;
     /// Seeds the program's random generator; nullopt seeds it from the clock.
     std::optional<std::uint32_t> seed;
+    /// The key hardware of the Monitoring mode; none in tests.
+    KeyDevices keyDevices{};
 };
 
 /// The whole program for one run: creates the engine, the controllers and the windows in
@@ -84,6 +88,7 @@ public:
     [[nodiscard]] RandomWiring& randomMode() { return *m_randomMode; }
     [[nodiscard]] FileWiring& fileMode() { return *m_fileMode; }
     [[nodiscard]] QuizWiring& quizMode() { return *m_quizMode; }
+    [[nodiscard]] MonitorWiring& monitorMode() { return *m_monitorMode; }
     /// Adds a feature after the built-in ones: it takes its settings at the next apply,
     /// gives them back at quit, and a mode gets its own steps at the mode switch.
     void addFeature(std::unique_ptr<Feature> feature);
@@ -134,6 +139,7 @@ private:
     RandomWiring* m_randomMode = nullptr;
     FileWiring* m_fileMode = nullptr;
     QuizWiring* m_quizMode = nullptr;
+    MonitorWiring* m_monitorMode = nullptr;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::optional<int> m_openError;
 };

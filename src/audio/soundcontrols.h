@@ -66,6 +66,7 @@ public:
     void setSpacing(const SpacingChoice& spacing);
     /// Tone pitch and harmonic switch (the pitch window).
     void setTone(long double pitchHz, bool harmonic);
+    [[nodiscard]] long double pitch() const { return m_pitchHz; }
 
 Q_SIGNALS:
     void speedChanged(int wpm);

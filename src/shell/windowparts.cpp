@@ -60,6 +60,7 @@ PanelFrames panelFrames(const QObject& w) {
     f.file = requireChild<QWidget>(w, "PanelFile");
     f.maskedText = requireChild<QWidget>(w, "PanelMaskedText");
     f.quiz = requireChild<QWidget>(w, "QuizGroupBox");
+    f.monitor = requireChild<QWidget>(w, "GroupBoxMonitor");
     f.localCharacters = requireChild<QWidget>(w, "PanelLocalCharacters");
     f.shortcuts = requireChild<QWidget>(w, "PanelLocalShortcut");
     f.settingsPanels =
@@ -137,6 +138,22 @@ QuizMenuItems quizMenuItems(const QObject& w) {
     return m;
 }
 
+MonitorMenuItems monitorMenuItems(const QObject& w) {
+    MonitorMenuItems m;
+    m.save = requireChild<QAction>(w, "MenuSaveMonitoring");
+    m.clear = requireChild<QAction>(w, "MenuClearMonitoring");
+    m.kids = requireChild<QAction>(w, "MenuMonitorTexte");
+    m.errorCode = requireChild<QAction>(w, "MenuMonitorErreur");
+    m.calibration = actions<6>(w, {"MenuCalElec0", "MenuCalElec1", "MenuCalElec2", "MenuCalElec3",
+                                   "MenuCalElec4", "MenuCalElec5"});
+    m.unlimitedDash = requireChild<QAction>(w, "MenuNoLimitTrait");
+    m.specialAnsi = requireChild<QAction>(w, "MenuCarSpeAnsi");
+    m.specialText = requireChild<QAction>(w, "MenuTextCarSpe");
+    m.localText = requireChild<QAction>(w, "MenuTextCarloc");
+    m.debug = requireChild<QAction>(w, "MenuDebug");
+    return m;
+}
+
 ReferenceListParts referenceLists(const QObject& w) {
     return {requireChild<QListWidget>(w, "ListAlphabet"), requireChild<QListWidget>(w, "ListCodeQ"),
             requireChild<QListWidget>(w, "ListAbreviations")};
@@ -145,9 +162,9 @@ ReferenceListParts referenceLists(const QObject& w) {
 } // namespace
 
 WindowParts WindowParts::gather(const QMainWindow& window) {
-    return {sharedControls(window), soundControls(window),   panelFrames(window),
-            generalMenus(window),   randomMenuItems(window), fileMenuItems(window),
-            quizMenuItems(window),  referenceLists(window)};
+    return {sharedControls(window), soundControls(window),    panelFrames(window),
+            generalMenus(window),   randomMenuItems(window),  fileMenuItems(window),
+            quizMenuItems(window),  monitorMenuItems(window), referenceLists(window)};
 }
 
 } // namespace kalventor::shell

@@ -55,6 +55,7 @@ struct PanelFrames {
     QWidget* file = nullptr;            ///< PanelFile
     QWidget* maskedText = nullptr;      ///< PanelMaskedText
     QWidget* quiz = nullptr;            ///< QuizGroupBox
+    QWidget* monitor = nullptr;         ///< GroupBoxMonitor
     /// Every settings panel, in the order Stop looks for an open one.
     std::array<QWidget*, 10> settingsPanels{};
 };
@@ -123,6 +124,20 @@ struct QuizMenuItems {
     QAction* delayDown = nullptr;           ///< MenuDelaiDown
 };
 
+/// Menu items of the Monitoring mode.
+struct MonitorMenuItems {
+    QAction* save = nullptr;               ///< MenuSaveMonitoring
+    QAction* clear = nullptr;              ///< MenuClearMonitoring
+    QAction* kids = nullptr;               ///< MenuMonitorTexte
+    QAction* errorCode = nullptr;          ///< MenuMonitorErreur
+    std::array<QAction*, 6> calibration{}; ///< MenuCalElec0..MenuCalElec5
+    QAction* unlimitedDash = nullptr;      ///< MenuNoLimitTrait
+    QAction* specialAnsi = nullptr;        ///< MenuCarSpeAnsi
+    QAction* specialText = nullptr;        ///< MenuTextCarSpe
+    QAction* localText = nullptr;          ///< MenuTextCarloc
+    QAction* debug = nullptr;              ///< MenuDebug
+};
+
 /// Typed pointers to the parts of the main window that the features use, gathered once when
 /// the window is built; a part missing from the form throws MissingControl there.
 struct WindowParts {
@@ -133,6 +148,7 @@ struct WindowParts {
     RandomMenuItems randomMenus;
     FileMenuItems fileMenus;
     QuizMenuItems quizMenus;
+    MonitorMenuItems monitorMenus;
     ReferenceListParts lists;
 
     [[nodiscard]] static WindowParts gather(const QMainWindow& window);

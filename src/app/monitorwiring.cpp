@@ -1,0 +1,526 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/monitorwiring.h"
+
+#include "app/playbackarbiter.h"
+#include "app/settings/settings.h"
+#include "app/shellservices.h"
+#include "audio/playbackengine.h"
+#include "audio/playbacksource.h"
+#include "audio/soundcontrols.h"
+#include "base/clock.h"
+#include "monitor/characterdecoder.h"
+#include "monitor/electronickeyer.h"
+#include "monitor/gaptimer.h"
+#include "monitor/joystick.h"
+#include "monitor/keyerportchoice.h"
+#include "monitor/keyerpower.h"
+#include "monitor/keyinputs.h"
+#include "monitor/monitordisplay.h"
+#include "monitor/serialport.h"
+#include "monitor/sidetone.h"
+#include "monitor/straightkeyclassifier.h"
+#include "monitor/timedelementplayer.h"
+#include "monitor/views/monitorpanel.h"
+#include "shell/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <cmath>
+
+namespace kalventor::app {
+
+using KeyPort = monitor::KeyerPort;
+using monitor::MonitorMode;
+
+namespace {
+
+/// What the engine plays while the user keys: nothing typed in the text box sounds.
+class SilentSource final : public audio::PlaybackSource {
+public:
+    std::optional<std::uint8_t> headCharacter(std::uint8_t) override { return std::nullopt; }
+};
+
+MonitorMode modeOf(MonitorChannel channel) {
+    switch (channel) {
+    case MonitorChannel::Left:
+        return MonitorMode::Left;
+    case MonitorChannel::Right:
+        return MonitorMode::Right;
+    case MonitorChannel::ElKeyN:
+        return MonitorMode::ElectronicNormal;
+    case MonitorChannel::ElKeyR:
+        return MonitorMode::ElectronicReverse;
+    case MonitorChannel::SimpleKey:
+        return MonitorMode::StraightKey;
+    case MonitorChannel::CtrlKey:
+        return MonitorMode::CtrlKey;
+    }
+    return MonitorMode::Left;
+}
+
+MonitorChannel channelOf(MonitorMode mode) {
+    switch (mode) {
+    case MonitorMode::Left:
+        return MonitorChannel::Left;
+    case MonitorMode::Right:
+        return MonitorChannel::Right;
+    case MonitorMode::ElectronicNormal:
+        return MonitorChannel::ElKeyN;
+    case MonitorMode::ElectronicReverse:
+        return MonitorChannel::ElKeyR;
+    case MonitorMode::StraightKey:
+        return MonitorChannel::SimpleKey;
+    case MonitorMode::CtrlKey:
+        return MonitorChannel::CtrlKey;
+    }
+    return MonitorChannel::Left;
+}
+
+std::optional<monitor::KeyMode> keyModeOf(std::optional<MonitorMode> mode) {
+    if (!mode) {
+        return std::nullopt;
+    }
+    switch (*mode) {
+    case MonitorMode::StraightKey:
+        return monitor::KeyMode::StraightKey;
+    case MonitorMode::ElectronicNormal:
+        return monitor::KeyMode::ElectronicNormal;
+    case MonitorMode::ElectronicReverse:
+        return monitor::KeyMode::ElectronicReverse;
+    case MonitorMode::CtrlKey:
+        return monitor::KeyMode::CtrlKey;
+    default:
+        return std::nullopt;
+    }
+}
+
+monitor::ComLine lineOf(KeyerLine line) {
+    return line == KeyerLine::Dsr   ? monitor::ComLine::Dsr
+           : line == KeyerLine::Cts ? monitor::ComLine::Cts
+                                    : monitor::ComLine::Dcd;
+}
+
+KeyerLine settingsLineOf(monitor::ComLine line) {
+    return line == monitor::ComLine::Dsr   ? KeyerLine::Dsr
+           : line == monitor::ComLine::Cts ? KeyerLine::Cts
+                                           : KeyerLine::Dcd;
+}
+
+KeyPort portOf(app::KeyerPort port) {
+    return port == app::KeyerPort::Game  ? KeyPort::Joystick
+           : port == app::KeyerPort::Com ? KeyPort::Com
+                                         : KeyPort::Mouse;
+}
+
+app::KeyerPort settingsPortOf(KeyPort port) {
+    return port == KeyPort::Joystick ? app::KeyerPort::Game
+           : port == KeyPort::Com    ? app::KeyerPort::Com
+                                     : app::KeyerPort::Mouse;
+}
+
+} // namespace
+
+MonitorWiring::MonitorWiring(Context context, QObject* parent)
+    : QObject(parent), m_ctx(std::move(context)), m_parts(m_ctx.form.parts()),
+      m_panel(new monitor::MonitorPanel(m_parts.frames.monitor)),
+      m_silent(std::make_unique<SilentSource>()) {
+    m_parts.frames.monitor->layout()->addWidget(m_panel);
+    m_display = std::make_unique<monitor::MonitorDisplay>(m_ctx.shell.texts());
+    m_decoder = std::make_unique<monitor::CharacterDecoder>(m_ctx.workingTable, *m_display);
+    m_gapTimer = std::make_unique<monitor::GapTimer>(
+        m_ctx.devices.gapTimer ? m_ctx.devices.gapTimer() : m_ctx.clock.createTimer(), *m_decoder);
+    m_straightKey = std::make_unique<monitor::StraightKeyClassifier>(*m_decoder, *m_gapTimer);
+    m_gapTimer->setCharacterClosedHandler([this] { m_straightKey->characterClosed(); });
+    m_player = std::make_unique<monitor::TimedElementPlayer>(m_ctx.clock, monitor::KeyerTiming{});
+    m_keyer = std::make_unique<monitor::ElectronicKeyer>(*m_player, *m_decoder, *m_gapTimer);
+    m_sidetone = std::make_unique<monitor::Sidetone>();
+    m_inputs = std::make_unique<monitor::KeyInputs>(*m_straightKey, *m_keyer, m_sidetone.get());
+    m_inputs->setActive(false);
+    m_serial = m_ctx.devices.serialPort ? m_ctx.devices.serialPort() : nullptr;
+    if (m_serial) {
+        m_power = std::make_unique<monitor::KeyerPower>(*m_serial);
+        m_serial->setLineHandler([this](const monitor::LineChange& change) {
+            m_inputs->comLineChanged(change.line, change.on, change.at);
+        });
+    }
+    m_joystick = m_ctx.devices.joystick ? m_ctx.devices.joystick() : nullptr;
+    if (m_joystick) {
+        m_joystick->setButtonHandler([this](int button, bool pressed, monitor::KeyTime at) {
+            m_inputs->joystickButton(button, pressed, at);
+        });
+        m_joystick->open(); // taken for the program's life, as at start-up
+    }
+    m_chooseSave = [this](const QString& folder, const QString& name) {
+        return QFileDialog::getSaveFileName(&m_ctx.form, QString(), folder + u'/' + name,
+                                            m_ctx.shell.texts().textFileFilter);
+    };
+    m_parts.shared.textBox->installEventFilter(this);
+    connect(m_decoder.get(), &monitor::CharacterDecoder::textChanged, this,
+            &MonitorWiring::showText);
+    connect(m_decoder.get(), &monitor::CharacterDecoder::beepRequested, this,
+            [this] { m_ctx.shell.beep(); });
+    connect(&m_ctx.controls, &audio::SoundControls::speedChanged, this, [this] { pushTiming(); });
+    connect(&m_ctx.controls, &audio::SoundControls::weightChanged, this, [this] { pushTiming(); });
+    connectPanel();
+    connectMenus();
+    pushTiming();
+}
+
+MonitorWiring::~MonitorWiring() {
+    closeDevices();
+}
+
+std::chrono::microseconds MonitorWiring::now() const {
+    if (m_ctx.devices.keyTime) {
+        return m_ctx.devices.keyTime();
+    }
+    return std::chrono::duration_cast<std::chrono::microseconds>(m_ctx.clock.now());
+}
+
+void MonitorWiring::connectPanel() {
+    connect(m_panel, &monitor::MonitorPanel::modeClicked, this, &MonitorWiring::chooseMode);
+    connect(m_panel, &monitor::MonitorPanel::portClicked, this, &MonitorWiring::choosePort);
+    connect(m_panel, &monitor::MonitorPanel::keyPressed, this,
+            [this](monitor::MouseButton button) { m_inputs->mousePress(button, now()); });
+    connect(m_panel, &monitor::MonitorPanel::keyReleased, this,
+            [this](monitor::MouseButton button) { m_inputs->mouseRelease(button, now()); });
+    connect(m_panel, &monitor::MonitorPanel::pointerLeftKey, m_inputs.get(),
+            &monitor::KeyInputs::pointerLeftKeyPicture);
+    connect(m_panel, &monitor::MonitorPanel::caseToggled, this, [this](bool lower) {
+        m_display->setLowerCase(lower);
+        showText();
+        m_parts.shared.textBox->setFocus();
+    });
+    connect(m_panel, &monitor::MonitorPanel::clearClicked, this, [this] {
+        clearMonitor();
+        m_straightKey->recomputeThresholds();
+    });
+    connect(m_panel, &monitor::MonitorPanel::memoEdited, this,
+            [this](const QString& text, qsizetype caret) { m_display->setText(text, caret); });
+    connect(m_panel, &monitor::MonitorPanel::powerToggled, this, &MonitorWiring::switchPower);
+    connect(m_panel, &monitor::MonitorPanel::comPortChosen, this, [this](int) {
+        m_comName = m_panel->comPortName();
+        if (m_active) {
+            closeDevices();
+            openDevices();
+        }
+    });
+}
+
+void MonitorWiring::connectMenus() {
+    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
+    for (QAction* item : {menus.errorCode, menus.unlimitedDash, menus.specialAnsi,
+                          menus.specialText, menus.localText}) {
+        connect(item, &QAction::toggled, this, [this] {
+            pushDisplayOptions();
+            pushTiming();
+        });
+    }
+    // the two ways of showing special characters exclude each other; both off is brackets
+    connect(menus.specialAnsi, &QAction::triggered, this, [menus](bool on) {
+        if (on) {
+            menus.specialText->setChecked(false);
+        }
+    });
+    connect(menus.specialText, &QAction::triggered, this, [menus](bool on) {
+        if (on) {
+            menus.specialAnsi->setChecked(false);
+        }
+    });
+    for (QAction* item : menus.calibration) {
+        connect(item, &QAction::triggered, this, [this] { pushTiming(); });
+    }
+    connect(menus.debug, &QAction::triggered, m_panel, &monitor::MonitorPanel::showDebugLabel);
+    connect(menus.clear, &QAction::triggered, this, &MonitorWiring::clearMonitor);
+    connect(menus.save, &QAction::triggered, this, &MonitorWiring::saveMonitor);
+}
+
+void MonitorWiring::pushDisplayOptions() {
+    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
+    monitor::MonitorDisplayOptions options;
+    options.specialCharacters =
+        menus.specialAnsi->isChecked()   ? monitor::SpecialCharacterDisplay::Ansi
+        : menus.specialText->isChecked() ? monitor::SpecialCharacterDisplay::Text
+                                         : monitor::SpecialCharacterDisplay::Brackets;
+    options.errorCodeActive = menus.errorCode->isChecked();
+    options.localCharactersAsText = menus.localText->isChecked();
+    options.lowerCase = m_panel->lowerCase();
+    m_display->setOptions(options);
+    m_decoder->setErrorCodeActive(options.errorCodeActive);
+}
+
+void MonitorWiring::pushTiming() {
+    const int wpm = m_ctx.controls.speed();
+    const int weight = m_ctx.controls.weight();
+    m_straightKey->setOptions({wpm, weight, m_parts.monitorMenus.unlimitedDash->isChecked()});
+    int calibration = 1;
+    for (std::size_t i = 0; i < m_parts.monitorMenus.calibration.size(); ++i) {
+        if (m_parts.monitorMenus.calibration.at(i)->isChecked()) {
+            calibration = static_cast<int>(i);
+        }
+    }
+    m_player->setTiming(monitor::KeyerTiming::compute(wpm, weight, calibration * 0.2L));
+    showText();
+}
+
+void MonitorWiring::showText() {
+    m_panel->showText(m_display->text(), m_display->caret());
+    m_panel->showDebug(m_decoder->debugLine(), m_decoder->debugLabel());
+}
+
+void MonitorWiring::applySettings(const Settings& settings) {
+    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
+    const MonitorSettings& mon = settings.monitor;
+    m_panel->setLowerCase(mon.lowerCase);
+    menus.kids->setChecked(mon.kidsTextControl);
+    menus.errorCode->setChecked(mon.errorCode);
+    menus.unlimitedDash->setChecked(mon.unlimitedDash);
+    menus.specialAnsi->setChecked(mon.specialAnsi);
+    menus.specialText->setChecked(mon.special && !mon.specialAnsi);
+    menus.localText->setChecked(mon.local);
+    menus.calibration
+        .at(static_cast<std::size_t>(std::clamp(settings.sound.speedCalibration, 0, 5)))
+        ->setChecked(true);
+    m_panel->setMode(modeOf(mon.channel));
+    m_panel->setPort(portOf(settings.keyer.port));
+    m_panel->setKeyCaption(monitor::keyBoxCaption(portOf(settings.keyer.port)));
+    m_panel->setComControlsEnabled(settings.keyer.port == app::KeyerPort::Com);
+    m_panel->setPowerDown(settings.keyer.powerOn);
+    const QStringList ports =
+        m_ctx.devices.serialPortNames ? m_ctx.devices.serialPortNames() : QStringList{};
+    const int com = settings.transmit.comPort;
+    m_panel->setComPorts(ports, com);
+    m_comName = m_panel->comPortName();
+    monitor::KeyInputOptions options;
+    options.mode = keyModeOf(modeOf(mon.channel)).value_or(monitor::KeyMode::StraightKey);
+    options.port = portOf(settings.keyer.port);
+    options.lines =
+        monitor::ComKeyLines{lineOf(settings.keyer.dotLine), lineOf(settings.keyer.dashLine)};
+    m_inputs->setOptions(options);
+    if (m_power) {
+        monitor::KeyerPowerLines lines;
+        lines.dtr = (settings.keyer.powerLines & 1) != 0;
+        lines.rts = (settings.keyer.powerLines & 2) != 0;
+        m_power->setLines(lines);
+    }
+    pushDisplayOptions();
+    pushTiming();
+}
+
+void MonitorWiring::storeSettings(Settings& settings) const {
+    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
+    MonitorSettings& mon = settings.monitor;
+    mon.lowerCase = m_panel->lowerCase();
+    if (const auto mode = m_panel->mode()) {
+        mon.channel = channelOf(*mode);
+    }
+    mon.kidsTextControl = menus.kids->isChecked();
+    mon.errorCode = menus.errorCode->isChecked();
+    mon.unlimitedDash = menus.unlimitedDash->isChecked();
+    mon.specialAnsi = menus.specialAnsi->isChecked();
+    mon.special = menus.specialText->isChecked();
+    mon.local = menus.localText->isChecked();
+    for (std::size_t i = 0; i < menus.calibration.size(); ++i) {
+        if (menus.calibration.at(i)->isChecked()) {
+            settings.sound.speedCalibration = static_cast<int>(i);
+        }
+    }
+    settings.keyer.port = settingsPortOf(m_panel->port());
+    const monitor::ComKeyLines lines = m_inputs->options().lines;
+    settings.keyer.dotLine = settingsLineOf(lines.dot);
+    settings.keyer.dashLine = settingsLineOf(lines.dash);
+    settings.keyer.powerOn = m_panel->powerDown();
+    if (m_power) {
+        settings.keyer.powerLines = m_power->lines().lineSet();
+    }
+    if (m_panel->comPortIndex() > 0) {
+        settings.transmit.comPort = m_panel->comPortIndex();
+    }
+}
+
+void MonitorWiring::entered() {
+    m_active = true;
+    m_ctx.arbiter.take(PlaybackHolder::Monitoring, m_silent.get());
+    m_decoder->discard();
+    m_straightKey->resetLengths();
+    pushTiming();
+    m_straightKey->recomputeThresholds();
+    openDevices();
+    if (const auto mode = m_panel->mode()) {
+        chooseMode(*mode);
+    }
+    showText();
+    m_parts.shared.textBox->setFocus();
+}
+
+void MonitorWiring::left() {
+    m_inputs->stopSidetone();
+    m_inputs->pointerLeftKeyPicture();
+    m_inputs->setActive(false);
+    m_gapTimer->reset();
+    m_decoder->discard();
+    closeDevices();
+    m_active = false;
+    m_ctx.arbiter.release(PlaybackHolder::Monitoring);
+}
+
+void MonitorWiring::updateActive() {
+    m_inputs->setActive(m_active && keyModeOf(m_panel->mode()).has_value());
+}
+
+void MonitorWiring::chooseMode(MonitorMode mode) {
+    const auto keyMode = keyModeOf(mode);
+    if (!keyMode) {
+        // the sound-card decoder is not part of this program yet: back to the key
+        if (m_active) {
+            m_ctx.shell.warn(m_ctx.shell.texts().audioDecoderLater);
+        }
+        m_inputs->stopSidetone();
+        m_panel->setMode(std::nullopt);
+        updateActive();
+        return;
+    }
+    if (*keyMode != monitor::KeyMode::StraightKey) {
+        m_inputs->stopSidetone();
+    }
+    const monitor::KeySourcesPresent present{m_joystick && m_joystick->isOpen(),
+                                             m_panel->comPortIndex() > 0, m_active};
+    const monitor::KeyerPortOutcome outcome =
+        monitor::chooseKeyMode(*keyMode, m_panel->port(), present, m_ctx.shell.texts());
+    if (!outcome.warning.isEmpty()) {
+        m_ctx.shell.warn(outcome.warning);
+    }
+    if (outcome.modesUnchecked) {
+        m_panel->setMode(std::nullopt);
+    }
+    m_panel->setPort(outcome.port);
+    m_panel->setKeyCaption(outcome.caption);
+    m_panel->setComControlsEnabled(outcome.comControlsEnabled);
+    monitor::KeyInputOptions options = m_inputs->options();
+    options.mode = *keyMode;
+    options.port = outcome.port;
+    m_inputs->setOptions(options);
+    if (*keyMode == monitor::KeyMode::StraightKey || *keyMode == monitor::KeyMode::CtrlKey) {
+        m_straightKey->resetTiming();
+        m_straightKey->recomputeThresholds();
+    }
+    updateActive();
+    if (m_active) {
+        m_parts.shared.textBox->setFocus();
+    }
+}
+
+void MonitorWiring::choosePort(KeyPort port) {
+    const monitor::KeySourcesPresent present{m_joystick && m_joystick->isOpen(),
+                                             m_panel->comPortIndex() > 0, m_active};
+    const monitor::KeyerPortOutcome outcome =
+        monitor::chooseKeyerPort(port, present, m_ctx.shell.texts());
+    if (!outcome.warning.isEmpty()) {
+        m_ctx.shell.warn(outcome.warning);
+    }
+    if (outcome.modesUnchecked) {
+        m_panel->setMode(std::nullopt);
+    }
+    m_panel->setPort(outcome.port);
+    m_panel->setKeyCaption(outcome.caption);
+    m_panel->setComControlsEnabled(outcome.comControlsEnabled);
+    monitor::KeyInputOptions options = m_inputs->options();
+    options.port = outcome.port;
+    m_inputs->setOptions(options);
+    updateActive();
+}
+
+void MonitorWiring::clearMonitor() {
+    m_display->clear();
+    m_decoder->clearDebugLine();
+    showText();
+}
+
+void MonitorWiring::saveMonitor() {
+    if (!m_active) {
+        m_ctx.shell.beep();
+        return;
+    }
+    if (m_display->text().isEmpty()) {
+        m_ctx.shell.warn(m_ctx.shell.texts().nothingToRecord);
+        return;
+    }
+    const QString path =
+        m_chooseSave(QCoreApplication::applicationDirPath(), QStringLiteral("Monitoring1.txt"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QString error;
+    if (m_display->save(path, &error) == monitor::MonitorDisplay::SaveResult::Failed) {
+        m_ctx.shell.warn(error);
+    }
+}
+
+void MonitorWiring::switchPower(bool on) {
+    if (!on) {
+        if (m_power) {
+            m_power->switchOff();
+        }
+        m_panel->setPowerDown(false);
+        return;
+    }
+    if (m_power && m_power->switchOn()) {
+        m_panel->setPowerDown(true);
+        return;
+    }
+    m_ctx.shell.warn(m_ctx.shell.texts().noComPower);
+    m_panel->setPowerDown(false);
+}
+
+void MonitorWiring::openDevices() {
+    if (m_serial && !m_serial->isOpen() && !m_comName.isEmpty()) {
+        const QString error = m_serial->open(QStringLiteral("/dev/") + m_comName);
+        if (!error.isEmpty()) {
+            m_ctx.shell.warn(error);
+        } else if (m_panel->powerDown() && m_power) {
+            m_power->switchOn();
+        }
+    }
+    if (m_ctx.devices.sidetoneStream) {
+        m_sidetone->setTone(m_ctx.engine.tables(),
+                            static_cast<int>(std::lround(m_ctx.controls.pitch())));
+        m_ctx.devices.sidetoneStream(*m_sidetone, true);
+    }
+}
+
+void MonitorWiring::closeDevices() {
+    if (m_ctx.devices.sidetoneStream) {
+        m_ctx.devices.sidetoneStream(*m_sidetone, false);
+    }
+    if (m_serial && m_serial->isOpen()) {
+        // the keyer's lines are let go with the mode
+        if (m_power) {
+            m_power->switchOff();
+        }
+        m_serial->close();
+    }
+}
+
+bool MonitorWiring::eventFilter(QObject* watched, QEvent* event) {
+    if (m_active && watched == m_parts.shared.textBox &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Control) {
+            if (event->type() == QEvent::KeyPress) {
+                m_inputs->ctrlPress(key->isAutoRepeat(), now());
+            } else {
+                m_inputs->ctrlRelease(key->isAutoRepeat(), now());
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace kalventor::app

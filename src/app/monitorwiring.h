@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "app/feature.h"
+#include "shell/windowparts.h"
+
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace kalventor::base {
+class Clock;
+class Timer;
+} // namespace kalventor::base
+namespace kalventor::morse {
+class MorseTable;
+}
+namespace kalventor::audio {
+class SoundControls;
+class PlaybackEngine;
+class PlaybackSource;
+} // namespace kalventor::audio
+namespace kalventor::monitor {
+class CharacterDecoder;
+class ElectronicKeyer;
+class GapTimer;
+class Joystick;
+class KeyInputs;
+class KeyerPower;
+class MonitorDisplay;
+class MonitorPanel;
+class SerialPort;
+class Sidetone;
+class StraightKeyClassifier;
+class TimedElementPlayer;
+enum class MonitorMode;
+enum class KeyerPort;
+} // namespace kalventor::monitor
+namespace kalventor::shell {
+class MainWindow;
+}
+
+namespace kalventor::app {
+
+class PlaybackArbiter;
+class ShellServices;
+
+/// The hardware the keys come from; each may be missing (tests, machines without one).
+struct KeyDevices {
+    /// The time key events are stamped with, on the serial and joystick watchers' clock;
+    /// the program's clock when not given.
+    std::function<std::chrono::microseconds()> keyTime;
+    /// The gap timer; the clock's own timer when not given.
+    std::function<std::unique_ptr<base::Timer>()> gapTimer;
+    std::function<std::unique_ptr<monitor::SerialPort>()> serialPort;
+    std::function<std::unique_ptr<monitor::Joystick>()> joystick;
+    /// The serial ports offered, as device names under /dev.
+    std::function<QStringList()> serialPortNames;
+    /// Opens (true) or closes (false) the sound stream of the straight key's sidetone.
+    std::function<void(monitor::Sidetone&, bool open)> sidetoneStream;
+};
+
+/// The Monitoring mode: its panel in GroupBoxMonitor, the key sources (the mouse on the key
+/// picture, CTRL in the text box, the joystick, the serial lines) feeding the classifier and
+/// the keyer, the monitor text and its menu items, and the keyer port and power.
+class MonitorWiring : public QObject, public Feature {
+    Q_OBJECT
+public:
+    struct Context {
+        shell::MainWindow& form;
+        ShellServices& shell;
+        PlaybackArbiter& arbiter;
+        audio::SoundControls& controls;
+        const audio::PlaybackEngine& engine;
+        const morse::MorseTable& workingTable;
+        base::Clock& clock;
+        KeyDevices devices;
+    };
+    /// Asks where to save the monitor text, from `folder` with `name`; empty when cancelled.
+    using SaveChooser = std::function<QString(const QString& folder, const QString& name)>;
+
+    explicit MonitorWiring(Context context, QObject* parent = nullptr);
+    ~MonitorWiring() override;
+
+    void applySettings(const Settings& settings) override;
+    void storeSettings(Settings& settings) const override;
+    [[nodiscard]] std::optional<shell::ModeChoice> mode() const override {
+        return shell::ModeChoice::Monitoring;
+    }
+    void entered() override;
+    /// A program started in Monitoring shows Alphabet instead; nothing to do here.
+    void restored() override {}
+    void left() override;
+
+    void setSaveChooser(SaveChooser chooser) { m_chooseSave = std::move(chooser); }
+    [[nodiscard]] monitor::MonitorPanel& panel() { return *m_panel; }
+    [[nodiscard]] monitor::MonitorDisplay& display() { return *m_display; }
+    [[nodiscard]] bool active() const { return m_active; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectPanel();
+    void connectMenus();
+    void chooseMode(monitor::MonitorMode mode);
+    void choosePort(monitor::KeyerPort port);
+    void updateActive();
+    void pushDisplayOptions();
+    void pushTiming();
+    void showText();
+    void clearMonitor();
+    void saveMonitor();
+    void switchPower(bool on);
+    void openDevices();
+    void closeDevices();
+    [[nodiscard]] std::chrono::microseconds now() const;
+
+    Context m_ctx;
+    shell::WindowParts m_parts;
+    monitor::MonitorPanel* m_panel;
+    std::unique_ptr<audio::PlaybackSource> m_silent;
+    std::unique_ptr<monitor::MonitorDisplay> m_display;
+    std::unique_ptr<monitor::CharacterDecoder> m_decoder;
+    std::unique_ptr<monitor::GapTimer> m_gapTimer;
+    std::unique_ptr<monitor::StraightKeyClassifier> m_straightKey;
+    std::unique_ptr<monitor::TimedElementPlayer> m_player;
+    std::unique_ptr<monitor::ElectronicKeyer> m_keyer;
+    std::unique_ptr<monitor::Sidetone> m_sidetone;
+    std::unique_ptr<monitor::KeyInputs> m_inputs;
+    std::unique_ptr<monitor::SerialPort> m_serial;
+    std::unique_ptr<monitor::KeyerPower> m_power;
+    std::unique_ptr<monitor::Joystick> m_joystick;
+    SaveChooser m_chooseSave;
+    QString m_comName; ///< the port the settings name, kept when it is not present
+    bool m_active = false;
+};
+
+} // namespace kalventor::app

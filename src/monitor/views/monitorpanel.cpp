@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "monitor/views/monitorpanel.h"
+
+#include "ui_monitorpanel.h"
+
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <array>
+#include <utility>
+
+namespace kalventor::monitor {
+
+namespace {
+
+std::optional<MouseButton> keyButton(const QEvent* event) {
+    const auto button = static_cast<const QMouseEvent*>(event)->button();
+    if (button == Qt::LeftButton) {
+        return MouseButton::Left;
+    }
+    if (button == Qt::RightButton) {
+        return MouseButton::Right;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+MonitorPanel::MonitorPanel(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::MonitorPanel>()) {
+    m_ui->setupUi(this);
+    m_ui->Image1->installEventFilter(this);
+    connectModes();
+    connect(m_ui->SpeedButtonMonitorCase, &QAbstractButton::toggled, this,
+            &MonitorPanel::caseToggled);
+    connect(m_ui->SpeedButtonRazMonitor, &QAbstractButton::clicked, this,
+            &MonitorPanel::clearClicked);
+    connect(m_ui->SpeedButtonPtt, &QAbstractButton::clicked, this, &MonitorPanel::powerToggled);
+    connect(m_ui->ComboBoxCom, &QComboBox::activated, this, &MonitorPanel::comPortChosen);
+    connect(m_ui->MemoMonitor, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showing) {
+            Q_EMIT memoEdited(m_ui->MemoMonitor->toPlainText(),
+                              m_ui->MemoMonitor->textCursor().position());
+        }
+    });
+}
+
+MonitorPanel::~MonitorPanel() = default;
+
+void MonitorPanel::connectModes() {
+    const std::array<std::pair<QRadioButton*, MonitorMode>, 6> modes = {{
+        {m_ui->RadioButtonLeft, MonitorMode::Left},
+        {m_ui->RadioButtonRight, MonitorMode::Right},
+        {m_ui->RadioButtonSimpleKey, MonitorMode::StraightKey},
+        {m_ui->RadioButtonElKeyN, MonitorMode::ElectronicNormal},
+        {m_ui->RadioButtonElKeyR, MonitorMode::ElectronicReverse},
+        {m_ui->RadioButtonCtrlKey, MonitorMode::CtrlKey},
+    }};
+    for (const auto& [button, mode] : modes) {
+        // the buttons sit in two boxes: each click unchecks the other five
+        button->setAutoExclusive(false);
+        connect(button, &QAbstractButton::clicked, this, [this, m = mode] {
+            setMode(m);
+            Q_EMIT modeClicked(m);
+        });
+    }
+    const std::array<std::pair<QRadioButton*, KeyerPort>, 3> ports = {{
+        {m_ui->RadioButtonJoystick, KeyerPort::Joystick},
+        {m_ui->RadioButtonMouse, KeyerPort::Mouse},
+        {m_ui->RadioButtonCom, KeyerPort::Com},
+    }};
+    for (const auto& [button, port] : ports) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, p = port] { Q_EMIT portClicked(p); });
+    }
+}
+
+void MonitorPanel::setMode(std::optional<MonitorMode> mode) {
+    const std::array<std::pair<QRadioButton*, MonitorMode>, 6> modes = {{
+        {m_ui->RadioButtonLeft, MonitorMode::Left},
+        {m_ui->RadioButtonRight, MonitorMode::Right},
+        {m_ui->RadioButtonSimpleKey, MonitorMode::StraightKey},
+        {m_ui->RadioButtonElKeyN, MonitorMode::ElectronicNormal},
+        {m_ui->RadioButtonElKeyR, MonitorMode::ElectronicReverse},
+        {m_ui->RadioButtonCtrlKey, MonitorMode::CtrlKey},
+    }};
+    for (const auto& [button, m] : modes) {
+        button->setChecked(mode == m);
+    }
+}
+
+std::optional<MonitorMode> MonitorPanel::mode() const {
+    if (m_ui->RadioButtonLeft->isChecked()) {
+        return MonitorMode::Left;
+    }
+    if (m_ui->RadioButtonRight->isChecked()) {
+        return MonitorMode::Right;
+    }
+    if (m_ui->RadioButtonSimpleKey->isChecked()) {
+        return MonitorMode::StraightKey;
+    }
+    if (m_ui->RadioButtonElKeyN->isChecked()) {
+        return MonitorMode::ElectronicNormal;
+    }
+    if (m_ui->RadioButtonElKeyR->isChecked()) {
+        return MonitorMode::ElectronicReverse;
+    }
+    if (m_ui->RadioButtonCtrlKey->isChecked()) {
+        return MonitorMode::CtrlKey;
+    }
+    return std::nullopt;
+}
+
+void MonitorPanel::setPort(KeyerPort port) {
+    m_ui->RadioButtonJoystick->setChecked(port == KeyerPort::Joystick);
+    m_ui->RadioButtonMouse->setChecked(port == KeyerPort::Mouse);
+    m_ui->RadioButtonCom->setChecked(port == KeyerPort::Com);
+}
+
+KeyerPort MonitorPanel::port() const {
+    if (m_ui->RadioButtonJoystick->isChecked()) {
+        return KeyerPort::Joystick;
+    }
+    return m_ui->RadioButtonCom->isChecked() ? KeyerPort::Com : KeyerPort::Mouse;
+}
+
+void MonitorPanel::setKeyCaption(const QString& caption) {
+    m_ui->GroupBoxKey->setTitle(caption);
+}
+
+void MonitorPanel::setComControlsEnabled(bool enabled) {
+    m_ui->SpeedButtonPtt->setEnabled(enabled);
+}
+
+void MonitorPanel::setComPorts(const QStringList& names, int current) {
+    const QSignalBlocker blocker(m_ui->ComboBoxCom);
+    m_ui->ComboBoxCom->clear();
+    m_ui->ComboBoxCom->addItem(QStringLiteral("    "));
+    m_ui->ComboBoxCom->addItems(names);
+    m_ui->ComboBoxCom->setCurrentIndex(current <= names.size() ? current : 0);
+}
+
+int MonitorPanel::comPortIndex() const {
+    return m_ui->ComboBoxCom->currentIndex();
+}
+
+QString MonitorPanel::comPortName() const {
+    return comPortIndex() > 0 ? m_ui->ComboBoxCom->currentText() : QString();
+}
+
+void MonitorPanel::showText(const QString& text, qsizetype caret) {
+    m_showing = true;
+    if (m_ui->MemoMonitor->toPlainText() != text) {
+        m_ui->MemoMonitor->setPlainText(text);
+    }
+    QTextCursor cursor = m_ui->MemoMonitor->textCursor();
+    cursor.setPosition(static_cast<int>(caret));
+    m_ui->MemoMonitor->setTextCursor(cursor);
+    m_showing = false;
+}
+
+void MonitorPanel::showDebug(const QString& line, const QString& label) {
+    m_ui->EditDebug->setText(line);
+    m_ui->EditDebug->end(false);
+    m_ui->LabelDebug->setText(label);
+}
+
+void MonitorPanel::showDebugLabel() {
+    m_ui->LabelDebug->setVisible(true);
+}
+
+void MonitorPanel::setLowerCase(bool lower) {
+    const QSignalBlocker blocker(m_ui->SpeedButtonMonitorCase);
+    m_ui->SpeedButtonMonitorCase->setChecked(lower);
+}
+
+bool MonitorPanel::lowerCase() const {
+    return m_ui->SpeedButtonMonitorCase->isChecked();
+}
+
+void MonitorPanel::setPowerDown(bool down) {
+    m_ui->SpeedButtonPtt->setChecked(down);
+}
+
+bool MonitorPanel::powerDown() const {
+    return m_ui->SpeedButtonPtt->isChecked();
+}
+
+QLabel& MonitorPanel::keyPicture() {
+    return *m_ui->Image1;
+}
+
+QPlainTextEdit& MonitorPanel::memo() {
+    return *m_ui->MemoMonitor;
+}
+
+bool MonitorPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->Image1) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (const auto button = keyButton(event)) {
+                Q_EMIT keyPressed(*button);
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            if (const auto button = keyButton(event)) {
+                Q_EMIT keyReleased(*button);
+                return true;
+            }
+        } else if (event->type() == QEvent::Leave) {
+            Q_EMIT pointerLeftKey();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kalventor::monitor

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "monitor/keyinputs.h"
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace Ui {
+class MonitorPanel;
+}
+
+namespace kalventor::monitor {
+
+/// The six ways of monitoring: the sound card's two channels and the four keyed modes.
+enum class MonitorMode { Left, Right, StraightKey, ElectronicNormal, ElectronicReverse, CtrlKey };
+
+/// The monitoring group box: the mode and keyer-port choice, the key picture the mouse keys
+/// on, the monitor text with its case, clear and power buttons, and the debug line. It shows
+/// what it is told and forwards what the user does.
+class MonitorPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit MonitorPanel(QWidget* parent = nullptr);
+    ~MonitorPanel() override;
+
+    /// Checks one mode button, or none.
+    void setMode(std::optional<MonitorMode> mode);
+    [[nodiscard]] std::optional<MonitorMode> mode() const;
+    void setPort(KeyerPort port);
+    [[nodiscard]] KeyerPort port() const;
+    void setKeyCaption(const QString& caption);
+    void setComControlsEnabled(bool enabled);
+    /// The serial ports offered; the first item stands for none.
+    void setComPorts(const QStringList& names, int current);
+    [[nodiscard]] int comPortIndex() const;
+    [[nodiscard]] QString comPortName() const;
+
+    /// The monitor text as the display holds it, with its caret.
+    void showText(const QString& text, qsizetype caret);
+    void showDebug(const QString& line, const QString& label);
+    /// The decoder's numbers are shown from now on.
+    void showDebugLabel();
+    void setLowerCase(bool lower);
+    [[nodiscard]] bool lowerCase() const;
+    void setPowerDown(bool down);
+    [[nodiscard]] bool powerDown() const;
+
+    [[nodiscard]] QLabel& keyPicture();
+    [[nodiscard]] QPlainTextEdit& memo();
+
+Q_SIGNALS:
+    void modeClicked(kalventor::monitor::MonitorMode mode);
+    void portClicked(kalventor::monitor::KeyerPort port);
+    void comPortChosen(int index);
+    void keyPressed(kalventor::monitor::MouseButton button);
+    void keyReleased(kalventor::monitor::MouseButton button);
+    void pointerLeftKey();
+    void caseToggled(bool lower);
+    void clearClicked();
+    void powerToggled(bool down);
+    /// The user typed in the monitor text.
+    void memoEdited(const QString& text, qsizetype caret);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectModes();
+
+    std::unique_ptr<Ui::MonitorPanel> m_ui;
+    bool m_showing = false;
+};
+
+} // namespace kalventor::monitor
