@@ -9,16 +9,22 @@ namespace kalventor::base {
 
 class VirtualClock::VirtualTimer final : public Timer {
 public:
-    explicit VirtualTimer(VirtualClock& clock) : m_clock(clock) {
-        m_clock.m_timers.push_back(this);
+    explicit VirtualTimer(VirtualClock& clock) : m_clock(&clock) {
+        m_clock->m_timers.push_back(this);
     }
-    ~VirtualTimer() override { std::erase(m_clock.m_timers, this); }
+    ~VirtualTimer() override {
+        if (m_clock != nullptr) {
+            std::erase(m_clock->m_timers, this);
+        }
+    }
     VirtualTimer(const VirtualTimer&) = delete;
     VirtualTimer& operator=(const VirtualTimer&) = delete;
 
     void start(std::chrono::milliseconds interval) override {
         m_interval = interval;
-        m_due = m_clock.m_now + interval;
+        if (m_clock != nullptr) {
+            m_due = m_clock->m_now + interval;
+        }
     }
     void stop() override { m_due.reset(); }
     [[nodiscard]] bool isActive() const override { return m_due.has_value(); }
@@ -27,6 +33,11 @@ public:
     void setCallback(std::function<void()> callback) override { m_callback = std::move(callback); }
 
     [[nodiscard]] std::optional<std::chrono::microseconds> due() const { return m_due; }
+    /// The clock goes away before its timers: they stay, but never fall due.
+    void detach() {
+        m_clock = nullptr;
+        m_due.reset();
+    }
     void fire() {
         if (m_singleShot) {
             m_due.reset();
@@ -39,7 +50,7 @@ public:
     }
 
 private:
-    VirtualClock& m_clock;
+    VirtualClock* m_clock;
     std::chrono::milliseconds m_interval{0};
     std::optional<std::chrono::microseconds> m_due;
     bool m_singleShot = false;
@@ -47,7 +58,11 @@ private:
 };
 
 VirtualClock::VirtualClock() = default;
-VirtualClock::~VirtualClock() = default;
+VirtualClock::~VirtualClock() {
+    for (auto* timer : m_timers) {
+        timer->detach();
+    }
+}
 
 std::unique_ptr<Timer> VirtualClock::createTimer() {
     return std::make_unique<VirtualTimer>(*this);

@@ -50,16 +50,22 @@ CommandOutcome render(const CliOptions& options, std::ostream& err) {
     if (!feed) {
         return {ExitFailure};
     }
+    // watched before the temporary file exists: a signal in between must not leave it behind
+    std::optional<InterruptWatch> watch;
+    watch.emplace();
     auto opened = OutputFile::open(options.output, feed->identity());
     if (const auto* refusal = std::get_if<OutputFile::Refusal>(&opened)) {
         err << prefix << refusal->message << "\n";
-        return {refusal->usage ? ExitUsage : ExitFailure};
+        return {refusal->usage ? ExitUsage : ExitFailure, watch->caught()};
     }
     OutputFile& file = *std::get<std::unique_ptr<OutputFile>>(opened);
-    // Only a temporary file needs removing; a device or a pipe is left to the signal.
-    std::optional<InterruptWatch> watch;
-    if (!file.temporaryPath().empty()) {
-        watch.emplace();
+    // only a temporary file needs removing; a device or a pipe is left to the signal
+    if (file.temporaryPath().empty()) {
+        const int early = watch->caught();
+        watch.reset();
+        if (early != 0) {
+            return {ExitFailure, early};
+        }
     }
     audio::WavWriter writer(file, morse::framesPerSecond, stereo);
     const RenderResult result = renderWav(options, *feed, writer, watch ? &*watch : nullptr);

@@ -43,6 +43,7 @@ class ExamSimulationTest : public QObject {
 
 private:
     void build(ExamType type, const WordList* list = &fourLetterWords) {
+        m_exam.reset(); // its timer belongs to the clock replaced below
         m_clock = std::make_unique<FakeClock>();
         m_random.seed(5);
         m_exam = std::make_unique<ExamSimulation>(m_pool, m_random, *m_clock);
