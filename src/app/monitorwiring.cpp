@@ -32,7 +32,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace kalventor::app {
 
@@ -47,38 +49,30 @@ public:
     std::optional<std::uint8_t> headCharacter(std::uint8_t) override { return std::nullopt; }
 };
 
+// the settings file's channel of each monitoring mode, one row each way
+constexpr std::array<std::pair<MonitorChannel, MonitorMode>, 6> channelModes{{
+    {MonitorChannel::Left, MonitorMode::Left},
+    {MonitorChannel::Right, MonitorMode::Right},
+    {MonitorChannel::ElKeyN, MonitorMode::ElectronicNormal},
+    {MonitorChannel::ElKeyR, MonitorMode::ElectronicReverse},
+    {MonitorChannel::SimpleKey, MonitorMode::StraightKey},
+    {MonitorChannel::CtrlKey, MonitorMode::CtrlKey},
+}};
+
 MonitorMode modeOf(MonitorChannel channel) {
-    switch (channel) {
-    case MonitorChannel::Left:
-        return MonitorMode::Left;
-    case MonitorChannel::Right:
-        return MonitorMode::Right;
-    case MonitorChannel::ElKeyN:
-        return MonitorMode::ElectronicNormal;
-    case MonitorChannel::ElKeyR:
-        return MonitorMode::ElectronicReverse;
-    case MonitorChannel::SimpleKey:
-        return MonitorMode::StraightKey;
-    case MonitorChannel::CtrlKey:
-        return MonitorMode::CtrlKey;
+    for (const auto& [stored, mode] : channelModes) {
+        if (stored == channel) {
+            return mode;
+        }
     }
     return MonitorMode::Left;
 }
 
 MonitorChannel channelOf(MonitorMode mode) {
-    switch (mode) {
-    case MonitorMode::Left:
-        return MonitorChannel::Left;
-    case MonitorMode::Right:
-        return MonitorChannel::Right;
-    case MonitorMode::ElectronicNormal:
-        return MonitorChannel::ElKeyN;
-    case MonitorMode::ElectronicReverse:
-        return MonitorChannel::ElKeyR;
-    case MonitorMode::StraightKey:
-        return MonitorChannel::SimpleKey;
-    case MonitorMode::CtrlKey:
-        return MonitorChannel::CtrlKey;
+    for (const auto& [channel, shown] : channelModes) {
+        if (shown == mode) {
+            return channel;
+        }
     }
     return MonitorChannel::Left;
 }
