@@ -110,8 +110,8 @@ void ProgramWiring::createFeatures() {
     auto controls = std::make_unique<ControlsWiring>(
         ControlsContext{*m_form, *m_shell, *m_engine, *m_controls, *m_textEntry, *m_panels,
                         *m_soundCard, [this] { return anythingPlaying(); }});
-    auto random = std::make_unique<RandomWiring>(*m_form, *m_shell, *m_engine, *m_arbiter,
-                                                 m_env.clock, *m_random);
+    auto random = std::make_unique<RandomWiring>(*m_form, *m_shell, *m_engine, *m_controls,
+                                                 *m_arbiter, m_env.clock, *m_random);
     auto file = std::make_unique<FileWiring>(*m_form, *m_shell, *m_engine, *m_arbiter, m_env.clock,
                                              [this] { m_modes->switchBack(); });
     auto definitions = std::make_unique<LocalDefinitionsWiring>(LocalDefinitionsWiring::Context{

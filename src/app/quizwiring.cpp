@@ -172,6 +172,10 @@ void QuizWiring::saveReport() {
 
 void QuizWiring::entered() {
     m_quiz.RadioButtonQuizClick();
+    if (m_context.randomMode.wordSeriesChosen()) {
+        // a quiz asks single characters: a character set must be chosen
+        m_context.randomMode.chooseCharactersInstead();
+    }
     m_parts.randomMenus.quickSeries->setEnabled(false);
     m_parts.randomMenus.exam->setEnabled(false);
     m_parts.randomMenus.vocabulary->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "app/settings/settingsfolder.h"
 #include "app/shellservices.h"
 #include "app/soundresources.h"
+#include "app/wordserieswiring.h"
 #include "audio/playbackengine.h"
 #include "shell/mainwindow.h"
 #include "training/lessoncaption.h"
@@ -41,9 +42,6 @@ namespace {
 constexpr std::array<CharacterSet, 7> menuSets{
     CharacterSet::Letters,        CharacterSet::Figures, CharacterSet::Stops, CharacterSet::Local,
     CharacterSet::LettersFigures, CharacterSet::All,     CharacterSet::Chosen};
-// the exam and the vocabulary are sets of their own, kept by their own features
-constexpr int examSetValue = 8;
-constexpr int vocabularySetValue = 9;
 
 const QString saveFilter = QStringLiteral(
     "Text file / Fichier texte (.txt;.wri;.klv) (*.txt *.wri *.klv);;All / Tous (*)");
@@ -55,8 +53,9 @@ QString defaultSaveFile(QWidget* window, const QString& folder, const QString& f
 } // namespace
 
 RandomWiring::RandomWiring(shell::MainWindow& form, ShellServices& shell,
-                           audio::PlaybackEngine& engine, PlaybackArbiter& arbiter,
-                           base::Clock& clock, base::RandomGenerator& random)
+                           audio::PlaybackEngine& engine, audio::SoundControls& controls,
+                           PlaybackArbiter& arbiter, base::Clock& clock,
+                           base::RandomGenerator& random)
     : m_form(form), m_shell(shell), m_parts(form.parts()), m_engine(engine), m_arbiter(arbiter),
       m_controller(engine, random, clock, m_pool), m_chooser(m_book, m_pool),
       m_lessonEditor(m_book, m_chooser), m_closingSound(SoundResources::closingSound()) {
@@ -71,6 +70,11 @@ RandomWiring::RandomWiring(shell::MainWindow& form, ShellServices& shell,
         RandomOptionMenus::Hooks{[this] { return m_lessonPanels->choiceOpen(); },
                                  [this] { m_randomPanel->showSeriesCount(); },
                                  [this](bool on) { entrySheetSwitched(on); }});
+    m_wordSeries = std::make_unique<WordSeriesWiring>(WordSeriesWiring::Context{
+        m_form, m_shell, m_parts.randomMenus, m_controller, *m_randomPanel, *m_optionMenus,
+        controls, m_pool, random, clock,
+        [this] { return m_form.currentMode() == shell::ModeChoice::Random; },
+        [this](const QString& caption) { showLessonCaption(caption); }});
     connectSetMenu();
     connectToolMenus();
     connectRandomPanel();
@@ -95,6 +99,7 @@ void RandomWiring::placePanels() {
 
 void RandomWiring::entered() {
     m_controller.ButtonChoixRandomClick();
+    m_wordSeries->randomModeEntered();
 }
 
 void RandomWiring::left() {
@@ -102,6 +107,7 @@ void RandomWiring::left() {
     if (m_controller.isRunning() || m_controller.countdownActive()) {
         m_controller.stopForModeSwitch();
     }
+    m_wordSeries->randomModeLeft();
     m_sheet->hide();
 }
 
@@ -179,6 +185,8 @@ void RandomWiring::applySettings(const Settings& settings) {
             options.setCallsigns(options.callsignsAllowed(inForce));
         });
     }
+    // after the set: the vocabulary or the exam takes its place
+    m_wordSeries->applySettings(settings);
 }
 
 void RandomWiring::storeSettings(Settings& settings) const {
@@ -209,10 +217,10 @@ void RandomWiring::storeSettings(Settings& settings) const {
         }
     }
     if (m_parts.randomMenus.exam->isChecked()) {
-        settings.random.sets.append(examSetValue);
+        settings.random.sets.append(RandomSettings::examSet);
     }
     if (m_parts.randomMenus.vocabulary->isChecked()) {
-        settings.random.sets.append(vocabularySetValue);
+        settings.random.sets.append(RandomSettings::vocabularySet);
     }
     if (settings.random.sets.isEmpty()) {
         settings.random.sets.append(training::settingValue(m_controller.characterSet()));
@@ -226,6 +234,7 @@ void RandomWiring::storeSettings(Settings& settings) const {
     settings.lessons.kochList = m_book.kochOrder();
     settings.lessons.kochChosen = m_book.activeSet() == training::LessonSetKind::Koch;
     settings.lessons.chosenCharacters = m_chooser.chosenCharSetting();
+    m_wordSeries->storeSettings(settings);
 }
 
 // Menus -----------------------------------------------------------------------------------
@@ -249,9 +258,6 @@ void RandomWiring::connectSetMenu() {
         });
     }
     m_lastSetItem = chosen->actionGroup()->checkedAction();
-    // no word list can be loaded yet: the vocabulary set has nothing to play
-    connect(m_parts.randomMenus.vocabulary, &QAction::toggled, &m_controller,
-            &training::RandomGroupsController::setWordListMissing);
     connect(chosen, &QAction::triggered, this, [this] {
         if (m_lastSetItem != nullptr) {
             m_checkingSetItem = true;
@@ -275,8 +281,11 @@ void RandomWiring::connectToolMenus() {
     const shell::RandomMenuItems& items = m_parts.randomMenus;
     connect(items.clearMemo, &QAction::triggered, this, &RandomWiring::ClearMemoRandomClick);
     connect(items.saveMemo, &QAction::triggered, this, &RandomWiring::SaveMemoRandom1Click);
-    connect(items.quickSeries, &QAction::triggered, &m_controller,
-            &training::RandomGroupsController::MenuQuickRandomClick);
+    connect(items.quickSeries, &QAction::triggered, this, [this] {
+        if (!m_wordSeries->quickGeneration()) {
+            m_controller.MenuQuickRandomClick();
+        }
+    });
     connect(items.lessonSettings, &QAction::triggered, m_lessonPanels.get(),
             [this] { m_lessonPanels->MenuLocallessonClick(); });
 }
@@ -299,12 +308,23 @@ void RandomWiring::characterSetChanged(CharacterSet set) {
     m_randomPanel->hideExamCaption();
     const training::LessonCaption caption =
         set == CharacterSet::Chosen ? m_chooser.caption() : training::LessonCaption::forSet(set);
-    const QString text = caption.text({}, shown->text());
-    m_randomPanel->showLessonCaption(text);
+    showLessonCaption(caption.text({}, shown->text()));
     m_randomPanel->moveCaretToEnd();
     m_optionMenus->showGroupOptions();
-    m_lessonCaption = text;
-    Q_EMIT lessonCaptionChanged(text);
+}
+
+void RandomWiring::showLessonCaption(const QString& caption) {
+    m_randomPanel->showLessonCaption(caption);
+    m_lessonCaption = caption;
+    Q_EMIT lessonCaptionChanged(caption);
+}
+
+bool RandomWiring::wordSeriesChosen() const {
+    return m_wordSeries->active();
+}
+
+void RandomWiring::chooseCharactersInstead() {
+    m_lessonPanels->chooseCharactersWithoutCancel();
 }
 
 // Series ----------------------------------------------------------------------------------
@@ -363,7 +383,8 @@ void RandomWiring::seriesRefused() {
     random->setChecked(false);
     random->setAutoExclusive(true);
     seriesStateChanged();
-    m_shell.warn(m_shell.texts().noMorseCharacters);
+    m_shell.warn(m_wordSeries->active() ? m_wordSeries->refusalText()
+                                        : m_shell.texts().noMorseCharacters);
 }
 
 void RandomWiring::playClosingSound() {
@@ -428,8 +449,8 @@ void RandomWiring::SaveMemoRandom1Click() {
 }
 
 void RandomWiring::ButtonChangeLessonClick() {
-    if (m_parts.randomMenus.vocabulary->isChecked() || m_parts.randomMenus.exam->isChecked()) {
-        Q_EMIT wordListChangeRequested();
+    if (m_wordSeries->active()) {
+        m_wordSeries->changeFile();
         return;
     }
     m_lessonPanels->MenuChoixCaracteresClick();

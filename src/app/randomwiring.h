@@ -23,6 +23,7 @@ class QWidget;
 namespace kalventor::audio {
 class PlaybackEngine;
 class PlaybackSource;
+class SoundControls;
 } // namespace kalventor::audio
 namespace kalventor::base {
 class Clock;
@@ -55,6 +56,7 @@ struct Settings;
 class PlaybackArbiter;
 class RandomOptionMenus;
 class ShellServices;
+class WordSeriesWiring;
 
 class RandomWiring : public QObject, public Feature {
     Q_OBJECT
@@ -64,7 +66,8 @@ public:
         std::function<QString(const QString& initialFolder, const QString& filter)>;
 
     RandomWiring(shell::MainWindow& form, ShellServices& shell, audio::PlaybackEngine& engine,
-                 PlaybackArbiter& arbiter, base::Clock& clock, base::RandomGenerator& random);
+                 audio::SoundControls& controls, PlaybackArbiter& arbiter, base::Clock& clock,
+                 base::RandomGenerator& random);
     ~RandomWiring() override;
 
     [[nodiscard]] std::optional<shell::ModeChoice> mode() const override {
@@ -103,12 +106,16 @@ public:
     [[nodiscard]] const QString& lessonCaption() const { return m_lessonCaption; }
     /// The file the random text was last saved to (PathName).
     [[nodiscard]] const QString& pathName() const { return m_pathName; }
+    /// The vocabulary or the exam is the set in force (the quiz cannot use them).
+    [[nodiscard]] bool wordSeriesChosen() const;
+    /// The chosen-characters panel opens without Cancel: the quiz needs a character set.
+    void chooseCharactersInstead();
+    /// The vocabulary and the exam (tests choose their word files through it).
+    [[nodiscard]] WordSeriesWiring& wordSeries() { return *m_wordSeries; }
 
 Q_SIGNALS:
     /// The name of the character set changed (the quiz panel and report show it too).
     void lessonCaptionChanged(const QString& caption);
-    /// The change button of the Random panel while the vocabulary or the exam is chosen.
-    void wordListChangeRequested();
 
 private:
     void placePanels();
@@ -121,6 +128,7 @@ private:
 
     void selectCharacterSet(training::CharacterSet set);
     void characterSetChanged(training::CharacterSet set);
+    void showLessonCaption(const QString& caption);
     void seriesStateChanged();
     void seriesRefused();
     void playClosingSound();
@@ -148,6 +156,7 @@ private:
 
     std::unique_ptr<training::RandomPanel> m_randomPanel;
     std::unique_ptr<RandomOptionMenus> m_optionMenus;
+    std::unique_ptr<WordSeriesWiring> m_wordSeries;
     std::unique_ptr<training::LessonPanels> m_lessonPanels;
     std::unique_ptr<training::EntrySheetWindow> m_sheet;
 

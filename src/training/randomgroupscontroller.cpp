@@ -77,7 +77,15 @@ QString RandomGroupsController::statusLine() const {
     line.spacing = m_spacingShown;
     line.realSpeed = m_realSpeedShown;
     line.charsRemaining = m_charsRemaining;
+    line.examGroups = m_examGroupsShown;
+    line.fileName = m_fileNameShown;
     return line.text(m_statusTexts);
+}
+
+void RandomGroupsController::setStatusReplacement(bool examGroups, const QString& fileName) {
+    m_examGroupsShown = examGroups;
+    m_fileNameShown = fileName;
+    updateStatusLine();
 }
 
 void RandomGroupsController::updateStatusLine() {
@@ -255,12 +263,21 @@ MemoToolResult RandomGroupsController::SaveMemoRandom(const QString& path, QStri
 // Series steps ---------------------------------------------------------------------------
 
 void RandomGroupsController::RadioButtonRandomClick() {
-    if (!m_replaying && (poolWindow().count == 0 || m_wordListMissing)) {
+    if (!m_running) {
+        m_producer = !m_replaying && m_producerFactory
+                         ? m_producerFactory(m_settings, m_generator.options().leadingV())
+                         : nullptr;
+    }
+    if (!m_replaying && (m_wordListMissing || (!m_producer && poolWindow().count == 0))) {
         refuseSeries();
         return;
     }
     if (!m_running) {
         beginSeries();
+    }
+    if (m_producer) {
+        continueProducedStep();
+        return;
     }
     const bool firstCharacter = m_settings.count == m_charsRemaining;
     if (firstCharacter && !m_quick && m_settings.delaySeconds > 0) {
@@ -278,6 +295,11 @@ void RandomGroupsController::beginSeries() {
     // Play is pending only until its series really starts: a later click on the mode
     // button is a plain mode entry, not the restart of a refused series.
     m_playPending = false;
+    if (m_producer) {
+        m_producer->begin(m_memo);
+        m_charsRemaining = m_producer->charsRemaining();
+        return;
+    }
     m_generator.beginSeries(m_replaying);
     m_memo.startNewLineIfNeeded();
     if (!m_replaying) {
@@ -288,7 +310,9 @@ void RandomGroupsController::beginSeries() {
 void RandomGroupsController::continueStep() {
     m_generator.advancePosition();
     const std::uint8_t c = nextCharacter();
-    handOff(c);
+    // Decided now, not when the engine asks: with a leading silence the character itself
+    // is synthesized only after the group has already been closed.
+    handOff(c, !m_replaying && m_generator.groupComplete());
     if (c != 0) {
         m_memo.appendCharacter(fromAnsi(c));
     }
@@ -296,6 +320,30 @@ void RandomGroupsController::continueStep() {
     // engine cannot play) runs the next step from inside StartClick.
     closeGroupInText();
     startPlayback();
+}
+
+void RandomGroupsController::continueProducedStep() {
+    // the producer writes its character (and any line break) into the text itself
+    const SeriesStep step = m_producer->step(m_memo);
+    handOff(morse::ansi::fromUnicode(step.character.unicode()), step.endsGroup);
+    updateStatusLine();
+    startPlayback();
+}
+
+bool RandomGroupsController::endOfProducedCharacter() {
+    const bool goesOn = m_producer->characterEnded();
+    m_charsRemaining = m_producer->charsRemaining();
+    if (!goesOn) {
+        BitBtnStopRandomClick();
+        return true;
+    }
+    updateStatusLine();
+    if (m_seriesCompleted) {
+        m_seriesCompleted = false;
+    } else {
+        RadioButtonRandomClick();
+    }
+    return true;
 }
 
 std::uint8_t RandomGroupsController::nextCharacter() {
@@ -317,10 +365,8 @@ std::uint8_t RandomGroupsController::replayCharacter() const {
     return morse::ansi::fromUnicode(m_replaySource.at(index).unicode());
 }
 
-void RandomGroupsController::handOff(std::uint8_t c) {
-    // Decided now, not when the engine asks: with a leading silence the character itself
-    // is synthesized only after the group has already been closed.
-    m_headEndsGroup = !m_replaying && m_generator.groupComplete();
+void RandomGroupsController::handOff(std::uint8_t c, bool endsGroup) {
+    m_headEndsGroup = endsGroup;
     m_engine.enqueue(std::string(1, static_cast<char>(c)));
     setRunning(true);
     m_txDelayRunning = m_pushToTalk ? m_pushToTalk() : false;
@@ -341,6 +387,9 @@ void RandomGroupsController::closeGroupInText() {
 }
 
 bool RandomGroupsController::endOfPlay() {
+    if (m_running && m_producer && !m_replaying) {
+        return endOfProducedCharacter();
+    }
     if (m_running) {
         if (m_charsRemaining < 2) {
             BitBtnStopRandomClick();

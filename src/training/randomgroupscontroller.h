@@ -9,12 +9,14 @@
 #include "training/randompool.h"
 #include "training/randomseriessettings.h"
 #include "training/seriescountdown.h"
+#include "training/seriesproducer.h"
 #include "training/statusline.h"
 
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace kalventor::audio {
 class PlaybackEngine;
@@ -80,6 +82,16 @@ public:
     void setImpairmentSource(std::function<audio::Impairments(bool character)> source) {
         m_impairments = std::move(source);
     }
+
+    /// Makes the series sent in place of random groups (a vocabulary series, a phase of the
+    /// exam), asked at the first step of every series that is not a replay; null keeps the
+    /// random groups. Such a series has no start countdown and ends when its producer says.
+    using ProducerFactory = std::function<std::unique_ptr<SeriesProducer>(
+        const RandomSeriesSettings& settings, bool leadingV)>;
+    void setProducerFactory(ProducerFactory factory) { m_producerFactory = std::move(factory); }
+    /// What replaces the options in the status label: the exam's fixed group options, or
+    /// the vocabulary file's name (empty: none).
+    void setStatusReplacement(bool examGroups, const QString& fileName);
 
     [[nodiscard]] RandomMemo& memo() { return m_memo; }
     [[nodiscard]] const RandomMemo& memo() const { return m_memo; }
@@ -153,9 +165,11 @@ private:
     void RadioButtonRandomClick();
     void beginSeries();
     void continueStep();
+    void continueProducedStep();
+    bool endOfProducedCharacter();
     std::uint8_t nextCharacter();
     std::uint8_t replayCharacter() const;
-    void handOff(std::uint8_t c);
+    void handOff(std::uint8_t c, bool endsGroup);
     void closeGroupInText();
     void startPlayback();
     void refuseSeries();
@@ -177,6 +191,10 @@ private:
     QString m_realSpeedShown;
     std::function<bool()> m_pushToTalk;
     std::function<audio::Impairments(bool)> m_impairments;
+    ProducerFactory m_producerFactory;
+    std::unique_ptr<SeriesProducer> m_producer; ///< the series in force, null for groups
+    bool m_examGroupsShown = false;
+    QString m_fileNameShown;
 
     QString m_replaySource;
     int m_charsRemaining = 0;

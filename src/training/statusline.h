@@ -31,6 +31,11 @@ struct StatusLine {
     int spacing = 1;        ///< the character-spacing spin box (SpinEditEspace)
     QString realSpeed;      ///< the real-speed caption (LabelVitesseCorrigee)
     int charsRemaining = 0; ///< counting the character being sent
+    /// The exam's groups: its fixed options replace the group options.
+    bool examGroups = false;
+    /// The vocabulary file (vocabulary series, the exam's final text alone) replaces the
+    /// options and the speed; empty otherwise.
+    QString fileName;
 
     [[nodiscard]] QString text(const StatusLineTexts& texts = {}) const;
 };

@@ -6,6 +6,8 @@
 #include "app/settings/settings.h"
 #include "app/soundresources.h"
 #include "audio/playbackengine.h"
+#include "audio/soundcontrols.h"
+#include "app/wordserieswiring.h"
 #include "base/randomgenerator.h"
 #include "fakes/fakeaudiooutput.h"
 #include "fakes/fakeclock.h"
@@ -89,7 +91,10 @@ private:
     FakeClock m_clock;
     std::unique_ptr<FakeAudioOutput> m_output;
     std::unique_ptr<PlaybackEngine> m_engine;
+    std::unique_ptr<kalventor::audio::SoundControls> m_controls;
     std::unique_ptr<MainWindow> m_form;
+    QString m_chosenWordFile; ///< what the word file dialog answers
+    int m_wordFileDialogs = 0;
     std::unique_ptr<RandomWiring> m_wiring;
     kalventor::test::FakeShellServices m_shell;
     kalventor::audio::PlaybackSource m_idleSource;
@@ -105,8 +110,15 @@ private Q_SLOTS:
         m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, m_idleSource,
                                                       PlaybackArbiter::windowOf(*m_form));
         m_shell = kalventor::test::FakeShellServices();
-        m_wiring = std::make_unique<RandomWiring>(*m_form, m_shell, *m_engine, *m_arbiter, m_clock,
-                                                  m_random);
+        m_controls = std::make_unique<kalventor::audio::SoundControls>(*m_engine);
+        m_wiring = std::make_unique<RandomWiring>(*m_form, m_shell, *m_engine, *m_controls,
+                                                  *m_arbiter, m_clock, m_random);
+        m_chosenWordFile.clear();
+        m_wordFileDialogs = 0;
+        m_wiring->wordSeries().setOpenFileChooser([this](const QString&) {
+            ++m_wordFileDialogs;
+            return m_chosenWordFile;
+        });
         m_form->show();
         m_form->showMode(ModeChoice::Random);
         m_wiring->entered();
@@ -115,6 +127,7 @@ private Q_SLOTS:
         m_wiring.reset();
         m_arbiter.reset();
         m_form.reset();
+        m_controls.reset();
         m_engine.reset();
         m_output.reset();
     }

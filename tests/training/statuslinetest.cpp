@@ -47,6 +47,21 @@ private Q_SLOTS:
         QCOMPARE(line.text(), text);
     }
 
+    void examAndVocabularyReplaceTheOptions() {
+        StatusLine line;
+        line.randomLength = true;
+        line.callsigns = true;
+        line.realSpeed = QStringLiteral("12 wpm");
+        line.charsRemaining = 184;
+        line.examGroups = true;
+        QCOMPARE(line.text(), QStringLiteral("Word length= 5  / Leading Vs / Non-mixed characters / "
+                                             "Spacing between characters=1 / 12 wpm\n"
+                                             "Characters remaining = 183"));
+        line.fileName = QStringLiteral("/home/op/words.txt");
+        line.charsRemaining = 1;
+        QCOMPARE(line.text(), QStringLiteral("/home/op/words.txt"));
+    }
+
     void usesTheGivenWords() {
         StatusLineTexts french;
         french.wordLength = QStringLiteral("Longueur des mots= ");

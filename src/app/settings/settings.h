@@ -100,6 +100,10 @@ struct WindowSettings {
 
 /// Random groups: how many, how long, from which set.
 struct RandomSettings {
+    /// The set values of the two sets that are not characters.
+    static constexpr int examSet = 8;
+    static constexpr int vocabularySet = 9;
+
     int count = 250;
     int groupLength = 5; ///< 2..8, or 0 for random lengths
     MixedGroups mixedGroups = MixedGroups::Off;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
-#include "training/quiz/seriesproducer.h"
+#include "training/seriesproducer.h"
 #include "training/randompool.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
-#include "training/quiz/seriesproducer.h"
+#include "training/seriesproducer.h"
 #include "training/randompool.h"
 
 #include <QObject>
@@ -142,6 +142,23 @@ private:
     int m_pauseCounter = 0;
     int m_pauseTotal = 0;
     int m_gauge = 100;
+};
+
+/// The exam as the random panel's series: each Play sends the phase the exam is at; the
+/// end of a phase shows the pause or ends the exam.
+class ExamSeries final : public SeriesProducer {
+public:
+    explicit ExamSeries(ExamSimulation& exam) : m_exam(exam) {}
+
+    void begin(RandomMemo& memo) override { (void)m_exam.play(memo); }
+    SeriesStep step(RandomMemo& memo) override { return m_exam.step(memo); }
+    bool characterEnded() override {
+        return m_exam.characterEnded(false) == ExamSimulation::CharacterEnd::Continue;
+    }
+    [[nodiscard]] int charsRemaining() const override { return m_exam.charsRemaining(); }
+
+private:
+    ExamSimulation& m_exam;
 };
 
 } // namespace kalventor::training

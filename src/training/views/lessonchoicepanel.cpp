@@ -97,6 +97,14 @@ void LessonChoicePanel::connectButtons() {
             &LessonChoicePanel::helpClicked);
 }
 
+void LessonChoicePanel::setCancelEnabled(bool enabled) {
+    m_ui->ButtonCancelChoix->setEnabled(enabled);
+}
+
+bool LessonChoicePanel::cancelEnabled() const {
+    return m_ui->ButtonCancelChoix->isEnabled();
+}
+
 void LessonChoicePanel::textEdited(const QString& text) {
     m_chooser.setText(text);
     refresh();

@@ -35,6 +35,10 @@ public:
     /// The words of LabelCurrentLessonSet: its prefix and the names of the two sets.
     void setLessonSetTexts(const QString& prefix, const QString& koch, const QString& local);
     [[nodiscard]] LessonComboBox* comboBox() const;
+    /// Cancel is taken away while characters must be chosen (the quiz after the vocabulary
+    /// or the exam).
+    void setCancelEnabled(bool enabled);
+    [[nodiscard]] bool cancelEnabled() const;
 
 Q_SIGNALS:
     /// OK, Enter in the field or a double click on a lesson.

@@ -106,7 +106,15 @@ void LessonPanels::ButtonChoixCaractereOKClick() {
     hideChoicePanel();
 }
 
+void LessonPanels::chooseCharactersWithoutCancel() {
+    MenuChoixCaracteresClick();
+    m_choicePanel->setCancelEnabled(false);
+}
+
 void LessonPanels::ButtonCancelChoixClick() {
+    if (!m_choicePanel->cancelEnabled()) {
+        return; // Esc as well: a set must be chosen
+    }
     m_chooser.cancel();
     hideChoicePanel();
 }
@@ -114,6 +122,7 @@ void LessonPanels::ButtonCancelChoixClick() {
 void LessonPanels::hideChoicePanel() {
     m_help->hide();
     m_frames.choice->hide();
+    m_choicePanel->setCancelEnabled(true);
     m_choicePanel->refresh();
     Q_EMIT quizPlayEnabled(true);
     Q_EMIT choicePanelClosed();
@@ -140,7 +149,7 @@ bool LessonPanels::closeOpenPanel() {
         ButtonLocalLessonExitClick();
         return true;
     }
-    if (choiceOpen()) {
+    if (choiceOpen() && m_choicePanel->cancelEnabled()) {
         ButtonCancelChoixClick();
         return true;
     }

@@ -46,10 +46,13 @@ public:
 
     /// The chosen characters: "&Chosen characters", the change button.
     void MenuChoixCaracteresClick();
+    /// The chosen characters without Cancel: a set must be chosen (the quiz entered while
+    /// the vocabulary or the exam was the set). Cancel comes back when the panel closes.
+    void chooseCharactersWithoutCancel();
     /// The lesson settings, with `lessonNumber` (1..60) in the number field when not 0.
     void MenuLocallessonClick(int lessonNumber = 0);
     /// Stop or Quit: the lesson settings close as with Exit, the chosen characters as with
-    /// Cancel; false when neither is open.
+    /// Cancel (not while Cancel is taken away); false when neither is open.
     bool closeOpenPanel();
 
     [[nodiscard]] LessonChoicePanel& choicePanel() { return *m_choicePanel; }

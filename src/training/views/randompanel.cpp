@@ -93,6 +93,11 @@ void RandomPanel::hideExamCaption() {
     m_ui->PanelExamen->hide();
 }
 
+void RandomPanel::showExamCaption(const QString& caption) {
+    m_ui->PanelExamen->setText(caption);
+    m_ui->PanelExamen->show();
+}
+
 void RandomPanel::connectButtons() {
     connect(m_ui->BitBtnPlayRandom, &QPushButton::clicked, &m_controller,
             &RandomGroupsController::BitBtnPlayRandomClick);

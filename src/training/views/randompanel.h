@@ -47,6 +47,8 @@ public:
     void pressPlayOrStop(bool enterStops);
     /// PanelExamen is hidden while another set than the exam is in force.
     void hideExamCaption();
+    /// PanelExamen shows the state of the exam.
+    void showExamCaption(const QString& caption);
 
 Q_SIGNALS:
     void clearClicked();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "training/quiz/seriesproducer.h"
+#include "training/seriesproducer.h"
 
 namespace kalventor::training {
 
