@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/programwiring.h"
 #include "app/quizwiring.h"
+#include "app/randomwiring.h"
+#include "app/wordserieswiring.h"
 #include "audio/playbackengine.h"
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
@@ -151,6 +153,26 @@ private Q_SLOTS:
         QVERIFY(!stored.replayWrongCharacter);
         QCOMPARE(stored.delayStep, 4);
         QVERIFY(!stored.variableSpeed);
+    }
+
+    void vocabularyMakesTheQuizAskForCharacters() {
+        window().modeButton(ModeChoice::Random)->click();
+        m_program->randomMode().wordSeries().setOpenFileChooser(
+            [](const QString&) { return QString(); });
+        action("MenuListWords")->trigger();
+        window().modeButton(ModeChoice::Quiz)->click();
+        QWidget* choice = requireChild<QWidget>(&window(), "PanelChoixRandom");
+        QVERIFY(!choice->isHidden());
+        QVERIFY(!button("ButtonCancelChoix")->isEnabled());
+        QVERIFY(!action("MenuListWords")->isEnabled());
+        QTest::keyClick(line("BoxCaracteresChoixEdit"), Qt::Key_Escape); // Cancel is gone
+        QVERIFY(!choice->isHidden());
+        line("BoxCaracteresChoixEdit")->clear();
+        QTest::keyClicks(line("BoxCaracteresChoixEdit"), QStringLiteral("kmr"));
+        button("ButtonChoixCaractereOK")->click();
+        QVERIFY(choice->isHidden());
+        QVERIFY(button("ButtonCancelChoix")->isEnabled());
+        QVERIFY(action("MenuChoixCaracteres")->isChecked());
     }
 
 private:

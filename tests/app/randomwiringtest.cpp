@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -509,6 +510,165 @@ private Q_SLOTS:
         Settings stored;
         m_wiring->storeSettings(stored);
         QCOMPARE(stored, settings);
+    }
+
+    // Vocabulary and exam -----------------------------------------------------------------
+
+    QString writeWords(const QTemporaryDir& dir, const QByteArray& lines) {
+        const QString path = dir.filePath(QStringLiteral("words.txt"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size()) {
+            qFatal("cannot write the word file");
+        }
+        return path;
+    }
+    [[nodiscard]] QString label(const QString& name) const {
+        return find<QLabel>(name)->text().remove(QChar(0x200B));
+    }
+    void speakFrench() {
+        m_shell.languageLetter = QChar(u'F');
+        m_form->setLanguageChecked(QChar(u'F'));
+        m_form->showMode(ModeChoice::Random);
+    }
+
+    void vocabularySendsWholeEntriesWithoutCountdown() {
+        QTemporaryDir dir;
+        m_chosenWordFile = writeWords(dir, "abcd\nefgh\n");
+        item("MenuDelaiRandom2")->trigger();
+        item("MenuListWords")->trigger();
+        QCOMPARE(m_wordFileDialogs, 1);
+        QCOMPARE(find<QLabel>("PanelRandomLesson")->text(), QStringLiteral(" Vocabulary"));
+        QCOMPARE(label("LabelWords"), m_chosenWordFile);
+        QVERIFY(!item("MenuWordslength")->isEnabled());
+
+        setCount(10); // entries of four letters: three of them
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        QVERIFY(!shown("ImageChrono2"));
+        QCOMPARE(m_output->written.size(), std::size_t(1));
+        m_output->completeAll();
+        QVERIFY(!m_wiring->controller().isRunning());
+        const QStringList words = memoText().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QCOMPARE(words.size(), 3);
+        for (const QString& word : words) {
+            QVERIFY2(word == u"ABCD" || word == u"EFGH", qPrintable(word));
+        }
+        QCOMPARE(m_output->written.size(), std::size_t(12 + 2)); // and the two word gaps
+
+        Settings stored;
+        m_wiring->storeSettings(stored);
+        QCOMPARE(stored.vocabulary.file, m_chosenWordFile);
+        QCOMPARE(stored.window.lastListFolder, dir.path());
+        QCOMPARE(stored.random.sets, QList<int>{9});
+        item("MenuListWords")->trigger(); // the list is loaded: no question again
+        QCOMPARE(m_wordFileDialogs, 1);
+    }
+
+    void unreadableWordFileIsForgotten() {
+        QTemporaryDir dir;
+        m_chosenWordFile = dir.filePath(QStringLiteral("missing.txt"));
+        item("MenuListWords")->trigger();
+        QCOMPARE(m_shell.warnings, QStringList{QStringLiteral("Ne peut ouvrir le fichier")});
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        QCOMPARE(m_shell.warnings.last(), QStringLiteral("No morse characters to play !"));
+        QVERIFY(m_output->written.empty());
+        Settings stored;
+        m_wiring->storeSettings(stored);
+        QVERIFY(stored.vocabulary.file.isEmpty());
+    }
+
+    void completeExamRunsItsThreePhasesWithPauses() {
+        speakFrench();
+        QTemporaryDir dir;
+        m_chosenWordFile = writeWords(dir, "bonjour\nle ciel est bleu\nmerci\n");
+        m_controls->setSpeed(20);
+        item("MenuExamComplet")->trigger();
+        QVERIFY(item("menuExamen")->isChecked() && item("MenuExamComplet")->isChecked());
+        QCOMPARE(m_controls->speed(), 12);
+        QCOMPARE(m_controls->spacing().words, 2);
+        QVERIFY(item("MenuWordContent")->isChecked() && item("MenuFixedWords5")->isChecked());
+        QCOMPARE(find<QLabel>("PanelRandomLesson")->text(), QStringLiteral(" Examen France"));
+        QCOMPARE(label("PanelExamen"), QStringLiteral("Trois Phases (groupes + textes)"));
+        QVERIFY(shown("PanelExamen"));
+        QVERIFY(label("LabelWords")
+                    .startsWith(QStringLiteral("Word length= 5  / Leading Vs / Non-mixed")));
+
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        QCOMPARE(label("PanelExamen"), QStringLiteral("Phase 1: Echauffement 2 minutes"));
+        m_output->completeAll();
+        auto& exam = m_wiring->wordSeries().exam();
+        QVERIFY(exam.pauseShown());
+        QVERIFY(!m_wiring->controller().isRunning());
+        QVERIFY(memoText().startsWith(QStringLiteral("VVV \n")));
+        QVERIFY(memoText().trimmed().endsWith(QLatin1Char('+')));
+
+        m_clock.advance(60s); // the pause runs out: the groups follow
+        QVERIFY(!exam.pauseShown());
+        QVERIFY(m_wiring->controller().isRunning());
+        QCOMPARE(label("PanelExamen"),
+                 QStringLiteral("Phase 2: Groupes (150 lettres + 30 chiffres)"));
+        m_output->completeAll();
+        QVERIFY(exam.pauseShown());
+        QCOMPARE(exam.pauseSeconds(), 120);
+        QTest::mouseClick(kalventor::test::requireChild<QPushButton>(m_form.get(), "BitBtnIgnore"),
+                          Qt::LeftButton);
+        QCOMPARE(label("PanelExamen"), QStringLiteral("Phase 3: Texte de 3 minutes"));
+        m_output->completeAll();
+        QVERIFY(!m_wiring->controller().isRunning());
+        QCOMPARE(label("PanelExamen"), QStringLiteral("Trois Phases (groupes + textes)"));
+        QCOMPARE(memoText().count(QLatin1Char('+')), 3);
+        QCOMPARE(memoText().count(QStringLiteral("VVV")), 3);
+    }
+
+    void quickExamWritesAllThreePhases() {
+        speakFrench();
+        QTemporaryDir dir;
+        m_chosenWordFile = writeWords(dir, "bonjour\nle ciel est bleu\nmerci\n");
+        item("MenuExamComplet")->trigger();
+        item("MenuQuickRandom")->trigger();
+        QVERIFY(m_output->written.empty());
+        const QString text = memoText();
+        QCOMPARE(text.count(QLatin1Char('+')), 3);
+        static const QRegularExpression groups(
+            QStringLiteral("^VVV \n([A-Z]{5} ){30}([0-9]{5} ){6}\\+ ?$"),
+            QRegularExpression::MultilineOption);
+        QVERIFY2(groups.match(text).hasMatch(), qPrintable(text));
+    }
+
+    void phaseTwoAloneNeedsNoFileToChooseButOneToPlay() {
+        speakFrench();
+        item("MenuExamPha2")->trigger();
+        QCOMPARE(m_wordFileDialogs, 0);
+        QCOMPARE(label("PanelExamen"),
+                 QStringLiteral("Phase 2 seule : Groupes (150 car. + 30 chif.)"));
+        QTest::mouseClick(find("BitBtnPlayRandom"), Qt::LeftButton);
+        QCOMPARE(m_shell.warnings,
+                 QStringList{QStringLiteral("Veuillez choisir un fichier de mots ou de phrases!")});
+        QVERIFY(m_output->written.empty());
+        item("MenuLetters")->trigger(); // another set: the exam's caption goes
+        QVERIFY(!shown("PanelExamen") && !item("menuExamen")->isChecked());
+    }
+
+    void wordFileAndExamComeBackFromTheSettings() {
+        speakFrench();
+        QTemporaryDir dir;
+        Settings settings;
+        settings.vocabulary.file = writeWords(dir, "bonjour\n");
+        settings.random.sets = {9};
+        m_wiring->applySettings(settings);
+        QVERIFY(item("MenuListWords")->isChecked());
+        QCOMPARE(label("LabelWords"), settings.vocabulary.file);
+
+        settings.exam.type = 3;
+        m_wiring->applySettings(settings);
+        QVERIFY(item("menuExamen")->isChecked() && item("MenuExamPha3")->isChecked());
+        QCOMPARE(label("LabelWords"), settings.vocabulary.file); // phase 3 alone names it
+        QCOMPARE(m_wordFileDialogs, 0);
+
+        settings.vocabulary.file = dir.filePath(QStringLiteral("gone.txt"));
+        settings.exam.type = 0;
+        m_wiring->applySettings(settings); // the vocabulary without its file: All
+        QVERIFY(item("MenuAll")->isChecked());
+        QVERIFY(m_shell.warnings.isEmpty());
     }
 };
 
