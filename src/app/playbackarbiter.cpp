@@ -51,6 +51,8 @@ HolderLocks PlaybackArbiter::locksOf(PlaybackHolder holder) {
         return {{C::ReplayText, C::PlayFile, C::ContinueFile, C::MessageButtons},
                 ModeChoice::Monitoring,
                 false};
+    case PlaybackHolder::Message:
+        return {{C::ModeButtons, C::ReplayText, C::PlayFile, C::ContinueFile}, std::nullopt, false};
     case PlaybackHolder::AlphabetEntry:
         return {{C::ModeButtons, C::ReplayText, C::PlayFile, C::ContinueFile},
                 ModeChoice::Alphabet,

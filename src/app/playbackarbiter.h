@@ -36,6 +36,7 @@ enum class PlaybackHolder {
     FilePlay,          ///< a file plays (or waits to play again)
     Quiz,              ///< a quiz runs, from PLAY to its stop
     Monitoring,        ///< the user keys: the text box queues nothing audible
+    Message,           ///< a message memory plays from the messages panel
 };
 
 /// A control, or group of controls, that several features share.

@@ -8,6 +8,7 @@
 #include "app/lifecycle.h"
 #include "app/localdefinitionswiring.h"
 #include "app/modeswitcher.h"
+#include "app/messageswiring.h"
 #include "app/monitorwiring.h"
 #include "app/playbackarbiter.h"
 #include "app/quizwiring.h"
@@ -144,6 +145,10 @@ void ProgramWiring::createFeatures() {
                                *m_workingTable, m_env.clock, m_env.keyDevices});
     m_monitorMode = monitoring.get();
     addFeature(std::move(monitoring));
+    auto messages = std::make_unique<MessagesWiring>(MessagesWiring::Context{
+        *m_form, *m_shell, *m_panels, *m_engine, *m_arbiter, *m_textEntry});
+    m_messages = messages.get();
+    addFeature(std::move(messages));
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });
 }

@@ -48,6 +48,7 @@ class ControlsWiring;
 class RandomWiring;
 class FileWiring;
 class QuizWiring;
+class MessagesWiring;
 class MonitorWiring;
 
 /// Where the program runs: its clock, its sound device, its settings folder and its
@@ -89,6 +90,7 @@ public:
     [[nodiscard]] FileWiring& fileMode() { return *m_fileMode; }
     [[nodiscard]] QuizWiring& quizMode() { return *m_quizMode; }
     [[nodiscard]] MonitorWiring& monitorMode() { return *m_monitorMode; }
+    [[nodiscard]] MessagesWiring& messages() { return *m_messages; }
     /// Adds a feature after the built-in ones: it takes its settings at the next apply,
     /// gives them back at quit, and a mode gets its own steps at the mode switch.
     void addFeature(std::unique_ptr<Feature> feature);
@@ -140,6 +142,7 @@ private:
     FileWiring* m_fileMode = nullptr;
     QuizWiring* m_quizMode = nullptr;
     MonitorWiring* m_monitorMode = nullptr;
+    MessagesWiring* m_messages = nullptr;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::optional<int> m_openError;
 };

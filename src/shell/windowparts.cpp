@@ -61,6 +61,7 @@ PanelFrames panelFrames(const QObject& w) {
     f.maskedText = requireChild<QWidget>(w, "PanelMaskedText");
     f.quiz = requireChild<QWidget>(w, "QuizGroupBox");
     f.monitor = requireChild<QWidget>(w, "GroupBoxMonitor");
+    f.messages = requireChild<QWidget>(w, "PanelMsg");
     f.localCharacters = requireChild<QWidget>(w, "PanelLocalCharacters");
     f.shortcuts = requireChild<QWidget>(w, "PanelLocalShortcut");
     f.settingsPanels =
@@ -85,6 +86,7 @@ GeneralMenuItems generalMenus(const QObject& w) {
     m.zoom = requireChild<QAction>(w, "MenuZoom");
     m.localCharacters = requireChild<QAction>(w, "MenuLocalCharacters");
     m.shortcuts = requireChild<QAction>(w, "MenuLocalShortcuts");
+    m.localMessages = requireChild<QAction>(w, "MenuLocalMessages");
     m.quit = requireChild<QAction>(w, "MenuOutilsQuit");
     return m;
 }

@@ -56,6 +56,7 @@ struct PanelFrames {
     QWidget* maskedText = nullptr;      ///< PanelMaskedText
     QWidget* quiz = nullptr;            ///< QuizGroupBox
     QWidget* monitor = nullptr;         ///< GroupBoxMonitor
+    QWidget* messages = nullptr;        ///< PanelMsg
     /// Every settings panel, in the order Stop looks for an open one.
     std::array<QWidget*, 10> settingsPanels{};
 };
@@ -75,6 +76,7 @@ struct GeneralMenuItems {
     QAction* zoom = nullptr;            ///< MenuZoom
     QAction* localCharacters = nullptr; ///< MenuLocalCharacters
     QAction* shortcuts = nullptr;       ///< MenuLocalShortcuts
+    QAction* localMessages = nullptr;   ///< MenuLocalMessages
     QAction* quit = nullptr;            ///< MenuOutilsQuit
 };
 

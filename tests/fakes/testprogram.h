@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "app/programwiring.h"
+#include "fakes/fakecardslot.h"
+#include "fakes/fakeclock.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace kalventor::test {
+
+/// The whole program on a fake clock and a fake sound card, its files in a temporary
+/// folder, with no sound devices to list and a fixed random seed.
+class TestProgram {
+public:
+    /// Builds and starts the program; `folder` holds its settings file.
+    void start(QStringList arguments = {}, app::KeyDevices keyDevices = {}) {
+        program = std::make_unique<app::ProgramWiring>(app::ProgramEnvironment{
+            clock,
+            card.factory(),
+            [] { return std::vector<audio::AudioDeviceInfo>{}; },
+            folder.path(),
+            std::move(arguments),
+            42U,
+            std::move(keyDevices)});
+        program->start();
+    }
+    void stop() { program.reset(); }
+
+    app::ProgramWiring* operator->() { return program.get(); }
+    app::ProgramWiring& operator*() { return *program; }
+
+    FakeClock clock;
+    FakeCardSlot card;
+    QTemporaryDir folder;
+    std::unique_ptr<app::ProgramWiring> program;
+};
+
+} // namespace kalventor::test
