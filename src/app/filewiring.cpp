@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/filewiring.h"
 
+#include "app/newsfetch.h"
 #include "app/playbackarbiter.h"
 #include "app/settings/settings.h"
 #include "app/shellservices.h"
@@ -9,6 +10,7 @@
 #include "morse/ansicodec.h"
 #include "shell/mainwindow.h"
 #include "sources/fileplayer.h"
+#include "sources/newspage.h"
 #include "sources/textfile.h"
 #include "sources/views/filepanel.h"
 #include "sources/views/maskedtextpanel.h"
@@ -69,6 +71,7 @@ FileWiring::FileWiring(shell::MainWindow& form, ShellServices& shell, audio::Pla
       m_maskPanel(new sources::MaskedTextPanel(m_parts.frames.maskedText)) {
     m_parts.frames.file->layout()->addWidget(m_panel);
     m_parts.frames.maskedText->layout()->addWidget(m_maskPanel);
+    m_news = std::make_unique<NewsFetch>(m_form, m_shell.texts().downloadingNews);
     m_panel->setHideCaptions(m_shell.texts().hide, m_shell.texts().show);
     m_chooseFile = [this](const QString& folder, const QString& filter) {
         return QFileDialog::getOpenFileName(&m_form, QString(), folder, filter);
@@ -208,6 +211,7 @@ void FileWiring::applySettings(const Settings& settings) {
     m_parts.fileMenus.spaceAtLineEnd->setChecked(settings.filePlayer.spaceAtLineEnd);
     m_parts.fileMenus.clickToPosition->setChecked(settings.filePlayer.startPositionByClick);
     m_parts.fileMenus.news->setChecked(settings.news.download);
+    m_newsHost = settings.news.host;
     m_player->setSpaceAtLineEnd(settings.filePlayer.spaceAtLineEnd);
     m_player->setClickToPosition(settings.filePlayer.startPositionByClick);
     m_lastFolder = settings.window.lastFileFolder;
@@ -224,6 +228,7 @@ void FileWiring::storeSettings(Settings& settings) const {
     settings.filePlayer.spaceAtLineEnd = m_parts.fileMenus.spaceAtLineEnd->isChecked();
     settings.filePlayer.startPositionByClick = m_parts.fileMenus.clickToPosition->isChecked();
     settings.news.download = m_parts.fileMenus.news->isChecked();
+    settings.news.host = m_newsHost;
     settings.window.lastFileFolder = m_lastFolder;
     settings.window.noEncodingWarning = m_noEncodingWarning;
     const QChar none(Settings::noMaskDelimiter);
@@ -244,9 +249,38 @@ void FileWiring::entered() {
     const QString folder =
         m_lastFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_lastFolder;
     const QString path = m_chooseFile(folder, m_shell.texts().textFileFilter);
-    if (path.isEmpty() || !openFile(path)) {
+    if (path.isEmpty()) {
+        m_leaveMode();
+    } else if (!fetchNews(path) && !openFile(path)) {
         m_leaveMode();
     }
+}
+
+bool FileWiring::fetchNews(const QString& path) {
+    const auto language = sources::NewsPages::languageOfFile(QFileInfo(path).fileName());
+    if (!m_parts.fileMenus.news->isChecked() || !language) {
+        return false;
+    }
+    const QString host =
+        m_newsHost.isEmpty() ? QString::fromLatin1(sources::NewsPages::defaultHost) : m_newsHost;
+    m_news->start(sources::NewsPages::address(host, *language),
+                  [this, path](const sources::NewsDownload::Outcome& outcome) {
+                      if (outcome.ok) {
+                          newsArrived(path, outcome.extraction.lines);
+                          return;
+                      }
+                      // the local file of that name is the fallback
+                      m_shell.warn(m_shell.texts().webOrFileError);
+                      if (!openFile(path)) {
+                          m_leaveMode();
+                      }
+                  });
+    return true;
+}
+
+void FileWiring::newsArrived(const QString& path, const QStringList& lines) {
+    show(lines, path);
+    m_lastFolder = QFileInfo(path).absolutePath();
 }
 
 bool FileWiring::openFile(const QString& path) {

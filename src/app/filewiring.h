@@ -29,6 +29,7 @@ class MainWindow;
 namespace kalventor::app {
 
 class PlaybackArbiter;
+class NewsFetch;
 class ShellServices;
 
 /// The File mode: choosing and reading a text file, its panel in PanelFile, the Play and
@@ -68,6 +69,7 @@ public:
     [[nodiscard]] sources::FilePlayer& player() { return *m_player; }
     [[nodiscard]] sources::FilePanel& panel() { return *m_panel; }
     [[nodiscard]] sources::MaskedTextPanel& maskedTextPanel() { return *m_maskPanel; }
+    [[nodiscard]] NewsFetch& news() { return *m_news; }
 
 private:
     void connectButtons();
@@ -81,6 +83,10 @@ private:
     void connectMaskedText();
     void confirmMaskedText();
     void closeMaskedText();
+    /// With the news option, a news file name fetches the agency's headlines instead;
+    /// false when `path` is an ordinary file.
+    bool fetchNews(const QString& path);
+    void newsArrived(const QString& path, const QStringList& lines);
 
     shell::MainWindow& m_form;
     ShellServices& m_shell;
@@ -93,6 +99,8 @@ private:
     FileChooser m_chooseFile;
     QString m_path;
     QString m_lastFolder;
+    std::unique_ptr<NewsFetch> m_news;
+    QString m_newsHost;
     bool m_noEncodingWarning = false;
 };
 

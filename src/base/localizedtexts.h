@@ -44,6 +44,8 @@ struct LocalizedTexts {
     QString nothingToRecord = QStringLiteral("Nothing to record !");
     QString stopPlayingBeforeRecording = QStringLiteral("Stop playing before recording !");
     QString cantOpenFile = QStringLiteral("Can't open the file !");
+    QString webOrFileError = QStringLiteral("WEB or file error");
+    QString downloadingNews = QStringLiteral("Downloading the news...");
     QString writeError = QStringLiteral("Write error");
     QString fileError = QStringLiteral("File error");
     QString stopPlayingBeforeSoundCard =

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/filewiring.h"
+#include "app/newsfetch.h"
 #include "app/programwiring.h"
+#include "app/settings/settings.h"
 #include "app/settings/settingsfile.h"
 #include "audio/playbackengine.h"
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
+#include "fakes/fixturewebserver.h"
 #include "fakes/requirechild.h"
 #include "shell/mainwindow.h"
+#include "shell/messagedialog.h"
 #include "sources/fileplayer.h"
 #include "sources/views/filepanel.h"
 
@@ -157,7 +161,44 @@ private Q_SLOTS:
         QVERIFY(window().parts().frames.maskedText->isHidden());
     }
 
+    void newsFileNameFetchesTheHeadlines() {
+        kalventor::test::FixtureServer server;
+        useNewsFrom(server);
+        m_chosen = m_folder->filePath(QStringLiteral("AFP_News_EN.txt")); // no such file
+        chooseFileMode();
+        QVERIFY(m_program->fileMode().news().running());
+        QTRY_VERIFY(!m_program->fileMode().news().running());
+        QCOMPARE(panel().boxText(), QStringLiteral("One. \n \nTwo. \n \n\n "));
+        QVERIFY(!window().modePanel(ModeChoice::File)->isHidden());
+    }
+
+    void failedNewsFallBackToTheLocalFile() {
+        kalventor::test::FixtureServer server;
+        server.answerWith = kalventor::test::FixtureServer::Answer::NotFound;
+        useNewsFrom(server);
+        m_chosen = writeFile("AFP_News_FR.txt", "local text\r\n");
+        QStringList warnings;
+        QTimer dismiss;
+        connect(&dismiss, &QTimer::timeout, this, [this, &warnings] {
+            if (m_program->dialog().isVisible()) {
+                warnings << m_program->dialog().DialogText();
+                m_program->dialog().close();
+            }
+        });
+        dismiss.start(10);
+        chooseFileMode();
+        QTRY_VERIFY(!m_program->fileMode().news().running());
+        QTRY_COMPARE(warnings.value(0), QStringLiteral("WEB or file error"));
+        QCOMPARE(panel().boxText(), QStringLiteral("local text"));
+    }
+
 private:
+    void useNewsFrom(const kalventor::test::FixtureServer& server) {
+        kalventor::app::Settings settings = m_program->currentSettings();
+        settings.news.download = true;
+        settings.news.host = server.address(QString());
+        m_program->fileMode().applySettings(settings);
+    }
     QLineEdit* field(const char* name) {
         return kalventor::test::control<QLineEdit>(window(), QString::fromLatin1(name));
     }

@@ -70,7 +70,7 @@ long_text_to_pipe="%cli render --file long.txt -o - | true; exit \${PIPESTATUS[0
 in_unchanged='$(cat in.txt) == "cq de f5abc"'
 
 # The command line is wrong: exit 2, nothing written.
-case_ 2 "$p no command given (render, play, timing, groups, quiz or keys); see --help" "%cli"
+case_ 2 "$p no command given (render, play, timing, groups, quiz, keys or news); see --help" "%cli"
 case_ 2 "$p unknown command 'frobnicate'; see --help" "%cli frobnicate"
 case_ 2 "$p -o is required" "%cli render --text hi"
 case_ 2 "$p render needs --text TEXT, --file PATH or -" "%cli render -o a.wav" '! -e a.wav'
@@ -102,6 +102,13 @@ case_ 2 "$p No morse characters to play !" "%cli groups --set chosen:#"
 # outside the code page: dropped, never drilled as "?"
 case_ 2 "$p No morse characters to play !" "%cli groups --set chosen:łł"
 case_ 2 "$p option --count may be given only once" "%cli groups --count 5 --count 6"
+case_ 2 "$p --lang: it not in {en,fr,es,de,pt}" "%cli news --lang it"
+case_ 2 "$p --url excludes --html" "%cli news --html a.html --url http://127.0.0.1:1/"
+case_ 1 "$p cannot open missing.html: No such file or directory" "%cli news --html missing.html"
+case_ 1 "$p no headlines in the page (code 6)" "echo '<p>none</p>' >p.html; %cli news --html p.html"
+case_ 1 "$p http://127.0.0.1:1/x: Connection refused" "%cli news --url http://127.0.0.1:1/x"
+case_ 0 "" "printf '<ul><li>10:35 Rain</li></ul>' >p.html; %cli news --html p.html" \
+    "\$(head -2 out.txt) == \$'10:35\\n  -  Rain. '"
 # the output would replace the input, by its name, a link or standard input
 case_ 2 "$p the output in.txt is the input file" "%cli render --file in.txt -o in.txt" \
     "$in_unchanged"

@@ -2,73 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "sources/newsdownload.h"
 
+#include "fakes/fixturewebserver.h"
+
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 
 using namespace std::chrono_literals;
 using kalventor::sources::NewsDownload;
+using kalventor::test::FixtureServer;
 
 namespace {
-
-/// A web server on 127.0.0.1 that answers every request the way the test asks.
-class FixtureServer : public QObject {
-public:
-    enum class Answer { Page, NotFound, Silent, Endless, Redirect };
-
-    FixtureServer() {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
-            }
-        });
-        m_server.listen(QHostAddress::LocalHost);
-    }
-    QString address(const QString& path = QStringLiteral("/en/products/afp-news")) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-    }
-    Answer answerWith = Answer::Page;
-    QByteArray page = "<html>\n<ul><li>One</li><li>Two</li></ul>\n";
-
-private:
-    void answer(QTcpSocket* socket) {
-        if (!socket->readAll().contains("\r\n\r\n")) {
-            return;
-        }
-        switch (answerWith) {
-        case Answer::Page:
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
-                          QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" +
-                          page);
-            socket->disconnectFromHost();
-            break;
-        case Answer::NotFound:
-            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"
-                          "Connection: close\r\n\r\n");
-            socket->disconnectFromHost();
-            break;
-        case Answer::Silent:
-            break;
-        case Answer::Endless: {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html>");
-            auto* feed = new QTimer(socket);
-            connect(feed, &QTimer::timeout, socket,
-                    [socket] { socket->write(QByteArray(64 * 1024, 'x')); });
-            feed->start(1);
-            break;
-        }
-        case Answer::Redirect:
-            socket->write("HTTP/1.1 302 Found\r\nLocation: " + address().toUtf8() +
-                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            socket->disconnectFromHost();
-            break;
-        }
-    }
-
-    QTcpServer m_server;
-};
 
 NewsDownload::Outcome waitFor(NewsDownload& download, const QString& address) {
     QSignalSpy finished(&download, &NewsDownload::finished);

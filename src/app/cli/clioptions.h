@@ -4,6 +4,7 @@
 
 #include "app/cli/groupscommand.h"
 #include "app/cli/keyscommand.h"
+#include "app/cli/newscommand.h"
 #include "app/cli/quizcommand.h"
 #include "app/cli/textfeed.h"
 #include "audio/playbackengine.h"
@@ -32,11 +33,12 @@ struct CliOptions {
 
 /// A command of kalventor-cli with its options.
 struct CliRequest {
-    std::string command; ///< render, play, timing, groups, quiz or keys
+    std::string command; ///< render, play, timing, groups, quiz, keys or news
     CliOptions options;
     GroupsOptions groups;
     QuizCliOptions quiz;
     KeysOptions keys;
+    NewsOptions news;
 };
 
 /// The help asked for with --help: the text to print.

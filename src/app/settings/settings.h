@@ -268,6 +268,8 @@ struct FilePlayerSettings {
 
 struct NewsSettings {
     bool download = false;
+    /// The news agency's web site the headline pages are fetched from.
+    QString host = QStringLiteral("https://www.afp.com");
     bool operator==(const NewsSettings&) const = default;
 };
 
