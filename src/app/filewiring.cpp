@@ -12,6 +12,7 @@
 #include "sources/fileplayer.h"
 #include "sources/newspage.h"
 #include "sources/textfile.h"
+#include "sources/views/demowindow.h"
 #include "sources/views/filepanel.h"
 #include "sources/views/maskedtextpanel.h"
 
@@ -72,6 +73,7 @@ FileWiring::FileWiring(shell::MainWindow& form, ShellServices& shell, audio::Pla
     m_parts.frames.file->layout()->addWidget(m_panel);
     m_parts.frames.maskedText->layout()->addWidget(m_maskPanel);
     m_news = std::make_unique<NewsFetch>(m_form, m_shell.texts().downloadingNews);
+    m_demo = std::make_unique<sources::DemoWindow>(&m_form);
     m_panel->setHideCaptions(m_shell.texts().hide, m_shell.texts().show);
     m_chooseFile = [this](const QString& folder, const QString& filter) {
         return QFileDialog::getOpenFileName(&m_form, QString(), folder, filter);
@@ -81,7 +83,36 @@ FileWiring::FileWiring(shell::MainWindow& form, ShellServices& shell, audio::Pla
     connectPanel();
     connectMenus();
     connectMaskedText();
+    connectDemo();
     showButtons();
+}
+
+void FileWiring::connectDemo() {
+    connect(m_panel, &sources::FilePanel::demoClicked, this, &FileWiring::showDemo);
+    connect(m_player.get(), &FilePlayer::selectionChanged, m_demo.get(),
+            &sources::DemoWindow::select);
+    connect(m_demo.get(), &sources::DemoWindow::playClicked, this, [this] {
+        QAbstractButton* play = m_parts.shared.continueFile->isVisible()
+                                    ? m_parts.shared.continueFile
+                                    : m_parts.shared.playFile;
+        play->click();
+    });
+    connect(m_demo.get(), &sources::DemoWindow::stopClicked, m_parts.shared.stop,
+            &QPushButton::click);
+    connect(m_player.get(), &FilePlayer::finished, this, [this] {
+        if (!m_player->continuousReplay()) {
+            m_demo->hide();
+        }
+    });
+}
+
+void FileWiring::showDemo() {
+    if (!m_player->hasFile()) {
+        return;
+    }
+    QPlainTextEdit& box = m_panel->box();
+    m_demo->showText(m_player->boxText(), box.font(), box.width());
+    m_demo->select(m_player->fileStart(), m_player->highlightLength());
 }
 
 FileWiring::~FileWiring() = default;

@@ -20,6 +20,7 @@ namespace kalventor::sources {
 class FilePlayer;
 class FilePanel;
 class MaskedTextPanel;
+class DemoWindow;
 struct TextFileRead;
 } // namespace kalventor::sources
 namespace kalventor::shell {
@@ -70,6 +71,7 @@ public:
     [[nodiscard]] sources::FilePanel& panel() { return *m_panel; }
     [[nodiscard]] sources::MaskedTextPanel& maskedTextPanel() { return *m_maskPanel; }
     [[nodiscard]] NewsFetch& news() { return *m_news; }
+    [[nodiscard]] sources::DemoWindow& demo() { return *m_demo; }
 
 private:
     void connectButtons();
@@ -83,6 +85,8 @@ private:
     void connectMaskedText();
     void confirmMaskedText();
     void closeMaskedText();
+    void connectDemo();
+    void showDemo();
     /// With the news option, a news file name fetches the agency's headlines instead;
     /// false when `path` is an ordinary file.
     bool fetchNews(const QString& path);
@@ -100,6 +104,7 @@ private:
     QString m_path;
     QString m_lastFolder;
     std::unique_ptr<NewsFetch> m_news;
+    std::unique_ptr<sources::DemoWindow> m_demo;
     QString m_newsHost;
     bool m_noEncodingWarning = false;
 };

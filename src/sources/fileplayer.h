@@ -69,6 +69,7 @@ public:
 
     [[nodiscard]] bool playing() const { return m_playing; }
     [[nodiscard]] bool waitingToReplay() const { return m_waitingToReplay; }
+    [[nodiscard]] bool continuousReplay() const { return m_standby.has_value(); }
     [[nodiscard]] FileButtons buttons() const;
     [[nodiscard]] bool readOnly() const;
     [[nodiscard]] int fileStart() const { return m_fileStart; }

@@ -13,6 +13,7 @@
 #include "shell/mainwindow.h"
 #include "shell/messagedialog.h"
 #include "sources/fileplayer.h"
+#include "sources/views/demowindow.h"
 #include "sources/views/filepanel.h"
 
 #include <QAbstractButton>
@@ -190,6 +191,28 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_program->fileMode().news().running());
         QTRY_COMPARE(warnings.value(0), QStringLiteral("WEB or file error"));
         QCOMPARE(panel().boxText(), QStringLiteral("local text"));
+    }
+
+    void demoWindowMirrorsThePlayedPart() {
+        m_chosen = writeFile("d.txt", "abc\r\nde\r\n");
+        chooseFileMode();
+        auto& demo = m_program->fileMode().demo();
+        button("ButtonDemo")->click();
+        QVERIFY(demo.isVisible());
+        QVERIFY(demo.fontSize() > panel().box().font().pointSize());
+        kalventor::test::control<QAbstractButton>(demo, QStringLiteral("ButtonDemoPlay"))->click();
+        QVERIFY(!button("ButtonStop")->isHidden());
+        m_card.current->completeNext();
+        m_card.current->completeNext();
+        QCOMPARE(demo.selectedText(), QStringLiteral("abc")); // as the file box shows it
+        QCOMPARE(panel().box().textCursor().selectedText(), demo.selectedText());
+        kalventor::test::control<QAbstractButton>(demo, QStringLiteral("ButtonDemoStop"))->click();
+        m_card.current->completeAll(); // the character under way plays to its end
+        QVERIFY(button("ButtonStop")->isHidden());
+        QVERIFY(!button("ButtonContinueFile")->isHidden());
+        kalventor::test::control<QAbstractButton>(demo, QStringLiteral("ButtonDemoPlay"))->click();
+        m_card.current->completeAll(); // Resume plays the rest; the end hides the window
+        QVERIFY(!demo.isVisible());
     }
 
 private:
