@@ -36,6 +36,7 @@ bench: deps
 	./build/release/bench/bench_render_scaling
 	./build/release/bench/bench_unplayable
 	./build/release/bench/bench_audiooutput
+	./build/release/bench/bench_file_load
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
