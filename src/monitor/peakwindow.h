@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kalventor::monitor {
+
+/// The envelope of one input channel: the largest of the last 30 rectified samples
+/// |s - 128|, about 2.7 ms at 11025 Hz. Kept as a queue of falling values, so each sample
+/// costs a few comparisons however the signal moves.
+class PeakWindow {
+public:
+    static constexpr int length = 30;
+
+    /// Takes the next sample (0..255) and returns the peak of the window.
+    int push(std::uint8_t sample);
+    [[nodiscard]] int peak() const { return m_count == 0 ? 0 : m_values[m_head % capacity]; }
+    void clear();
+
+private:
+    static constexpr int capacity = 32; // a power of two above the window's length
+
+    // values still able to become the peak, falling from head to tail, with their positions
+    std::array<int, capacity> m_values{};
+    std::array<std::int64_t, capacity> m_positions{};
+    int m_head = 0;
+    int m_count = 0;
+    std::int64_t m_position = 0;
+};
+
+} // namespace kalventor::monitor
