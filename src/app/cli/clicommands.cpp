@@ -249,6 +249,9 @@ CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, s
     if (request.command == "keys") {
         return {runKeys(request.keys, out, err)};
     }
+    if (request.command == "decode") {
+        return {runDecode(request.decode, out, err)};
+    }
     if (request.command == "groups") {
         return {runGroups(request.groups, out, err)};
     }

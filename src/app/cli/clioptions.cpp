@@ -13,7 +13,7 @@ namespace kalventor::app::cli {
 
 namespace {
 
-constexpr std::array commands = {"render", "play", "timing", "groups", "quiz", "keys"};
+constexpr std::array commands = {"render", "play", "timing", "groups", "quiz", "keys", "decode"};
 
 /// An option taking a whole number in low..high, handed to `store`.
 CLI::Option* addNumber(CLI::App& command, const std::string& name, int low, int high,
@@ -94,6 +94,9 @@ void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInp
     addQuizOptions(*quiz, request.quiz);
     addKeysOptions(*app.add_subcommand("keys", "decode a key script as the monitoring mode does"),
                    request.keys);
+    addDecodeOptions(
+        *app.add_subcommand("decode", "decode Morse from a sound file as the monitoring mode does"),
+        request.decode);
     // an option given twice is a mistake, flags included
     for (CLI::App* command : app.get_subcommands({})) {
         for (CLI::Option* option : command->get_options()) {
@@ -149,7 +152,7 @@ std::string describe(const CLI::App& app, const CLI::ParseError& error) {
 std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) {
         return CliError{
-            "no command given (render, play, timing, groups, quiz or keys); see --help"};
+            "no command given (render, play, timing, groups, quiz, keys or decode); see --help"};
     }
     const std::string& first = args.front();
     if (first.rfind('-', 0) != 0 &&

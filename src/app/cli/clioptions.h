@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "app/cli/decodecommand.h"
 #include "app/cli/groupscommand.h"
 #include "app/cli/keyscommand.h"
 #include "app/cli/quizcommand.h"
@@ -32,11 +33,12 @@ struct CliOptions {
 
 /// A command of kalventor-cli with its options.
 struct CliRequest {
-    std::string command; ///< render, play, timing, groups, quiz or keys
+    std::string command; ///< render, play, timing, groups, quiz, keys or decode
     CliOptions options;
     GroupsOptions groups;
     QuizCliOptions quiz;
     KeysOptions keys;
+    DecodeOptions decode;
 };
 
 /// The help asked for with --help: the text to print.
