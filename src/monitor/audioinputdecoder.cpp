@@ -55,10 +55,16 @@ void AudioInputDecoder::processBlock(std::span<std::uint8_t> block) {
             block[2 * n + chosen] = filter.filter(block[2 * n + chosen]);
         }
     }
+    // the other channel only feeds its meter, which shows the peak of the block's last
+    // 30 samples: those are all its window needs
+    const std::size_t other = 1 - chosen;
+    const std::size_t otherFrom = pairs > PeakWindow::length ? pairs - PeakWindow::length : 0;
+    for (std::size_t n = otherFrom; n < pairs; ++n) {
+        m_envelopes[other].push(block[2 * n + other]);
+    }
+    PeakWindow& envelope = m_envelopes[chosen];
     for (std::size_t n = 0; n < pairs; ++n) {
-        m_envelopes[0].push(block[2 * n]);
-        m_envelopes[1].push(block[2 * n + 1]);
-        const int level = m_envelopes[chosen].peak();
+        const int level = envelope.push(block[2 * n + chosen]);
         m_classifier.sample(static_cast<int>(n), level >= m_threshold);
     }
     m_levels = {meter(m_envelopes[0].peak()), meter(m_envelopes[1].peak())};

@@ -31,8 +31,8 @@ InputConverter::InputConverter(int sourceRate, int channels, BlockHandler handle
     }
     if (sourceRate != outputRate) {
         int error = 0;
-        // the medium sinc keeps a Morse tone's edges and level within a fraction of a dB
-        m_resampler.reset(src_new(SRC_SINC_MEDIUM_QUALITY, 2, &error));
+        // the fastest sinc still passes 80 % of the band flat: far above any Morse tone
+        m_resampler.reset(src_new(SRC_SINC_FASTEST, resampledChannels(), &error));
         if (!m_resampler) {
             throw std::runtime_error(src_strerror(error));
         }
@@ -47,18 +47,33 @@ std::uint8_t InputConverter::quantize(float sample) {
     return static_cast<std::uint8_t>(std::clamp(value, 0L, 255L));
 }
 
+int InputConverter::resampledChannels() const {
+    return m_channels == 1 ? 1 : 2;
+}
+
 void InputConverter::write(std::span<const float> samples) {
     const auto frames = samples.size() / static_cast<std::size_t>(m_channels);
-    m_stereo.resize(2 * frames);
+    if (m_channels == 2) {
+        const auto stereo = samples.first(2 * frames);
+        if (m_resampler) {
+            resample(stereo, false);
+        } else {
+            append(stereo);
+        }
+        return;
+    }
+    // mono is resampled as it is and doubled afterwards; of more channels the first two count
+    const auto kept = static_cast<std::size_t>(resampledChannels());
+    m_frames.resize(kept * frames);
     for (std::size_t f = 0; f < frames; ++f) {
-        const float* frame = samples.data() + f * static_cast<std::size_t>(m_channels);
-        m_stereo[2 * f] = frame[0];
-        m_stereo[2 * f + 1] = m_channels > 1 ? frame[1] : frame[0];
+        for (std::size_t c = 0; c < kept; ++c) {
+            m_frames[kept * f + c] = samples[f * static_cast<std::size_t>(m_channels) + c];
+        }
     }
     if (m_resampler) {
-        resample(m_stereo, false);
+        resample(m_frames, false);
     } else {
-        append(m_stereo);
+        append(m_frames);
     }
 }
 
@@ -76,14 +91,15 @@ void InputConverter::finish() {
     }
 }
 
-void InputConverter::resample(std::span<const float> stereo, bool endOfInput) {
+void InputConverter::resample(std::span<const float> frames, bool endOfInput) {
     const double ratio = static_cast<double>(outputRate) / m_sourceRate;
-    m_resampled.resize(2 * chunkFrames);
+    const auto channels = static_cast<std::size_t>(resampledChannels());
+    m_resampled.resize(channels * chunkFrames);
     std::size_t done = 0;
     while (true) {
-        const std::size_t remaining = stereo.size() / 2 - done;
+        const std::size_t remaining = frames.size() / channels - done;
         SRC_DATA data{};
-        data.data_in = stereo.data() + 2 * done;
+        data.data_in = frames.data() + channels * done;
         data.input_frames = static_cast<long>(remaining);
         data.data_out = m_resampled.data();
         data.output_frames = static_cast<long>(chunkFrames);
@@ -93,23 +109,29 @@ void InputConverter::resample(std::span<const float> stereo, bool endOfInput) {
             throw std::runtime_error(src_strerror(error));
         }
         done += static_cast<std::size_t>(data.input_frames_used);
-        append(std::span(m_resampled).first(2 * static_cast<std::size_t>(data.output_frames_gen)));
-        const bool inputLeft = done < stereo.size() / 2;
+        append(std::span(m_resampled)
+                   .first(channels * static_cast<std::size_t>(data.output_frames_gen)));
+        const bool inputLeft = done < frames.size() / channels;
         if (!inputLeft && (!endOfInput || data.output_frames_gen == 0)) {
             return;
         }
     }
 }
 
-void InputConverter::append(std::span<const float> stereo) {
-    for (const float sample : stereo) {
-        m_block.push_back(quantize(sample));
+void InputConverter::append(std::span<const float> frames) {
+    const bool mono = resampledChannels() == 1;
+    for (const float sample : frames) {
+        const std::uint8_t value = quantize(sample);
+        m_block.push_back(value);
+        if (mono) {
+            m_block.push_back(value);
+        }
         if (m_block.size() == AudioInputDecoder::blockBytes) {
             m_handler(m_block);
             m_block.clear();
         }
     }
-    m_pairs += static_cast<std::int64_t>(stereo.size() / 2);
+    m_pairs += static_cast<std::int64_t>(mono ? frames.size() : frames.size() / 2);
 }
 
 } // namespace kalventor::monitor

@@ -42,14 +42,17 @@ private:
         void operator()(SRC_STATE_tag* state) const;
     };
 
-    void resample(std::span<const float> stereo, bool endOfInput);
-    void append(std::span<const float> stereo);
+    /// 1 for mono, else 2.
+    [[nodiscard]] int resampledChannels() const;
+    /// Frames of resampledChannels() samples each.
+    void resample(std::span<const float> frames, bool endOfInput);
+    void append(std::span<const float> frames);
 
     int m_sourceRate;
     int m_channels;
     BlockHandler m_handler;
     std::unique_ptr<SRC_STATE_tag, ResamplerDeleter> m_resampler;
-    std::vector<float> m_stereo;
+    std::vector<float> m_frames;
     std::vector<float> m_resampled;
     std::vector<std::uint8_t> m_block;
     std::int64_t m_pairs = 0;

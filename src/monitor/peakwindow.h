@@ -16,18 +16,19 @@ public:
 
     /// Takes the next sample (0..255) and returns the peak of the window.
     int push(std::uint8_t sample);
-    [[nodiscard]] int peak() const { return m_count == 0 ? 0 : m_values[m_head % capacity]; }
+    [[nodiscard]] int peak() const { return m_count == 0 ? 0 : m_values[m_head]; }
     void clear();
 
 private:
-    static constexpr int capacity = 32; // a power of two above the window's length
+    static constexpr unsigned capacity = 32; // a power of two above the window's length
+    static constexpr unsigned mask = capacity - 1;
 
     // values still able to become the peak, falling from head to tail, with their positions
     std::array<int, capacity> m_values{};
-    std::array<std::int64_t, capacity> m_positions{};
-    int m_head = 0;
-    int m_count = 0;
-    std::int64_t m_position = 0;
+    std::array<std::uint64_t, capacity> m_positions{};
+    unsigned m_head = 0;
+    unsigned m_count = 0;
+    std::uint64_t m_position = length; // so that no position is ever below the window's start
 };
 
 } // namespace kalventor::monitor
