@@ -29,9 +29,9 @@ std::string parseFilter(const std::string& value, FilterSettings& filter) {
     int centre = 0;
     int bandwidth = 0;
     char comma = 0;
-    const std::string expected = "expected FC,BW with FC 500..1500 in steps of 10 and BW 50..400 "
-                                 "in steps of 50, not '" +
-                                 value + "'";
+    std::string expected = "expected FC,BW with FC 500..1500 in steps of 10 and BW 50..400 "
+                           "in steps of 50, not '" +
+                           value + "'";
     if (!(in >> centre >> comma >> bandwidth) || comma != ',' || !in.eof()) {
         return expected;
     }
