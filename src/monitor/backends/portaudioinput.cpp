@@ -68,7 +68,7 @@ int PortAudioInput::open(int deviceIndex) {
     }
     m_converter = std::make_unique<InputConverter>(
         rate, m_channels, [this](std::span<std::uint8_t> block) { deliver(block); });
-    m_pending.reserve(static_cast<std::size_t>(rate * m_channels));
+    m_pending.reserve(static_cast<std::size_t>(rate) * static_cast<std::size_t>(m_channels));
     error = Pa_StartStream(stream);
     if (error != paNoError) {
         Pa_CloseStream(stream);
