@@ -37,6 +37,7 @@ bench: deps
 	./build/release/bench/bench_unplayable
 	./build/release/bench/bench_audiooutput
 	./build/release/bench/bench_file_load
+	./build/release/bench/bench_decode
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

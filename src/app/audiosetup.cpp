@@ -43,6 +43,15 @@ AudioSetup::~AudioSetup() {
     }
 }
 
+void AudioSetup::release(audio::PlaybackEngine& engine) {
+    engine.setOutput(nullptr, false);
+    if (m_output != nullptr) {
+        m_output->close();
+    }
+    m_output = std::make_unique<audio::NullAudioOutput>(m_clock);
+    engine.setOutput(m_output.get(), true);
+}
+
 std::optional<int> AudioSetup::attach(audio::PlaybackEngine& engine, int deviceIndex) {
     engine.setOutput(nullptr, false);
     if (m_output != nullptr) {

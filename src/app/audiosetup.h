@@ -40,6 +40,9 @@ public:
     /// the device used before. Returns the error number when the card could not be opened
     /// (the engine then runs in no-sound mode).
     std::optional<int> attach(audio::PlaybackEngine& engine, int deviceIndex);
+    /// Closes the sound card for the sound-card input; the engine keeps time without sound
+    /// until the next attach().
+    void release(audio::PlaybackEngine& engine);
 
 private:
     base::Clock& m_clock;

@@ -3,8 +3,10 @@
 #include "app/programwiring.h"
 #include "app/quitsignals.h"
 #include "app/settings/settingsfolder.h"
+#include "audio/backends/portaudiosession.h"
 #include "base/qtclock.h"
 #include "monitor/backends/linuxjoystick.h"
+#include "monitor/backends/portaudioinput.h"
 #include "monitor/backends/portaudiosidetone.h"
 #include "monitor/backends/termiosserialport.h"
 #include "monitor/keytime.h"
@@ -38,6 +40,10 @@ kalventor::app::KeyDevices keyDevices() {
             *stream = std::make_unique<monitor::PortAudioSidetone>(sidetone);
             (*stream)->open(-1);
         }
+    };
+    devices.audioInput = [] {
+        return std::make_unique<monitor::PortAudioInput>(
+            std::make_shared<audio::PortAudioSession>());
     };
     return devices;
 }

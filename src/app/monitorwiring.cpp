@@ -9,6 +9,9 @@
 #include "audio/playbacksource.h"
 #include "audio/soundcontrols.h"
 #include "base/clock.h"
+#include "monitor/adaptiveclassifier.h"
+#include "monitor/audioinput.h"
+#include "monitor/audioinputdecoder.h"
 #include "monitor/characterdecoder.h"
 #include "monitor/electronickeyer.h"
 #include "monitor/gaptimer.h"
@@ -21,6 +24,7 @@
 #include "monitor/sidetone.h"
 #include "monitor/straightkeyclassifier.h"
 #include "monitor/timedelementplayer.h"
+#include "monitor/views/filterwindow.h"
 #include "monitor/views/monitorpanel.h"
 #include "shell/mainwindow.h"
 
@@ -107,6 +111,16 @@ KeyerLine settingsLineOf(monitor::ComLine line) {
                                            : KeyerLine::Dcd;
 }
 
+std::optional<monitor::AudioChannel> audioChannelOf(MonitorMode mode) {
+    if (mode == MonitorMode::Left) {
+        return monitor::AudioChannel::Left;
+    }
+    if (mode == MonitorMode::Right) {
+        return monitor::AudioChannel::Right;
+    }
+    return std::nullopt;
+}
+
 KeyPort portOf(app::KeyerPort port) {
     return port == app::KeyerPort::Game  ? KeyPort::Joystick
            : port == app::KeyerPort::Com ? KeyPort::Com
@@ -151,6 +165,10 @@ MonitorWiring::MonitorWiring(Context context, QObject* parent)
         });
         m_joystick->open(); // taken for the program's life, as at start-up
     }
+    m_classifier = std::make_unique<monitor::AdaptiveClassifier>(*m_decoder);
+    m_audioDecoder = std::make_unique<monitor::AudioInputDecoder>(*m_classifier);
+    m_input = m_ctx.devices.audioInput ? m_ctx.devices.audioInput() : nullptr;
+    m_filterWindow = std::make_unique<monitor::FilterWindow>(&m_ctx.form);
     m_chooseSave = [this](const QString& folder, const QString& name) {
         return QFileDialog::getSaveFileName(&m_ctx.form, QString(), folder + u'/' + name,
                                             m_ctx.shell.texts().textFileFilter);
@@ -164,10 +182,14 @@ MonitorWiring::MonitorWiring(Context context, QObject* parent)
     connect(&m_ctx.controls, &audio::SoundControls::weightChanged, this, [this] { pushTiming(); });
     connectPanel();
     connectMenus();
+    connectAudio();
     pushTiming();
 }
 
 MonitorWiring::~MonitorWiring() {
+    if (m_input) {
+        m_input->close();
+    }
     closeDevices();
 }
 
@@ -304,6 +326,17 @@ void MonitorWiring::applySettings(const Settings& settings) {
         lines.rts = (settings.keyer.powerLines & 2) != 0;
         m_power->setLines(lines);
     }
+    m_panel->setThreshold(monitor::AudioChannel::Left, mon.leftThreshold);
+    m_panel->setThreshold(monitor::AudioChannel::Right, mon.rightThreshold);
+    m_panel->setFilterDown(mon.filter);
+    const AudioFilterSettings& filter = settings.audioFilter;
+    const monitor::FilterSettings values{filter.centreHz, filter.bandwidthHz, filter.active};
+    m_filterWindow->setSettings(values);
+    m_filterWindow->setLastPlace({filter.windowPlace.left, filter.windowPlace.top});
+    m_audioDecoder->setFilter(values);
+    if (const auto channel = audioChannelOf(modeOf(mon.channel))) {
+        m_audioDecoder->setThreshold(m_panel->threshold(*channel));
+    }
     pushDisplayOptions();
     pushTiming();
 }
@@ -337,6 +370,16 @@ void MonitorWiring::storeSettings(Settings& settings) const {
     if (m_panel->comPortIndex() > 0) {
         settings.transmit.comPort = m_panel->comPortIndex();
     }
+    mon.leftThreshold = m_panel->threshold(monitor::AudioChannel::Left);
+    mon.rightThreshold = m_panel->threshold(monitor::AudioChannel::Right);
+    mon.filter = m_panel->filterDown();
+    const monitor::FilterSettings filter = m_filterWindow->settings();
+    settings.audioFilter.centreHz = filter.centreHz;
+    settings.audioFilter.bandwidthHz = filter.bandwidthHz;
+    settings.audioFilter.active = filter.active;
+    const QPoint place =
+        m_filterWindow->isVisible() ? m_filterWindow->pos() : m_filterWindow->lastPlace();
+    settings.audioFilter.windowPlace = {.top = place.y(), .left = place.x()};
 }
 
 void MonitorWiring::entered() {
@@ -346,6 +389,7 @@ void MonitorWiring::entered() {
     m_straightKey->resetLengths();
     pushTiming();
     m_straightKey->recomputeThresholds();
+    m_audioDecoder->setFilter(m_filterWindow->settings());
     openDevices();
     if (const auto mode = m_panel->mode()) {
         chooseMode(*mode);
@@ -360,6 +404,7 @@ void MonitorWiring::left() {
     m_inputs->setActive(false);
     m_gapTimer->reset();
     m_decoder->discard();
+    closeInput();
     closeDevices();
     m_active = false;
     m_ctx.arbiter.release(PlaybackHolder::Monitoring);
@@ -372,15 +417,12 @@ void MonitorWiring::updateActive() {
 void MonitorWiring::chooseMode(MonitorMode mode) {
     const auto keyMode = keyModeOf(mode);
     if (!keyMode) {
-        // the sound-card decoder is not part of this program yet: back to the key
-        if (m_active) {
-            m_ctx.shell.warn(m_ctx.shell.texts().audioDecoderLater);
+        if (const auto channel = audioChannelOf(mode)) {
+            chooseChannel(*channel);
         }
-        m_inputs->stopSidetone();
-        m_panel->setMode(std::nullopt);
-        updateActive();
         return;
     }
+    closeInput();
     if (*keyMode != monitor::KeyMode::StraightKey) {
         m_inputs->stopSidetone();
     }
@@ -500,6 +542,109 @@ void MonitorWiring::closeDevices() {
         }
         m_serial->close();
     }
+}
+
+void MonitorWiring::connectAudio() {
+    connect(m_panel, &monitor::MonitorPanel::thresholdMoved, this,
+            [this](monitor::AudioChannel channel, int value) {
+                if (const auto mode = m_panel->mode(); mode && audioChannelOf(*mode) == channel) {
+                    m_audioDecoder->setThreshold(value);
+                }
+                if (m_active) {
+                    m_parts.shared.textBox->setFocus();
+                }
+            });
+    connect(m_panel, &monitor::MonitorPanel::filterToggled, this, &MonitorWiring::setFilterActive);
+    connect(m_filterWindow.get(), &monitor::FilterWindow::activeToggled, this,
+            &MonitorWiring::setFilterActive);
+    connect(m_filterWindow.get(), &monitor::FilterWindow::valuesChanged, this,
+            [this](const monitor::FilterSettings& values) { m_audioDecoder->setFilter(values); });
+    connect(m_filterWindow.get(), &monitor::FilterWindow::helpRequested, this,
+            [this](int topic) { m_ctx.shell.openHelp(topic); });
+    connect(m_panel, &monitor::MonitorPanel::filterWindowAsked, m_filterWindow.get(),
+            &monitor::FilterWindow::showAtLastPlace);
+    connect(m_parts.monitorMenus.audioFilter, &QAction::triggered, m_filterWindow.get(),
+            &monitor::FilterWindow::showAtLastPlace);
+    if (m_input) {
+        m_input->setBlockHandler([this](std::span<std::uint8_t> block) { audioBlock(block); });
+        m_input->setFailureHandler([this](int) { inputFailed(); });
+    }
+}
+
+void MonitorWiring::setFilterActive(bool active) {
+    monitor::FilterSettings values = m_filterWindow->settings();
+    values.active = active;
+    m_filterWindow->setSettings(values);
+    m_panel->setFilterDown(active);
+    m_audioDecoder->setFilter(values);
+}
+
+void MonitorWiring::chooseChannel(monitor::AudioChannel channel) {
+    m_inputs->stopSidetone();
+    m_audioDecoder->setChannel(channel);
+    m_audioDecoder->setThreshold(m_panel->threshold(channel));
+    updateActive();
+    if (m_active && !m_inputOpen) {
+        openInput();
+    }
+    if (m_active) {
+        m_parts.shared.textBox->setFocus();
+    }
+}
+
+void MonitorWiring::openInput() {
+    m_audioDecoder->open();
+    if (m_ctx.soundCard.releaseOutput) {
+        m_ctx.soundCard.releaseOutput();
+        m_outputReleased = true;
+    }
+    if (m_input) {
+        m_input->close();
+    }
+    int error = 0;
+    const bool outputFailed =
+        m_ctx.soundCard.outputFailedAtStart && m_ctx.soundCard.outputFailedAtStart();
+    if (m_input && !outputFailed) {
+        error = m_input->open(m_ctx.soundCard.inputDevice ? m_ctx.soundCard.inputDevice() : -1);
+    }
+    if (error != 0) {
+        m_ctx.shell.warn(
+            QStringLiteral("Err %1 : %2").arg(error).arg(m_ctx.shell.texts().cantOpenSoundCard));
+        inputFailed();
+        return;
+    }
+    m_inputOpen = true;
+    m_panel->hideSoundError();
+}
+
+void MonitorWiring::inputFailed() {
+    m_panel->showSoundError(m_ctx.shell.texts().soundCardDecodingError);
+    m_inputOpen = false;
+    if (m_input) {
+        m_input->close();
+    }
+}
+
+void MonitorWiring::closeInput() {
+    if (m_input) {
+        m_input->close();
+    }
+    m_inputOpen = false;
+    m_panel->showLevels({});
+    if (m_outputReleased) {
+        m_outputReleased = false;
+        if (m_ctx.soundCard.restoreOutput) {
+            m_ctx.soundCard.restoreOutput();
+        }
+    }
+}
+
+void MonitorWiring::audioBlock(std::span<std::uint8_t> block) {
+    if (!m_inputOpen || m_panel->soundErrorShown()) {
+        return;
+    }
+    m_audioDecoder->processBlock(block);
+    m_panel->showLevels(m_audioDecoder->levels());
 }
 
 bool MonitorWiring::eventFilter(QObject* watched, QEvent* event) {

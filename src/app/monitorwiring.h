@@ -8,8 +8,10 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace kalventor::base {
 class Clock;
@@ -31,6 +33,10 @@ class Joystick;
 class KeyInputs;
 class KeyerPower;
 class MonitorDisplay;
+class AdaptiveClassifier;
+class AudioInput;
+class AudioInputDecoder;
+class FilterWindow;
 class MonitorPanel;
 class SerialPort;
 class Sidetone;
@@ -38,6 +44,7 @@ class StraightKeyClassifier;
 class TimedElementPlayer;
 enum class MonitorMode;
 enum class KeyerPort;
+enum class AudioChannel;
 } // namespace kalventor::monitor
 namespace kalventor::shell {
 class MainWindow;
@@ -61,6 +68,18 @@ struct KeyDevices {
     std::function<QStringList()> serialPortNames;
     /// Opens (true) or closes (false) the sound stream of the straight key's sidetone.
     std::function<void(monitor::Sidetone&, bool open)> sidetoneStream;
+    /// The sound-card input of the LEFT and RIGHT modes; without it they record nothing.
+    std::function<std::unique_ptr<monitor::AudioInput>()> audioInput;
+};
+
+/// What the sound-card input needs of the program's sound card: the input chosen in the
+/// sound-card panel, and the output, which is closed while the input records.
+struct SoundCardLink {
+    std::function<int()> inputDevice;
+    std::function<void()> releaseOutput;
+    std::function<void()> restoreOutput;
+    /// The output could not be opened at start: the input is then never opened.
+    std::function<bool()> outputFailedAtStart;
 };
 
 /// The Monitoring mode: its panel in GroupBoxMonitor, the key sources (the mouse on the key
@@ -78,6 +97,7 @@ public:
         const morse::MorseTable& workingTable;
         base::Clock& clock;
         KeyDevices devices;
+        SoundCardLink soundCard{};
     };
     /// Asks where to save the monitor text, from `folder` with `name`; empty when cancelled.
     using SaveChooser = std::function<QString(const QString& folder, const QString& name)>;
@@ -99,6 +119,8 @@ public:
     [[nodiscard]] monitor::MonitorPanel& panel() { return *m_panel; }
     [[nodiscard]] monitor::MonitorDisplay& display() { return *m_display; }
     [[nodiscard]] bool active() const { return m_active; }
+    [[nodiscard]] bool inputOpen() const { return m_inputOpen; }
+    [[nodiscard]] monitor::FilterWindow& filterWindow() { return *m_filterWindow; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +139,13 @@ private:
     void switchPower(bool on);
     void openDevices();
     void closeDevices();
+    void connectAudio();
+    void chooseChannel(monitor::AudioChannel channel);
+    void openInput();
+    void closeInput();
+    void inputFailed();
+    void audioBlock(std::span<std::uint8_t> block);
+    void setFilterActive(bool active);
     [[nodiscard]] std::chrono::microseconds now() const;
 
     Context m_ctx;
@@ -134,9 +163,15 @@ private:
     std::unique_ptr<monitor::SerialPort> m_serial;
     std::unique_ptr<monitor::KeyerPower> m_power;
     std::unique_ptr<monitor::Joystick> m_joystick;
+    std::unique_ptr<monitor::AdaptiveClassifier> m_classifier;
+    std::unique_ptr<monitor::AudioInputDecoder> m_audioDecoder;
+    std::unique_ptr<monitor::AudioInput> m_input;
+    std::unique_ptr<monitor::FilterWindow> m_filterWindow;
     SaveChooser m_chooseSave;
     QString m_comName; ///< the port the settings name, kept when it is not present
     bool m_active = false;
+    bool m_inputOpen = false;      ///< `InputDeviceOpen`
+    bool m_outputReleased = false; ///< the sound card's output is closed for the input
 };
 
 } // namespace kalventor::app

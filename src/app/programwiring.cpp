@@ -140,9 +140,13 @@ void ProgramWiring::createFeatures() {
     addFeature(std::move(file));
     // after Random: the quiz reads the Enter and closing-sound items Random has set
     addFeature(std::move(quiz));
-    auto monitoring = std::make_unique<MonitorWiring>(
-        MonitorWiring::Context{*m_form, *m_shell, *m_arbiter, *m_controls, *m_engine,
-                               *m_workingTable, m_env.clock, m_env.keyDevices});
+    auto monitoring = std::make_unique<MonitorWiring>(MonitorWiring::Context{
+        *m_form, *m_shell, *m_arbiter, *m_controls, *m_engine, *m_workingTable, m_env.clock,
+        m_env.keyDevices,
+        SoundCardLink{[this] { return m_soundCard->inputNumber(); },
+                      [this] { m_audio->release(*m_engine); },
+                      [this] { (void)m_audio->attach(*m_engine, m_soundCard->outputNumber()); },
+                      [this] { return m_openError.has_value(); }}});
     m_monitorMode = monitoring.get();
     addFeature(std::move(monitoring));
     auto messages = std::make_unique<MessagesWiring>(MessagesWiring::Context{

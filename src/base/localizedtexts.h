@@ -128,8 +128,9 @@ struct LocalizedTexts {
     QString noComElectronicKey = QStringLiteral("No COM ...");
     QString noComKeyerPort = QStringLiteral("No COM .....");
     QString noComPower = QStringLiteral("No COM !");
-    QString audioDecoderLater = QStringLiteral(
-        "Decoding the sound card's input (LEFT / RIGHT) is not available yet: choose a key.");
+    QString soundCardDecodingError =
+        QStringLiteral("Sound card error. Audio decoding unavailable. Check connections or other "
+                       "users then restart Kalventor");
     QString mouseKeyHint = QStringLiteral(
         "When using the mouse buttons to send Morse code, the mouse cursor must remains on "
         "the KEY image");

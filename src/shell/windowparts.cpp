@@ -153,6 +153,7 @@ MonitorMenuItems monitorMenuItems(const QObject& w) {
     m.specialText = requireChild<QAction>(w, "MenuTextCarSpe");
     m.localText = requireChild<QAction>(w, "MenuTextCarloc");
     m.debug = requireChild<QAction>(w, "MenuDebug");
+    m.audioFilter = requireChild<QAction>(w, "MenuAudioFilter");
     return m;
 }
 

@@ -138,6 +138,7 @@ struct MonitorMenuItems {
     QAction* specialText = nullptr;        ///< MenuTextCarSpe
     QAction* localText = nullptr;          ///< MenuTextCarloc
     QAction* debug = nullptr;              ///< MenuDebug
+    QAction* audioFilter = nullptr;        ///< MenuAudioFilter
 };
 
 /// Typed pointers to the parts of the main window that the features use, gathered once when

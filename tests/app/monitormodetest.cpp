@@ -4,11 +4,14 @@
 #include "app/programwiring.h"
 #include "app/settings/settingsfile.h"
 #include "audio/playbackengine.h"
+#include "fakes/fakeaudioinput.h"
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
 #include "monitor/serialport.h"
+#include "monitor/views/filterwindow.h"
 #include "monitor/views/monitorpanel.h"
+#include "morse/morsetable.h"
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
@@ -19,10 +22,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <numbers>
 
 using kalventor::app::ProgramWiring;
 using kalventor::shell::ModeChoice;
@@ -126,15 +134,97 @@ private Q_SLOTS:
         QCOMPARE(file.readAll().trimmed(), QByteArray("E"));
     }
 
-    void audioChannelsSayTheyComeLaterAndKeyNothing() {
-        chooseKeyMode("RadioButtonSimpleKey");
-        enterMonitoring();
-        answerDialog();
+    void anAudioChannelDecodesTheInputWithTheOutputClosed() {
+        startWithInput();
         control<QRadioButton>("RadioButtonLeft")->click();
-        QVERIFY(m_warned.contains(QStringLiteral("LEFT / RIGHT")));
-        QVERIFY(!m_program->monitorMode().panel().mode().has_value());
-        pressKey(60, 300);
+        const int cards = m_card.made;
+        enterMonitoring();
+        QCOMPARE(m_input->opens, 1);
+        QVERIFY(m_input->isOpen());
+        QCOMPARE(m_card.made, cards); // the sound card's output is closed, not reopened
+        sendOnLeft("PARIS ");
+        QCOMPARE(memo()->toPlainText(), QStringLiteral("PARIS "));
+        // a keyed mode closes the input and opens the output again
+        chooseKeyMode("RadioButtonSimpleKey");
+        QVERIFY(!m_input->isOpen());
+        QCOMPARE(m_card.made, cards + 1);
+        sendOnLeft("E ");
+        QCOMPARE(memo()->toPlainText(), QStringLiteral("PARIS "));
+    }
+
+    void metersShowBothChannelsAndTheThresholdIsTheChosenBar() {
+        startWithInput();
+        control<QRadioButton>("RadioButtonRight")->click();
+        enterMonitoring();
+        control<QSlider>("TrackBarRight")->setValue(127); // above the tone: nothing heard
+        sendOnLeft("E ", /*onRight=*/true);
         QCOMPARE(memo()->toPlainText(), QString());
+        std::vector<std::uint8_t> block(2220, 128);
+        for (std::size_t n = 0; n < 1110; ++n) {
+            block[2 * n] = n % 2 == 0 ? 28 : 228; // left: 100 of 128
+        }
+        m_input->record(block);
+        QCOMPARE(control<QProgressBar>("ProgressBarLeft")->value(), 78);
+        QCOMPARE(control<QProgressBar>("ProgressBarRight")->value(), 0);
+    }
+
+    void anInputThatCannotOpenWarnsAndShowsTheErrorPanel() {
+        startWithInput(5);
+        control<QRadioButton>("RadioButtonLeft")->click();
+        answerDialog();
+        enterMonitoring();
+        QVERIFY(m_warned.contains(QStringLiteral("Err 5 : Can't open the sound card !")));
+        QLabel* panel = control<QLabel>("PanelSoundError");
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->text().startsWith(QStringLiteral("Sound card error.")));
+        QVERIFY(m_program->monitorMode().active());
+    }
+
+    void anInputFailingWhileRecordingShowsTheErrorPanelOnly() {
+        startWithInput();
+        control<QRadioButton>("RadioButtonLeft")->click();
+        enterMonitoring();
+        const int cards = m_card.made;
+        m_input->breakDown(-9999);
+        QVERIFY(control<QLabel>("PanelSoundError")->isVisible());
+        QVERIFY(!m_program->monitorMode().inputOpen());
+        // the program goes on, and leaving Monitoring gives the sound back
+        window().modeButton(ModeChoice::Alphabet)->click();
+        QCOMPARE(m_card.made, cards + 1);
+        QTest::keyClicks(box(), QStringLiteral("e"));
+        m_card.current->completeAll();
+        QCOMPARE(m_heard, QStringLiteral("e"));
+    }
+
+    void filterAndThresholdsComeBackAtTheNextStart() {
+        startWithInput();
+        control<QSlider>("TrackBarLeft")->setValue(20);
+        control<QSlider>("TrackBarRight")->setValue(100);
+        button("SpeedButtonFilter")->click();
+        auto& filter = m_program->monitorMode().filterWindow();
+        QVERIFY(filter.settings().active);
+        control<QSpinBox>(filter, "UpDownCenter")->setValue(700);
+        filter.move(40, 50);
+        filter.show();
+        filter.close();
+        item("MenuOutilsQuit")->trigger();
+        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        QCOMPARE(saved.monitor.leftThreshold, 20);
+        QCOMPARE(saved.monitor.rightThreshold, 100);
+        QVERIFY(saved.monitor.filter);
+        QVERIFY(saved.audioFilter.active);
+        QCOMPARE(saved.audioFilter.centreHz, 700);
+        QCOMPARE(saved.audioFilter.bandwidthHz, 100);
+        QCOMPARE(saved.audioFilter.windowPlace.left, filter.lastPlace().x());
+
+        m_program.reset();
+        startWithInput();
+        QCOMPARE(control<QSlider>("TrackBarLeft")->value(), 20);
+        QVERIFY(button("SpeedButtonFilter")->isChecked());
+        QCOMPARE(m_program->monitorMode().filterWindow().settings().centreHz, 700);
+        // the window's box and the toggle follow each other
+        button("SpeedButtonFilter")->click();
+        QVERIFY(!m_program->monitorMode().filterWindow().settings().active);
     }
 
     void leavingMonitoringLetsTheTextBoxPlayAgain() {
@@ -242,6 +332,51 @@ private Q_SLOTS:
     }
 
 private:
+    /// The program with a fake sound-card input that fails to open with `openError`.
+    void startWithInput(int openError = 0) {
+        kalventor::app::KeyDevices devices;
+        devices.audioInput = [this, openError] {
+            auto input = std::make_unique<kalventor::test::FakeAudioInput>();
+            input->openError = openError;
+            m_input = input.get();
+            return input;
+        };
+        startProgram(std::move(devices));
+    }
+    /// Keys `text` at 20 wpm as an 800 Hz tone at 100 of 128 on the left channel (or the
+    /// right), in blocks of 1110 pairs, and a second of silence after it.
+    void sendOnLeft(const char* text, bool onRight = false) {
+        const std::int64_t dot = 11025 * 60 / 1000;
+        std::vector<std::uint8_t> pairs;
+        std::int64_t n = 0;
+        const auto add = [&](bool on, std::int64_t samples) {
+            for (std::int64_t k = 0; k < samples; ++k, ++n) {
+                const auto s = static_cast<std::uint8_t>(
+                    on ? std::lround(128 + 100 * std::sin(2 * std::numbers::pi * 800.0 *
+                                                          static_cast<double>(n) / 11025))
+                       : 128);
+                pairs.push_back(onRight ? 128 : s);
+                pairs.push_back(onRight ? s : 128);
+            }
+        };
+        const auto& table = kalventor::morse::MorseTable::standardTable();
+        for (const char* c = text; *c != 0; ++c) {
+            if (*c == ' ') {
+                add(false, 4 * dot);
+                continue;
+            }
+            for (const char sign : table.code(static_cast<std::uint8_t>(*c))) {
+                add(true, sign == '.' ? dot : 3 * dot);
+                add(false, dot);
+            }
+            add(false, 2 * dot);
+        }
+        add(false, 11025);
+        for (std::size_t at = 0; at + 2220 <= pairs.size(); at += 2220) {
+            m_input->record({pairs.begin() + static_cast<std::ptrdiff_t>(at),
+                             pairs.begin() + static_cast<std::ptrdiff_t>(at + 2220)});
+        }
+    }
     void startProgram(kalventor::app::KeyDevices devices = {}) {
         m_card = kalventor::test::FakeCardSlot();
         m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
@@ -292,6 +427,9 @@ private:
     template <typename T> T* control(const char* name) {
         return kalventor::test::control<T>(window(), QString::fromLatin1(name));
     }
+    template <typename T> T* control(QWidget& parent, const char* name) {
+        return kalventor::test::control<T>(parent, QString::fromLatin1(name));
+    }
     QAbstractButton* button(const char* name) { return control<QAbstractButton>(name); }
     QAction* item(const char* name) {
         return kalventor::test::menuItem(window(), QString::fromLatin1(name));
@@ -308,6 +446,7 @@ private:
     QString m_heard;
     QString m_warned;
     QString m_askedName;
+    kalventor::test::FakeAudioInput* m_input = nullptr;
 };
 
 QTEST_MAIN(MonitorModeTest)

@@ -70,7 +70,7 @@ long_text_to_pipe="%cli render --file long.txt -o - | true; exit \${PIPESTATUS[0
 in_unchanged='$(cat in.txt) == "cq de f5abc"'
 
 # The command line is wrong: exit 2, nothing written.
-case_ 2 "$p no command given (render, play, timing, groups, quiz, keys or news); see --help" "%cli"
+case_ 2 "$p no command given (render, play, timing, groups, quiz, keys, decode or news); see --help" "%cli"
 case_ 2 "$p unknown command 'frobnicate'; see --help" "%cli frobnicate"
 case_ 2 "$p -o is required" "%cli render --text hi"
 case_ 2 "$p render needs --text TEXT, --file PATH or -" "%cli render -o a.wav" '! -e a.wav'
@@ -174,6 +174,19 @@ case_ 0 "" "printf '0 dash down\\n10 dash up\\n' >k.txt; %cli keys --paddles k.t
     '$(tail -n 1 out.txt) == "T "'
 case_ 2 "kalventor-cli: line 2: expected '<ms> down|up'" "printf '0 down\\nnow up\\n' | %cli keys"
 case_ 1 "kalventor-cli: cannot open none.txt" "%cli keys none.txt"
+
+# decode: any sound file or standard input; text, a missing file or a bad value refused
+case_ 0 "" "%cli render --wpm 20 --text 'cq de f5abc' -o a.wav; %cli decode - <a.wav" \
+    '$(cat out.txt) == "CQ DE F5ABC "'
+case_ 1 "kalventor-cli: cannot read in.txt as sound: Format not recognised." "%cli decode in.txt"
+case_ 1 "kalventor-cli: cannot read standard input as sound: Format not recognised." \
+    "%cli decode - <in.txt"
+case_ 1 "kalventor-cli: cannot read none.wav as sound: System error : No such file or directory." \
+    "%cli decode none.wav"
+case_ 2 "$p --channel: middle not in {left,right}" "%cli decode --channel middle a.wav"
+case_ 2 "$p --threshold: Value 128 not in range 0 to 127" "%cli decode --threshold 128 a.wav"
+case_ 2 "$p --filter: expected FC,BW with FC 500..1500 in steps of 10 and BW 50..400 in steps of 50, not '805,100'" \
+    "%cli decode --filter 805,100 a.wav"
 
 out=$("$cli" timing --wpm 16)
 expected=$'dash_frames 4688\ndash_ms 213\ndot_frames 1562\ndot_ms 71\ngap_frames 1562\ngap_ms 71'

@@ -17,11 +17,13 @@ public:
             auto card = std::make_unique<FakeAudioOutput>();
             card->openError = openError;
             current = card.get();
+            ++made;
             return card;
         };
     }
     FakeAudioOutput* current = nullptr;
     int openError = 0;
+    int made = 0; ///< cards opened so far
 };
 
 } // namespace kalventor::test

@@ -252,6 +252,9 @@ CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, s
     if (request.command == "news") {
         return {runNews(request.news, out, err)};
     }
+    if (request.command == "decode") {
+        return {runDecode(request.decode, out, err)};
+    }
     if (request.command == "groups") {
         return {runGroups(request.groups, out, err)};
     }

@@ -13,7 +13,8 @@ namespace kalventor::app::cli {
 
 namespace {
 
-constexpr std::array commands = {"render", "play", "timing", "groups", "quiz", "keys", "news"};
+constexpr std::array commands = {"render", "play", "timing", "groups",
+                                 "quiz",   "keys", "decode", "news"};
 
 /// An option taking a whole number in low..high, handed to `store`.
 CLI::Option* addNumber(CLI::App& command, const std::string& name, int low, int high,
@@ -94,6 +95,9 @@ void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInp
     addQuizOptions(*quiz, request.quiz);
     addKeysOptions(*app.add_subcommand("keys", "decode a key script as the monitoring mode does"),
                    request.keys);
+    addDecodeOptions(
+        *app.add_subcommand("decode", "decode Morse from a sound file as the monitoring mode does"),
+        request.decode);
     addNewsOptions(*app.add_subcommand("news", "print the headlines of the news agency's page"),
                    request.news);
     // an option given twice is a mistake, flags included
@@ -150,8 +154,8 @@ std::string describe(const CLI::App& app, const CLI::ParseError& error) {
 
 std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) {
-        return CliError{
-            "no command given (render, play, timing, groups, quiz, keys or news); see --help"};
+        return CliError{"no command given (render, play, timing, groups, quiz, keys, decode or "
+                        "news); see --help"};
     }
     const std::string& first = args.front();
     if (first.rfind('-', 0) != 0 &&

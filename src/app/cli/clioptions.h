@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "app/cli/decodecommand.h"
 #include "app/cli/groupscommand.h"
 #include "app/cli/keyscommand.h"
 #include "app/cli/newscommand.h"
@@ -33,12 +34,13 @@ struct CliOptions {
 
 /// A command of kalventor-cli with its options.
 struct CliRequest {
-    std::string command; ///< render, play, timing, groups, quiz, keys or news
+    std::string command; ///< render, play, timing, groups, quiz, keys, decode or news
     CliOptions options;
     GroupsOptions groups;
     QuizCliOptions quiz;
     KeysOptions keys;
     NewsOptions news;
+    DecodeOptions decode;
 };
 
 /// The help asked for with --help: the text to print.

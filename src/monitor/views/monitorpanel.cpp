@@ -30,7 +30,13 @@ MonitorPanel::MonitorPanel(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::MonitorPanel>()) {
     m_ui->setupUi(this);
     m_ui->Image1->installEventFilter(this);
+    m_ui->SpeedButtonFilter->installEventFilter(this);
     connectModes();
+    connect(m_ui->TrackBarLeft, &QSlider::valueChanged, this,
+            [this](int value) { Q_EMIT thresholdMoved(AudioChannel::Left, value); });
+    connect(m_ui->TrackBarRight, &QSlider::valueChanged, this,
+            [this](int value) { Q_EMIT thresholdMoved(AudioChannel::Right, value); });
+    connect(m_ui->SpeedButtonFilter, &QAbstractButton::clicked, this, &MonitorPanel::filterToggled);
     connect(m_ui->SpeedButtonMonitorCase, &QAbstractButton::toggled, this,
             &MonitorPanel::caseToggled);
     connect(m_ui->SpeedButtonRazMonitor, &QAbstractButton::clicked, this,
@@ -194,7 +200,48 @@ QPlainTextEdit& MonitorPanel::memo() {
     return *m_ui->MemoMonitor;
 }
 
+void MonitorPanel::showLevels(InputLevels levels) {
+    m_ui->ProgressBarLeft->setValue(levels.left);
+    m_ui->ProgressBarRight->setValue(levels.right);
+}
+
+void MonitorPanel::setThreshold(AudioChannel channel, int value) {
+    QSlider* bar = channel == AudioChannel::Left ? m_ui->TrackBarLeft : m_ui->TrackBarRight;
+    const QSignalBlocker quiet(bar);
+    bar->setValue(value);
+}
+
+int MonitorPanel::threshold(AudioChannel channel) const {
+    return (channel == AudioChannel::Left ? m_ui->TrackBarLeft : m_ui->TrackBarRight)->value();
+}
+
+void MonitorPanel::setFilterDown(bool down) {
+    m_ui->SpeedButtonFilter->setChecked(down);
+}
+
+bool MonitorPanel::filterDown() const {
+    return m_ui->SpeedButtonFilter->isChecked();
+}
+
+void MonitorPanel::showSoundError(const QString& text) {
+    m_ui->PanelSoundError->setText(text);
+    m_ui->PanelSoundError->setVisible(true);
+}
+
+void MonitorPanel::hideSoundError() {
+    m_ui->PanelSoundError->setVisible(false);
+}
+
+bool MonitorPanel::soundErrorShown() const {
+    return !m_ui->PanelSoundError->isHidden();
+}
+
 bool MonitorPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->SpeedButtonFilter && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        Q_EMIT filterWindowAsked();
+        return true;
+    }
     if (watched == m_ui->Image1) {
         if (event->type() == QEvent::MouseButtonPress) {
             if (const auto button = keyButton(event)) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "monitor/audioinputdecoder.h"
 #include "monitor/keyinputs.h"
 
 #include <QWidget>
@@ -51,6 +52,17 @@ public:
     void setPowerDown(bool down);
     [[nodiscard]] bool powerDown() const;
 
+    /// The sound-card input: the two meters (0..100), the threshold bars, the filter
+    /// toggle and the red error panel over the meters.
+    void showLevels(InputLevels levels);
+    void setThreshold(AudioChannel channel, int value);
+    [[nodiscard]] int threshold(AudioChannel channel) const;
+    void setFilterDown(bool down);
+    [[nodiscard]] bool filterDown() const;
+    void showSoundError(const QString& text);
+    void hideSoundError();
+    [[nodiscard]] bool soundErrorShown() const;
+
     [[nodiscard]] QLabel& keyPicture();
     [[nodiscard]] QPlainTextEdit& memo();
 
@@ -64,6 +76,10 @@ Q_SIGNALS:
     void caseToggled(bool lower);
     void clearClicked();
     void powerToggled(bool down);
+    void thresholdMoved(kalventor::monitor::AudioChannel channel, int value);
+    void filterToggled(bool down);
+    /// A right-button release on the filter toggle: the filter window is asked for.
+    void filterWindowAsked();
     /// The user typed in the monitor text.
     void memoEdited(const QString& text, qsizetype caret);
 
