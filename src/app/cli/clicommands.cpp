@@ -6,6 +6,7 @@
 #include "app/cli/interruptwatch.h"
 #include "app/cli/outputfile.h"
 #include "app/cli/quizcommand.h"
+#include "app/cli/recordcommand.h"
 #include "app/cli/textfeed.h"
 #include "app/settings/settingsfile.h"
 #include "app/settings/settingsformat.h"
@@ -257,6 +258,9 @@ CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, s
     }
     if (request.command == "play") {
         return play(request.options, out, err);
+    }
+    if (request.command == "record") {
+        return {runRecord(request.options, err)};
     }
     return render(request.options, err);
 }

@@ -8,12 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 
 namespace kalventor::app::cli {
 
 namespace {
 
-constexpr std::array commands = {"render", "play", "timing", "groups", "quiz", "keys"};
+constexpr std::array commands = {"render", "record", "play", "timing", "groups", "quiz", "keys"};
 
 /// An option taking a whole number in low..high, handed to `store`.
 CLI::Option* addNumber(CLI::App& command, const std::string& name, int low, int high,
@@ -62,6 +63,35 @@ void addSoundOptions(CLI::App& command, CliOptions& o, std::string& standardInpu
         ->type_name("-");
 }
 
+void addRecordOptions(CLI::App& record, CliOptions& o) {
+    const std::map<std::string, int> formats{
+        {"mono8", 1}, {"mono16", 2}, {"stereo8", 3}, {"stereo16", 4}};
+    record
+        .add_option_function<std::string>(
+            "--format",
+            [&o, formats](const std::string& name) {
+                o.recording = audio::RecordingFormat::fromSettings(formats.at(name),
+                                                                   o.recording.sampleRate());
+            },
+            "sample format (default stereo16)")
+        ->check(CLI::IsMember({"mono8", "mono16", "stereo8", "stereo16"}))
+        ->type_name("mono8|mono16|stereo8|stereo16")
+        ->trigger_on_parse();
+    record
+        .add_option_function<int>(
+            "--rate",
+            [&o](int rate) {
+                o.recording.divisor = rate == audio::RecordingFormat::fullRate ? 1 : 2;
+            },
+            "samples per second (default 22050)")
+        ->check(CLI::IsMember({22050, 11025}))
+        ->type_name("22050|11025");
+}
+
+void addMp3Option(CLI::App& command, CliOptions& o) {
+    command.add_option("--mp3", o.mp3, "also write the audio as an MP3 file")->type_name("OUT.mp3");
+}
+
 std::string commandList() {
     return "kalventor-cli COMMAND --help describes a command.\n"
            "Exit codes: 0 done; 1 a file, a stream or the sound card failed; 2 the command line\n"
@@ -78,6 +108,13 @@ void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInp
     render->add_option("-o", o.output, "the WAV file to write; - for standard output")
         ->type_name("OUT.wav")
         ->required();
+    addMp3Option(*render, o);
+    auto* record = app.add_subcommand(
+        "record", "record text as a WAV file as the window's recording does");
+    addSoundOptions(*record, o, standardInput);
+    addRecordOptions(*record, o);
+    addMp3Option(*record, o);
+    record->add_option("-o", o.output, "the WAV file to write")->type_name("OUT.wav")->required();
     auto* play = app.add_subcommand("play", "play text on the sound card");
     addSoundOptions(*play, o, standardInput);
     play->add_option("--device", o.device, "the output device (default: the system's)")
@@ -149,7 +186,7 @@ std::string describe(const CLI::App& app, const CLI::ParseError& error) {
 std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) {
         return CliError{
-            "no command given (render, play, timing, groups, quiz or keys); see --help"};
+            "no command given (render, record, play, timing, groups, quiz or keys); see --help"};
     }
     const std::string& first = args.front();
     if (first.rfind('-', 0) != 0 &&
@@ -170,7 +207,8 @@ std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<s
     }
     CLI::App* command = app.get_subcommands().front();
     request.command = command->get_name();
-    if (request.command == "render" || request.command == "play") {
+    if (request.command == "render" || request.command == "play" ||
+        request.command == "record") {
         if (const auto error = checkTextSource(*command, request.options, standardInput)) {
             return CliError{*error};
         }

@@ -7,6 +7,7 @@
 #include "app/cli/quizcommand.h"
 #include "app/cli/textfeed.h"
 #include "audio/playbackengine.h"
+#include "audio/recording/recordingformat.h"
 #include "audio/tonetables.h"
 #include "training/localdefinitions.h"
 
@@ -16,7 +17,7 @@
 
 namespace kalventor::app::cli {
 
-/// The options of render, play and timing, validated.
+/// The options of render, record, play and timing, validated.
 struct CliOptions {
     audio::TimingSettings timing{};
     audio::ToneSettings tone{};
@@ -28,11 +29,13 @@ struct CliOptions {
     QList<training::ShortcutText> shortcuts;
     int device = -1;
     bool listDevices = false;
+    audio::RecordingFormat recording{}; ///< record's --format and --rate
+    std::string mp3;                    ///< the MP3 to write beside the WAV, empty for none
 };
 
 /// A command of kalventor-cli with its options.
 struct CliRequest {
-    std::string command; ///< render, play, timing, groups, quiz or keys
+    std::string command; ///< render, record, play, timing, groups, quiz or keys
     CliOptions options;
     GroupsOptions groups;
     QuizCliOptions quiz;

@@ -14,6 +14,9 @@ namespace {
 constexpr int encodeQuality = 5;         // LAME's default speed/quality trade-off
 constexpr std::size_t flushBytes = 7200; // the most lame_encode_flush writes
 constexpr std::size_t tagBytes = 2880;   // room for the largest Info frame
+// LAME's own choice for a mono 11025 Hz input is a frame too small for the Info tag, and
+// without the tag decoders add the encoder's delay and padding to the audio
+constexpr int bitrateKbps = 64;
 
 std::error_code encoderFailed() {
     return {EIO, std::generic_category()};
@@ -45,6 +48,7 @@ Mp3Encoder::Mp3Encoder(ByteSink& sink, const RecordingFormat& format)
     lame_set_num_channels(flags, format.channels);
     lame_set_mode(flags, format.channels == 1 ? MONO : JOINT_STEREO);
     lame_set_quality(flags, encodeQuality);
+    lame_set_brate(flags, bitrateKbps);
     lame_set_bWriteVbrTag(flags, 1);
     if (lame_init_params(flags) < 0) {
         m_error = encoderFailed();
