@@ -48,6 +48,9 @@ case_ 1 "${p}cannot write missing/a.wav: No such file or directory" "old.wav sub
 case_ 1 "${p}cannot write sub: Is a directory" "old.wav sub" '%cli record --text e -o sub'
 case_ 1 "${p}cannot write missing/a.mp3: No such file or directory" "old.wav sub" \
     '%cli record --text e -o a.wav --mp3 missing/a.mp3'
+case_ 0 "" "old.wav r.mp3 r.wav sub" '%cli render --text e -o r.wav --mp3 r.mp3'
+case_ 1 "${p}cannot write missing/r.mp3: No such file or directory" "old.wav sub" \
+    '%cli render --text e -o r.wav --mp3 missing/r.mp3'
 # a file-size limit refuses the write as a full disk would: the old file stays as it was
 case_ 1 "${p}cannot write old.wav: File too large" "old.wav sub" \
     '(ulimit -f 40; trap "" XFSZ; %cli record --text "paris paris paris" -o old.wav)'

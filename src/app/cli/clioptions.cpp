@@ -109,8 +109,8 @@ void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInp
         ->type_name("OUT.wav")
         ->required();
     addMp3Option(*render, o);
-    auto* record = app.add_subcommand(
-        "record", "record text as a WAV file as the window's recording does");
+    auto* record =
+        app.add_subcommand("record", "record text as a WAV file as the window's recording does");
     addSoundOptions(*record, o, standardInput);
     addRecordOptions(*record, o);
     addMp3Option(*record, o);
@@ -207,8 +207,7 @@ std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<s
     }
     CLI::App* command = app.get_subcommands().front();
     request.command = command->get_name();
-    if (request.command == "render" || request.command == "play" ||
-        request.command == "record") {
+    if (request.command == "render" || request.command == "play" || request.command == "record") {
         if (const auto error = checkTextSource(*command, request.options, standardInput)) {
             return CliError{*error};
         }

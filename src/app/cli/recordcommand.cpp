@@ -64,8 +64,8 @@ int runRecord(const CliOptions& options, std::ostream& err) {
     const auto outcome = audio::recordToFiles(
         recorder, audio::WaveRecorder::withLeadingSpace(*text), options.output, mp3);
     if (!outcome.ok()) {
-        err << prefix << "cannot write " << outcome.file.string() << ": "
-            << outcome.error.message() << "\n";
+        err << prefix << "cannot write " << outcome.file.string() << ": " << outcome.error.message()
+            << "\n";
         return ExitFailure;
     }
     return ExitOk;

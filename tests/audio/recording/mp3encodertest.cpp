@@ -3,7 +3,6 @@
 #include "audio/recording/recordingformat.h"
 #include "audio/recording/recordingjob.h"
 #include "audio/recording/waverecorder.h"
-
 #include "audio/tonetables.h"
 #include "base/randomgenerator.h"
 #include "morse/morsetable.h"
@@ -92,9 +91,8 @@ private Q_SLOTS:
         const Decoded decoded = decode(mp3Beside(wav));
         QCOMPARE(decoded.rate, long(rate));
         QCOMPARE(decoded.channels, format.channels);
-        const auto wavFrames =
-            (std::filesystem::file_size(wav) - RecordingFormat::headerBytes) /
-            static_cast<std::uintmax_t>(format.blockAlign());
+        const auto wavFrames = (std::filesystem::file_size(wav) - RecordingFormat::headerBytes) /
+                               static_cast<std::uintmax_t>(format.blockAlign());
         const auto mp3Frames = decoded.samples.size() / static_cast<std::size_t>(format.channels);
         const std::size_t mp3FrameSamples = 576; // MPEG-2 and 2.5 layer III
         QVERIFY2(std::abs(double(mp3Frames) - double(wavFrames)) <= mp3FrameSamples,
