@@ -205,13 +205,25 @@ PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOu
     training::LocalDefinitions definitions(workingTable, pool);
     (void)definitions.load(options.localRows, options.shortcuts);
     base::RandomGenerator random;
-    random.seedFromClock();
+    if (options.seed) {
+        random.seed(*options.seed);
+    } else {
+        random.seedFromClock();
+    }
     audio::PlaybackEngine engine(workingTable, random);
     engine.setShortcuts(&definitions.shortcutTable());
     FeedSource source(feed, engine);
     engine.setSource(&source);
     engine.setTiming(options.timing);
     engine.setToneSettings(options.tone);
+    engine.setNoiseSettings(options.noise);
+    audio::SignalImpairments impairments(random);
+    impairments.setNoise(options.noise);
+    impairments.setFading(options.fading);
+    impairments.setDrift(options.drift);
+    impairments.setBasePitch(options.tone.pitchHz);
+    impairments.randomizeFadingPhase(options.timing.wpm);
+    source.setImpairments(&impairments, options.impairments);
     engine.setOutput(&output, false);
 
     PlayResult result;

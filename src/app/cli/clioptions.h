@@ -8,9 +8,12 @@
 #include "app/cli/textfeed.h"
 #include "audio/playbackengine.h"
 #include "audio/recording/recordingformat.h"
+#include "audio/signalimpairments.h"
 #include "audio/tonetables.h"
 #include "training/localdefinitions.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,7 +33,13 @@ struct CliOptions {
     int device = -1;
     bool listDevices = false;
     audio::RecordingFormat recording{}; ///< record's --format and --rate
-    std::string mp3;                    ///< the MP3 to write beside the WAV, empty for none
+    /// --noise, --qsb and --drift of render and play, on when given.
+    audio::ImpairmentSwitches impairments{};
+    audio::NoiseSettings noise{};
+    audio::FadingSettings fading{};
+    audio::DriftSettings drift{};
+    std::optional<std::uint32_t> seed; ///< the random generator's seed, else the clock
+    std::string mp3;                   ///< the MP3 to write beside the WAV, empty for none
 };
 
 /// A command of kalventor-cli with its options.
