@@ -19,6 +19,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -49,8 +50,24 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Audio seconds per wall second of our recording; 0 when it failed.
-double recordOurs(const std::string& text, const std::filesystem::path& folder) {
+double cpuSeconds(const rusage& usage) {
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Audio seconds per second of wall and of processor time: the second holds on a machine
+/// shared with other work.
+struct Speed {
+    double wall = 0;
+    double cpu = 0;
+};
+
+/// Our recording's speed; zero when it failed.
+Speed recordOurs(const std::string& text, const std::filesystem::path& folder) {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     const auto start = std::chrono::steady_clock::now();
     base::RandomGenerator random;
     audio::ToneTables tables;
@@ -65,20 +82,24 @@ double recordOurs(const std::string& text, const std::filesystem::path& folder) 
     const auto outcome = audio::recordToFiles(recorder, audio::WaveRecorder::withLeadingSpace(text),
                                               wav, audio::mp3Beside(wav));
     const double wall = secondsSince(start);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const double cpu = cpuSeconds(after) - cpuSeconds(before);
     if (!outcome.ok()) {
         std::printf("mp3: recording failed: %s\n", outcome.error.message().c_str());
-        return 0;
+        return {};
     }
     const auto dataBytes = std::filesystem::file_size(wav) - audio::RecordingFormat::headerBytes;
     const double audioSeconds = static_cast<double>(dataBytes) / format.byteRate();
-    std::printf("kalventor: %.0f s of audio (WAV and MP3) in %.2f s: %.1f audio-s per s\n",
-                audioSeconds, wall, audioSeconds / wall);
-    return audioSeconds / wall;
+    std::printf("kalventor: %.0f s of audio (WAV and MP3) in %.2f s, %.2f s of CPU: "
+                "%.1f audio-s per s, %.1f per CPU-s\n",
+                audioSeconds, wall, cpu, audioSeconds / wall, audioSeconds / cpu);
+    return {audioSeconds / wall, audioSeconds / cpu};
 }
 
-/// The same for ebook2cw; 0 when it could not be run.
-double recordEbook2cw(const std::string& tool, const std::filesystem::path& textFile,
-                      const std::filesystem::path& folder) {
+/// The same for ebook2cw; zero when it could not be run.
+Speed recordEbook2cw(const std::string& tool, const std::filesystem::path& textFile,
+                     const std::filesystem::path& folder) {
     const std::string prefix = (folder / "ebook2cw").string();
     std::vector<std::string> args = {tool,
                                      "-w",
@@ -108,10 +129,11 @@ double recordEbook2cw(const std::string& tool, const std::filesystem::path& text
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         std::printf("ebook2cw: not run (%s not found)\n", tool.c_str());
-        return 0;
+        return {};
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     const double wall = secondsSince(start);
     std::uintmax_t mp3Bytes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -121,13 +143,15 @@ double recordEbook2cw(const std::string& tool, const std::filesystem::path& text
     }
     if (status != 0 || mp3Bytes == 0) {
         std::printf("ebook2cw: failed with status %d\n", status);
-        return 0;
+        return {};
     }
     // constant bit rate: the length follows from the size
     const double audioSeconds = static_cast<double>(mp3Bytes) * 8 / (mp3Kbps * 1000.0);
-    std::printf("ebook2cw:  %.0f s of audio (MP3 only) in %.2f s: %.1f audio-s per s\n",
-                audioSeconds, wall, audioSeconds / wall);
-    return audioSeconds / wall;
+    const double cpu = cpuSeconds(usage);
+    std::printf("ebook2cw:  %.0f s of audio (MP3 only) in %.2f s, %.2f s of CPU: "
+                "%.1f audio-s per s, %.1f per CPU-s\n",
+                audioSeconds, wall, cpu, audioSeconds / wall, audioSeconds / cpu);
+    return {audioSeconds / wall, audioSeconds / cpu};
 }
 
 } // namespace
@@ -141,11 +165,12 @@ int main(int argc, char* argv[]) {
     const auto textFile = folder / "text.txt";
     std::ofstream(textFile, std::ios::binary) << text;
 
-    const double ours = recordOurs(text, folder);
-    const double theirs = recordEbook2cw(tool, textFile, folder);
-    if (ours > 0 && theirs > 0) {
-        std::printf("mp3: kalventor / ebook2cw = %.2f\n", ours / theirs);
+    const Speed ours = recordOurs(text, folder);
+    const Speed theirs = recordEbook2cw(tool, textFile, folder);
+    if (ours.wall > 0 && theirs.wall > 0) {
+        std::printf("mp3: kalventor / ebook2cw = %.2f by wall time, %.2f by CPU time\n",
+                    ours.wall / theirs.wall, ours.cpu / theirs.cpu);
     }
     std::filesystem::remove_all(folder);
-    return ours > 0 ? 0 : 1;
+    return ours.wall > 0 ? 0 : 1;
 }

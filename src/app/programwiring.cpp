@@ -5,6 +5,7 @@
 #include "app/commandline.h"
 #include "app/controlswiring.h"
 #include "app/filewiring.h"
+#include "app/impairmentswiring.h"
 #include "app/lifecycle.h"
 #include "app/localdefinitionswiring.h"
 #include "app/modeswitcher.h"
@@ -12,7 +13,9 @@
 #include "app/playbackarbiter.h"
 #include "app/quizwiring.h"
 #include "app/randomwiring.h"
+#include "app/recordingwiring.h"
 #include "app/referencelistwiring.h"
+#include "app/settings/settingsfolder.h"
 #include "app/settingspanels.h"
 #include "app/soundcardchoice.h"
 #include "app/textboxwiring.h"
@@ -144,6 +147,16 @@ void ProgramWiring::createFeatures() {
                                *m_workingTable, m_env.clock, m_env.keyDevices});
     m_monitorMode = monitoring.get();
     addFeature(std::move(monitoring));
+    RandomWiring* randomMode = m_randomMode;
+    auto recording = std::make_unique<RecordingWiring>(
+        RecordingWiring::Context{*m_form, *m_shell, *m_panels, *m_engine, *m_workingTable,
+                                 [randomMode] { return randomMode->controller().memo().text(); },
+                                 [randomMode] { return randomMode->controller().isRunning(); },
+                                 [] { return settingsFolder(); }});
+    m_recording = recording.get();
+    addFeature(std::move(recording));
+    addFeature(std::make_unique<ImpairmentsWiring>(
+        ImpairmentsWiring::Context{*m_engine, *m_controls, *m_random, *m_randomMode}));
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });
 }

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "app/feature.h"
+#include "audio/signalimpairments.h"
+
+#include <QObject>
+
+namespace kalventor::audio {
+class PlaybackEngine;
+class SoundControls;
+} // namespace kalventor::audio
+namespace kalventor::base {
+class RandomGenerator;
+}
+
+namespace kalventor::app {
+
+class RandomWiring;
+
+/// Noise, fading and drift put into the program: the random panel's QRN, QSB and QRH
+/// buttons impair a series while it runs; the noise settings shape the engine's noise table;
+/// the fading phase is drawn again at every speed change and series start; a series start
+/// and Stop put the pitch back where the user set it.
+class ImpairmentsWiring : public QObject, public Feature {
+    Q_OBJECT
+public:
+    struct Context {
+        audio::PlaybackEngine& engine;
+        audio::SoundControls& controls;
+        base::RandomGenerator& random;
+        RandomWiring& randomMode;
+    };
+
+    explicit ImpairmentsWiring(Context context, QObject* parent = nullptr);
+
+    void applySettings(const Settings& settings) override;
+    void storeSettings(Settings& settings) const override;
+
+    [[nodiscard]] audio::SignalImpairments& impairments() { return m_impairments; }
+
+private:
+    void backToBasePitch();
+
+    Context m_ctx;
+    audio::SignalImpairments m_impairments;
+    int m_noiseLevel = 10; ///< the noise slider's position, kept for the settings
+};
+
+} // namespace kalventor::app

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/programwiring.h"
+#include "audio/playbackengine.h"
+#include "fakes/fakeaudiooutput.h"
+#include "fakes/fakeclock.h"
+#include "fakes/requirechild.h"
+#include "shell/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using kalventor::app::ProgramWiring;
+using kalventor::audio::BufferKind;
+using namespace std::chrono_literals;
+
+namespace {
+
+class FakeCardSlot {
+public:
+    kalventor::app::AudioSetup::OutputFactory factory() {
+        return [this] {
+            auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
+            current = card.get();
+            return card;
+        };
+    }
+    kalventor::test::FakeAudioOutput* current = nullptr;
+};
+
+/// Whether a character buffer's silence after its first element holds anything but zeros.
+bool noisy(const std::vector<std::int16_t>& values) {
+    return std::any_of(values.end() - 200, values.end(), [](std::int16_t v) { return v != 0; });
+}
+
+} // namespace
+
+/// The random panel's QRN, QSB and QRH buttons in the program.
+class ImpairmentsWiringTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_program.reset(); }
+
+    void theButtonsImpairASeriesAndNeverTheTextBox() {
+        start();
+        control<QAbstractButton>("RadioButtonRandom")->click();
+        control<QAbstractButton>("SpeedButtonNoise")->click();
+        control<QAbstractButton>("SpeedButtonDrift")->click();
+        auto& card = *m_card.current;
+
+        QTest::keyClicks(control<QLineEdit>("Editcaractere"), QStringLiteral("e"));
+        QCOMPARE(card.written.size(), std::size_t(1));
+        QVERIFY(!noisy(card.written.back().values));
+        card.completeAll();
+        const auto pitch = m_program->engine().toneSettings().pitchHz;
+
+        QTest::mouseClick(control<QAbstractButton>("BitBtnPlayRandom"), Qt::LeftButton);
+        m_clock.advance(10s);
+        QVERIFY(!card.written.empty());
+        const auto& first = card.written.at(1);
+        QCOMPARE(first.kind, BufferKind::Character);
+        QVERIFY(noisy(first.values));
+        QCOMPARE(card.written.at(2).kind, BufferKind::Filler);
+        // the drift moves the pitch from the second character on; Stop puts it back
+        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch + 10);
+        control<QAbstractButton>("BitBtnStopRandom")->click();
+        card.completeAll();
+        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch);
+    }
+
+private:
+    void start() {
+        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+            m_clock,
+            m_card.factory(),
+            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
+            m_folder->path(),
+            {},
+            42U});
+        m_program->start();
+    }
+    template <typename T> T* control(const char* name) {
+        return kalventor::test::control<T>(m_program->window(), QString::fromLatin1(name));
+    }
+
+    kalventor::test::FakeClock m_clock;
+    FakeCardSlot m_card;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ProgramWiring> m_program;
+};
+
+QTEST_MAIN(ImpairmentsWiringTest)
+#include "impairmentswiringtest.moc"
