@@ -148,11 +148,11 @@ void ProgramWiring::createFeatures() {
     m_monitorMode = monitoring.get();
     addFeature(std::move(monitoring));
     RandomWiring* randomMode = m_randomMode;
-    auto recording = std::make_unique<RecordingWiring>(
-        RecordingWiring::Context{*m_form, *m_shell, *m_panels, *m_engine, *m_workingTable,
-                                 [randomMode] { return randomMode->controller().memo().text(); },
-                                 [randomMode] { return randomMode->controller().isRunning(); },
-                                 [] { return settingsFolder(); }});
+    auto recording = std::make_unique<RecordingWiring>(RecordingWiring::Context{
+        *m_form, *m_shell, *m_panels, *m_engine, *m_controls, *m_workingTable,
+        [randomMode] { return randomMode->controller().memo().text(); },
+        [randomMode] { return randomMode->controller().isRunning(); },
+        [] { return settingsFolder(); }});
     m_recording = recording.get();
     addFeature(std::move(recording));
     addFeature(std::make_unique<ImpairmentsWiring>(

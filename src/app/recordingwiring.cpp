@@ -8,6 +8,7 @@
 #include "audio/playbackengine.h"
 #include "audio/recording/recordingjob.h"
 #include "audio/recording/waverecorder.h"
+#include "audio/soundcontrols.h"
 #include "audio/views/recordingpanel.h"
 #include "morse/ansicodec.h"
 #include "shell/mainwindow.h"
@@ -49,12 +50,14 @@ RecordingWiring::RecordingWiring(Context context, QObject* parent)
     connect(m_panel, &audio::RecordingPanel::noClicked, this, &RecordingWiring::close);
     connect(m_panel, &audio::RecordingPanel::helpClicked, this,
             [this] { m_ctx.shell.openHelp(helpTopic); });
-    // speed and weight reach the engine's timing: the estimate follows them while open
-    connect(&m_ctx.engine, &audio::PlaybackEngine::characterStarted, this, [this] {
+    // the estimate follows the speed and the weight while the panel is open
+    const auto reestimate = [this] {
         if (panelOpen()) {
             estimate();
         }
-    });
+    };
+    connect(&m_ctx.controls, &audio::SoundControls::speedChanged, this, reestimate);
+    connect(&m_ctx.controls, &audio::SoundControls::weightChanged, this, reestimate);
 }
 
 RecordingWiring::~RecordingWiring() = default;

@@ -13,6 +13,7 @@
 namespace kalventor::audio {
 class PlaybackEngine;
 class RecordingPanel;
+class SoundControls;
 } // namespace kalventor::audio
 namespace kalventor::morse {
 class MorseTable;
@@ -40,6 +41,7 @@ public:
         ShellServices& shell;
         SettingsPanels& panels;
         audio::PlaybackEngine& engine;
+        audio::SoundControls& controls;
         const morse::MorseTable& workingTable;
         std::function<QString()> memoText;      ///< the random groups' text
         std::function<bool()> randomRunning;    ///< a random series runs

@@ -62,6 +62,8 @@ private Q_SLOTS:
         panel().typeSampleRate(QStringLiteral("8000")); // refused: the previous value stays
         QCOMPARE(panel().sampleRate(), 11025);
         QCOMPARE(panel().shownSize(), QStringLiteral("10 410  bytes"));
+        menu("MenuSpeedUp")->trigger(); // 13 wpm: gaps of 1923 frames, 961 samples
+        QCOMPARE(panel().shownSize(), QStringLiteral("9 610  bytes"));
         panel().clickNo();
         QVERIFY(frame("PanelTextRecord")->isHidden());
         QVERIFY(!box()->isReadOnly());

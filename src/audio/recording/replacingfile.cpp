@@ -56,8 +56,10 @@ ReplacingFile::create(const std::filesystem::path& target) {
     }
     const auto folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    // the same temporary names as render's: NAME.XXXXXX.part
+    const std::string suffix = ".part";
+    std::string pattern = (folder / (target.filename().string() + ".XXXXXX" + suffix)).string();
+    const int fd = mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
     if (fd < 0) {
         return Failure{Failure::Step::Create, lastError()};
     }
