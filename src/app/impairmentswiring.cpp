@@ -6,13 +6,21 @@
 #include "app/settings/settings.h"
 #include "audio/playbackengine.h"
 #include "audio/soundcontrols.h"
+#include "audio/views/impairmentwindows.h"
+#include "shell/mainwindow.h"
 #include "training/randomgroupscontroller.h"
 #include "training/views/randompanel.h"
+
+#include <QAction>
 
 namespace kalventor::app {
 
 ImpairmentsWiring::ImpairmentsWiring(Context context, QObject* parent)
-    : QObject(parent), m_ctx(context), m_impairments(context.random) {
+    : QObject(parent), m_ctx(context), m_impairments(context.random),
+      m_noiseWindow(new audio::NoiseWindow(&context.form)),
+      m_fadingWindow(new audio::FadingWindow(&context.form)),
+      m_driftWindow(new audio::DriftWindow(&context.form)) {
+    connectWindows();
     auto& controller = m_ctx.randomMode.controller();
     controller.setImpairmentSource([this](bool character) {
         const auto down = m_ctx.randomMode.randomPanel().impairments();
@@ -27,6 +35,67 @@ ImpairmentsWiring::ImpairmentsWiring(Context context, QObject* parent)
             &ImpairmentsWiring::backToBasePitch);
     connect(&m_ctx.controls, &audio::SoundControls::speedChanged, this,
             [this](int wpm) { m_impairments.randomizeFadingPhase(wpm); });
+}
+
+void ImpairmentsWiring::connectWindows() {
+    const auto& menus = m_ctx.form.parts().impairmentMenus;
+    connect(menus.noise, &QAction::triggered, this, &ImpairmentsWiring::showNoiseWindow);
+    connect(menus.qsb, &QAction::triggered, this, &ImpairmentsWiring::showFadingWindow);
+    connect(menus.drift, &QAction::triggered, this, &ImpairmentsWiring::showDriftWindow);
+    using Window = training::RandomPanel::ImpairmentWindow;
+    connect(&m_ctx.randomMode.randomPanel(), &training::RandomPanel::impairmentSettingsRequested,
+            this, [this](Window window) {
+                switch (window) {
+                case Window::Noise:
+                    showNoiseWindow();
+                    break;
+                case Window::Fading:
+                    showFadingWindow();
+                    break;
+                case Window::Drift:
+                    showDriftWindow();
+                    break;
+                }
+            });
+    connect(m_noiseWindow, &audio::NoiseWindow::changed, this, &ImpairmentsWiring::noiseChosen);
+    connect(m_fadingWindow, &audio::FadingWindow::depthChanged, this, [this] {
+        m_impairments.setFading({m_fadingWindow->depthDb(), m_impairments.fading().speed});
+    });
+    connect(m_fadingWindow, &audio::FadingWindow::speedChanged, this, [this] {
+        m_impairments.setFading({m_impairments.fading().depthDb, m_fadingWindow->speed()});
+        m_impairments.randomizeFadingPhase(m_ctx.engine.timing().wpm);
+    });
+    connect(m_driftWindow, &audio::DriftWindow::changed, this, [this] {
+        m_impairments.setDrift(
+            {m_driftWindow->step(), m_driftWindow->upper(), m_driftWindow->lower()});
+    });
+}
+
+void ImpairmentsWiring::showNoiseWindow() {
+    m_noiseWindow->show(m_noiseLevel, m_impairments.noise().hold);
+    m_noiseWindow->raise();
+}
+
+void ImpairmentsWiring::showFadingWindow() {
+    m_fadingWindow->show(m_impairments.fading().depthDb, m_impairments.fading().speed);
+    m_fadingWindow->raise();
+}
+
+void ImpairmentsWiring::showDriftWindow() {
+    const auto& drift = m_impairments.drift();
+    QString title = m_ctx.form.parts().impairmentMenus.drift->text();
+    title.remove(QLatin1Char('&'));
+    m_driftWindow->show(title, drift.stepHz, drift.upperHz, drift.lowerHz,
+                        static_cast<int>(m_ctx.engine.toneSettings().pitchHz));
+    m_driftWindow->raise();
+}
+
+void ImpairmentsWiring::noiseChosen() {
+    m_noiseLevel = m_noiseWindow->position();
+    const audio::NoiseSettings noise{audio::NoiseSettings::amplitudeForSlider(m_noiseLevel),
+                                     m_noiseWindow->hold()};
+    m_impairments.setNoise(noise);
+    m_ctx.engine.setNoiseSettings(noise); // the noise table is built again
 }
 
 void ImpairmentsWiring::applySettings(const Settings& settings) {

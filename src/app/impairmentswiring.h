@@ -11,8 +11,16 @@ namespace kalventor::audio {
 class PlaybackEngine;
 class SoundControls;
 } // namespace kalventor::audio
+namespace kalventor::audio {
+class NoiseWindow;
+class FadingWindow;
+class DriftWindow;
+} // namespace kalventor::audio
 namespace kalventor::base {
 class RandomGenerator;
+}
+namespace kalventor::shell {
+class MainWindow;
 }
 
 namespace kalventor::app {
@@ -27,6 +35,7 @@ class ImpairmentsWiring : public QObject, public Feature {
     Q_OBJECT
 public:
     struct Context {
+        shell::MainWindow& form;
         audio::PlaybackEngine& engine;
         audio::SoundControls& controls;
         base::RandomGenerator& random;
@@ -39,13 +48,26 @@ public:
     void storeSettings(Settings& settings) const override;
 
     [[nodiscard]] audio::SignalImpairments& impairments() { return m_impairments; }
+    /// The settings windows ("QRN", "QSB", "QRH"), shown by the menu items and a right
+    /// click on the random panel's buttons.
+    void showNoiseWindow();
+    void showFadingWindow();
+    void showDriftWindow();
+    [[nodiscard]] audio::NoiseWindow& noiseWindow() { return *m_noiseWindow; }
+    [[nodiscard]] audio::FadingWindow& fadingWindow() { return *m_fadingWindow; }
+    [[nodiscard]] audio::DriftWindow& driftWindow() { return *m_driftWindow; }
 
 private:
     void backToBasePitch();
+    void connectWindows();
+    void noiseChosen();
 
     Context m_ctx;
     audio::SignalImpairments m_impairments;
-    int m_noiseLevel = 10; ///< the noise slider's position, kept for the settings
+    int m_noiseLevel = 10;               ///< the noise slider's position, kept for the settings
+    audio::NoiseWindow* m_noiseWindow;   ///< owned by the main window
+    audio::FadingWindow* m_fadingWindow; ///< owned by the main window
+    audio::DriftWindow* m_driftWindow;   ///< owned by the main window
 };
 
 } // namespace kalventor::app

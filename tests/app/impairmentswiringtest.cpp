@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/programwiring.h"
 #include "audio/playbackengine.h"
+#include "audio/views/impairmentwindows.h"
 #include "fakes/fakeaudiooutput.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +72,38 @@ private Q_SLOTS:
         control<QAbstractButton>("BitBtnStopRandom")->click();
         card.completeAll();
         QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch);
+    }
+
+    void theSettingsWindowsOpenAndTakeEffect() {
+        start();
+        auto& window = m_program->window();
+        kalventor::test::menuItem(window, QStringLiteral("MenuNoisesettings"))->trigger();
+        auto* noise = window.findChild<kalventor::audio::NoiseWindow*>();
+        QVERIFY(noise != nullptr && noise->isVisible());
+        QCOMPARE(noise->position(), 10);
+        noise->setPosition(20); // "Min": no noise at all
+        const auto table = m_program->engine().tables().noise();
+        QVERIFY(std::all_of(table.begin(), table.end(), [](std::int16_t v) { return v == 0; }));
+
+        auto* qsb = window.findChild<kalventor::audio::FadingWindow*>();
+        QVERIFY(!qsb->isVisible());
+        auto* button = control<QAbstractButton>("SpeedButtonQSB");
+        Q_EMIT button->customContextMenuRequested({}); // a right click
+        QVERIFY(qsb->isVisible());
+        qsb->clickSpeed(2);
+
+        kalventor::test::menuItem(window, QStringLiteral("MenuDriftSetting"))->trigger();
+        auto* drift = window.findChild<kalventor::audio::DriftWindow*>();
+        QCOMPARE(drift->windowTitle(), QStringLiteral("QRH settings"));
+        drift->setStep(25);
+
+        kalventor::test::menuItem(window, QStringLiteral("MenuOutilsQuit"))->trigger();
+        QFile ini(m_folder->filePath(QStringLiteral("kalventor.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray lines = ini.readAll();
+        QVERIFY(lines.contains("NOISE_LEVEL=20\r\n"));
+        QVERIFY(lines.contains("QSB_SPEED=2\r\n"));
+        QVERIFY(lines.contains("DRIFT=25,1300,300\r\n"));
     }
 
 private:
