@@ -7,7 +7,9 @@
 #include "audio/playbackengine.h"
 #include "audio/soundcontrols.h"
 #include "audio/views/impairmentwindows.h"
+#include "audio/views/pitchwindow.h"
 #include "shell/mainwindow.h"
+#include "sources/textentry.h"
 #include "training/randomgroupscontroller.h"
 #include "training/views/randompanel.h"
 
@@ -19,7 +21,8 @@ ImpairmentsWiring::ImpairmentsWiring(Context context, QObject* parent)
     : QObject(parent), m_ctx(context), m_impairments(context.random),
       m_noiseWindow(new audio::NoiseWindow(&context.form)),
       m_fadingWindow(new audio::FadingWindow(&context.form)),
-      m_driftWindow(new audio::DriftWindow(&context.form)) {
+      m_driftWindow(new audio::DriftWindow(&context.form)),
+      m_pitchWindow(new audio::PitchWindow(&context.form)) {
     connectWindows();
     auto& controller = m_ctx.randomMode.controller();
     controller.setImpairmentSource([this](bool character) {
@@ -42,6 +45,13 @@ void ImpairmentsWiring::connectWindows() {
     connect(menus.noise, &QAction::triggered, this, &ImpairmentsWiring::showNoiseWindow);
     connect(menus.qsb, &QAction::triggered, this, &ImpairmentsWiring::showFadingWindow);
     connect(menus.drift, &QAction::triggered, this, &ImpairmentsWiring::showDriftWindow);
+    connect(menus.pitch, &QAction::triggered, this, &ImpairmentsWiring::showPitchWindow);
+    connect(m_pitchWindow, &audio::PitchWindow::toneChanged, this, &ImpairmentsWiring::pitchChosen);
+    connect(m_pitchWindow, &audio::PitchWindow::testClicked, this, [this] {
+        if (m_ctx.engine.playQueue().empty()) {
+            (void)m_ctx.textEntry.keyTyped(U'v');
+        }
+    });
     using Window = training::RandomPanel::ImpairmentWindow;
     connect(&m_ctx.randomMode.randomPanel(), &training::RandomPanel::impairmentSettingsRequested,
             this, [this](Window window) {
@@ -90,6 +100,21 @@ void ImpairmentsWiring::showDriftWindow() {
     m_driftWindow->raise();
 }
 
+void ImpairmentsWiring::showPitchWindow() {
+    m_pitchWindow->show(static_cast<int>(m_impairments.basePitch()), m_harmonic);
+    m_pitchWindow->raise();
+}
+
+void ImpairmentsWiring::pitchChosen() {
+    const int pitch = m_pitchWindow->pitchHz();
+    m_harmonic = m_pitchWindow->harmonic();
+    m_impairments.setBasePitch(pitch);
+    m_ctx.controls.setTone(pitch, m_harmonic); // the tables are built again
+    if (m_driftWindow->isVisible()) {
+        showDriftWindow(); // F0 and the limits follow the pitch
+    }
+}
+
 void ImpairmentsWiring::noiseChosen() {
     m_noiseLevel = m_noiseWindow->position();
     const audio::NoiseSettings noise{audio::NoiseSettings::amplitudeForSlider(m_noiseLevel),
@@ -107,6 +132,7 @@ void ImpairmentsWiring::applySettings(const Settings& settings) {
     m_impairments.setFading({s.qsbLevel, s.qsbSpeed});
     m_impairments.setDrift({s.drift.amount, s.drift.upperHz, s.drift.lowerHz});
     m_impairments.setBasePitch(m_ctx.engine.toneSettings().pitchHz);
+    m_harmonic = settings.sound.examPitch();
     m_ctx.engine.setNoiseSettings(noise);
 }
 
@@ -119,6 +145,8 @@ void ImpairmentsWiring::storeSettings(Settings& settings) const {
     s.drift.amount = m_impairments.drift().stepHz;
     s.drift.upperHz = m_impairments.drift().upperHz;
     s.drift.lowerHz = m_impairments.drift().lowerHz;
+    settings.sound.notePitchHz =
+        m_harmonic ? SoundSettings::examPitchVariant : static_cast<int>(m_impairments.basePitch());
 }
 
 void ImpairmentsWiring::backToBasePitch() {

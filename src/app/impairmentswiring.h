@@ -15,7 +15,11 @@ namespace kalventor::audio {
 class NoiseWindow;
 class FadingWindow;
 class DriftWindow;
+class PitchWindow;
 } // namespace kalventor::audio
+namespace kalventor::sources {
+class TextEntry;
+}
 namespace kalventor::base {
 class RandomGenerator;
 }
@@ -38,6 +42,7 @@ public:
         shell::MainWindow& form;
         audio::PlaybackEngine& engine;
         audio::SoundControls& controls;
+        sources::TextEntry& textEntry;
         base::RandomGenerator& random;
         RandomWiring& randomMode;
     };
@@ -53,14 +58,18 @@ public:
     void showNoiseWindow();
     void showFadingWindow();
     void showDriftWindow();
+    /// The pitch window ("QRI"): it sets the pitch the drift starts from.
+    void showPitchWindow();
     [[nodiscard]] audio::NoiseWindow& noiseWindow() { return *m_noiseWindow; }
     [[nodiscard]] audio::FadingWindow& fadingWindow() { return *m_fadingWindow; }
     [[nodiscard]] audio::DriftWindow& driftWindow() { return *m_driftWindow; }
+    [[nodiscard]] audio::PitchWindow& pitchWindow() { return *m_pitchWindow; }
 
 private:
     void backToBasePitch();
     void connectWindows();
     void noiseChosen();
+    void pitchChosen();
 
     Context m_ctx;
     audio::SignalImpairments m_impairments;
@@ -68,6 +77,8 @@ private:
     audio::NoiseWindow* m_noiseWindow;   ///< owned by the main window
     audio::FadingWindow* m_fadingWindow; ///< owned by the main window
     audio::DriftWindow* m_driftWindow;   ///< owned by the main window
+    audio::PitchWindow* m_pitchWindow;   ///< owned by the main window
+    bool m_harmonic = false;
 };
 
 } // namespace kalventor::app

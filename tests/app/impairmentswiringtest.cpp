@@ -3,6 +3,7 @@
 #include "app/programwiring.h"
 #include "audio/playbackengine.h"
 #include "audio/views/impairmentwindows.h"
+#include "audio/views/pitchwindow.h"
 #include "fakes/fakeaudiooutput.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
@@ -97,6 +98,15 @@ private Q_SLOTS:
         QCOMPARE(drift->windowTitle(), QStringLiteral("QRH settings"));
         drift->setStep(25);
 
+        kalventor::test::menuItem(window, QStringLiteral("MenuNote"))->trigger();
+        auto* pitch = window.findChild<kalventor::audio::PitchWindow*>();
+        QCOMPARE(pitch->pitchHz(), 800);
+        pitch->setPosition(50);
+        QCOMPARE(m_program->engine().toneSettings().pitchHz, 1000.0L);
+        pitch->clickTest();
+        QCOMPARE(m_program->engine().playQueue(), std::string_view("v"));
+        m_card.current->completeAll();
+
         kalventor::test::menuItem(window, QStringLiteral("MenuOutilsQuit"))->trigger();
         QFile ini(m_folder->filePath(QStringLiteral("kalventor.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
@@ -104,6 +114,7 @@ private Q_SLOTS:
         QVERIFY(lines.contains("NOISE_LEVEL=20\r\n"));
         QVERIFY(lines.contains("QSB_SPEED=2\r\n"));
         QVERIFY(lines.contains("DRIFT=25,1300,300\r\n"));
+        QVERIFY(lines.contains("NOTE=1000\r\n"));
     }
 
 private:
