@@ -55,6 +55,23 @@ case_ 1 "${p}cannot write missing/r.mp3: No such file or directory" "old.wav sub
 case_ 1 "${p}cannot write old.wav: File too large" "old.wav sub" \
     '(ulimit -f 40; trap "" XFSZ; %cli record --text "paris paris paris" -o old.wav)'
 
+# a signal while recording: the process ends by it and leaves no file behind
+find . -mindepth 1 -delete
+head -c 30000 /dev/zero | tr '\0' 'e' >long.txt
+"$cli" record --file long.txt -o big.wav --mp3 big.mp3 &
+pid=$!
+for _ in $(seq 400); do
+    compgen -G 'big.wav.*.part' >/dev/null && break
+    sleep 0.05
+done
+kill -TERM "$pid"
+wait "$pid"
+rc=$?
+if [ "$rc" -ne 143 ] || [ "$(ls -A | tr '\n' ' ')" != "long.txt " ]; then
+    echo "FAIL: record stopped by SIGTERM gave exit $rc and left $(ls -A | tr '\n' ' ')"
+    fail=1
+fi
+
 # the recording of e at 12 wpm: ten gaps of 2083 frames, 16-bit stereo, after the header
 "$cli" record --text e -o e.wav
 size=$(stat -c %s e.wav)

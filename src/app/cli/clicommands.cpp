@@ -305,7 +305,7 @@ CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, s
         return play(request.options, out, err);
     }
     if (request.command == "record") {
-        return {runRecord(request.options, err)};
+        return runRecord(request.options, err);
     }
     return render(request.options, err);
 }

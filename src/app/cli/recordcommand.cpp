@@ -3,6 +3,7 @@
 #include "app/cli/recordcommand.h"
 
 #include "app/cli/clicommands.h"
+#include "app/cli/interruptwatch.h"
 #include "audio/recording/recordingjob.h"
 #include "audio/recording/waverecorder.h"
 #include "audio/tonetables.h"
@@ -40,10 +41,12 @@ std::optional<std::string> readText(const CliOptions& options, std::ostream& err
 
 } // namespace
 
-int runRecord(const CliOptions& options, std::ostream& err) {
+CommandOutcome runRecord(const CliOptions& options, std::ostream& err) {
+    // watched before any file exists: a signal in between must not leave one behind
+    InterruptWatch watch;
     const auto text = readText(options, err);
     if (!text) {
-        return ExitFailure;
+        return {ExitFailure, watch.caught()};
     }
     morse::MorseTable workingTable = morse::MorseTable::standardTable();
     training::RandomPool pool;
@@ -61,14 +64,18 @@ int runRecord(const CliOptions& options, std::ostream& err) {
     if (!options.mp3.empty()) {
         mp3 = options.mp3;
     }
-    const auto outcome = audio::recordToFiles(
-        recorder, audio::WaveRecorder::withLeadingSpace(*text), options.output, mp3);
+    const auto outcome =
+        audio::recordToFiles(recorder, audio::WaveRecorder::withLeadingSpace(*text), options.output,
+                             mp3, [&watch] { return watch.caught() != 0; });
+    if (const int signal = watch.caught(); signal != 0) {
+        return {ExitFailure, signal};
+    }
     if (!outcome.ok()) {
         err << prefix << "cannot write " << outcome.file.string() << ": " << outcome.error.message()
             << "\n";
-        return ExitFailure;
+        return {ExitFailure};
     }
-    return ExitOk;
+    return {};
 }
 
 } // namespace kalventor::app::cli

@@ -40,7 +40,8 @@ std::filesystem::path mp3Beside(const std::filesystem::path& wav) {
 
 RecordingOutcome recordToFiles(const WaveRecorder& recorder, std::string_view text,
                                const std::filesystem::path& wav,
-                               const std::optional<std::filesystem::path>& mp3) {
+                               const std::optional<std::filesystem::path>& mp3,
+                               const std::function<bool()>& stop) {
     auto wavBegun = begin(wav);
     if (auto* outcome = std::get_if<RecordingOutcome>(&wavBegun)) {
         return *outcome;
@@ -56,7 +57,7 @@ RecordingOutcome recordToFiles(const WaveRecorder& recorder, std::string_view te
         mp3File = std::move(std::get<std::unique_ptr<ReplacingFile>>(mp3Begun));
         encoder = std::make_unique<Mp3Encoder>(*mp3File, recorder.format());
     }
-    if (const auto error = recorder.write(text, wavFile, encoder.get())) {
+    if (const auto error = recorder.write(text, wavFile, encoder.get(), stop)) {
         return writeError(error, wav);
     }
     if (encoder) {

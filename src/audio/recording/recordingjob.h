@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -29,9 +30,11 @@ struct RecordingOutcome {
 /// MP3 encoding into `mp3`. Each file is written aside and put in place only when complete:
 /// after a failure no partial file is left and earlier files of those names are untouched.
 /// The window's recording and kalventor-cli record both write through here.
+/// `stop`, asked before each character, ends the recording early (a signal), as an error.
 RecordingOutcome recordToFiles(const WaveRecorder& recorder, std::string_view text,
                                const std::filesystem::path& wav,
-                               const std::optional<std::filesystem::path>& mp3);
+                               const std::optional<std::filesystem::path>& mp3,
+                               const std::function<bool()>& stop = {});
 
 /// The MP3 written beside a WAV: the same name with the extension ".mp3".
 [[nodiscard]] std::filesystem::path mp3Beside(const std::filesystem::path& wav);

@@ -135,8 +135,8 @@ std::error_code WaveRecorder::emit(std::span<const std::int16_t> samples, ByteSi
     return sink.append(bytes);
 }
 
-std::error_code WaveRecorder::write(std::string_view text, ByteSink& sink,
-                                    RecordedSamples* also) const {
+std::error_code WaveRecorder::write(std::string_view text, ByteSink& sink, RecordedSamples* also,
+                                    const StopCheck& stop) const {
     const std::uint64_t dataBytes = estimateBytes(text);
     if (dataBytes > maxDataBytes) {
         return {EFBIG, std::generic_category()};
@@ -151,6 +151,9 @@ std::error_code WaveRecorder::write(std::string_view text, ByteSink& sink,
         const auto c = static_cast<std::uint8_t>(ch);
         if (!rendered(c)) {
             continue;
+        }
+        if (stop && stop()) {
+            return {ECANCELED, std::generic_category()};
         }
         renderCharacter(c, samples);
         if (auto error = emit(samples, sink, also, bytes)) {

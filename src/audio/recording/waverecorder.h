@@ -6,6 +6,7 @@
 #include "morse/elementtiming.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,10 +48,13 @@ public:
     /// The number of sample bytes `text` gives (the header's data size).
     [[nodiscard]] std::uint64_t estimateBytes(std::string_view text) const;
 
+    /// Asked before each character; true stops the recording with ECANCELED.
+    using StopCheck = std::function<bool()>;
+
     /// Writes the header and the samples of `text` to `sink` (and to `also`, when given).
     /// Stops at the first error, which it returns; EFBIG when the text is too long for a WAV.
-    std::error_code write(std::string_view text, ByteSink& sink,
-                          RecordedSamples* also = nullptr) const;
+    std::error_code write(std::string_view text, ByteSink& sink, RecordedSamples* also = nullptr,
+                          const StopCheck& stop = {}) const;
 
     [[nodiscard]] const RecordingFormat& format() const { return m_format; }
 
