@@ -5,15 +5,18 @@
 #include "app/commandline.h"
 #include "app/controlswiring.h"
 #include "app/filewiring.h"
+#include "app/impairmentswiring.h"
 #include "app/lifecycle.h"
 #include "app/localdefinitionswiring.h"
-#include "app/modeswitcher.h"
 #include "app/messageswiring.h"
+#include "app/modeswitcher.h"
 #include "app/monitorwiring.h"
 #include "app/playbackarbiter.h"
 #include "app/quizwiring.h"
 #include "app/randomwiring.h"
+#include "app/recordingwiring.h"
 #include "app/referencelistwiring.h"
+#include "app/settings/settingsfolder.h"
 #include "app/settingspanels.h"
 #include "app/soundcardchoice.h"
 #include "app/textboxwiring.h"
@@ -149,10 +152,20 @@ void ProgramWiring::createFeatures() {
                       [this] { return m_openError.has_value(); }}});
     m_monitorMode = monitoring.get();
     addFeature(std::move(monitoring));
-    auto messages = std::make_unique<MessagesWiring>(MessagesWiring::Context{
-        *m_form, *m_shell, *m_panels, *m_engine, *m_arbiter, *m_textEntry});
+    auto messages = std::make_unique<MessagesWiring>(
+        MessagesWiring::Context{*m_form, *m_shell, *m_panels, *m_engine, *m_arbiter, *m_textEntry});
     m_messages = messages.get();
     addFeature(std::move(messages));
+    RandomWiring* randomMode = m_randomMode;
+    auto recording = std::make_unique<RecordingWiring>(RecordingWiring::Context{
+        *m_form, *m_shell, *m_panels, *m_engine, *m_controls, *m_workingTable,
+        [randomMode] { return randomMode->controller().memo().text(); },
+        [randomMode] { return randomMode->controller().isRunning(); },
+        [] { return settingsFolder(); }});
+    m_recording = recording.get();
+    addFeature(std::move(recording));
+    addFeature(std::make_unique<ImpairmentsWiring>(ImpairmentsWiring::Context{
+        *m_form, *m_engine, *m_controls, *m_textEntry, *m_random, *m_randomMode}));
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });
 }

@@ -50,6 +50,7 @@ class FileWiring;
 class QuizWiring;
 class MessagesWiring;
 class MonitorWiring;
+class RecordingWiring;
 
 /// Where the program runs: its clock, its sound device, its settings folder and its
 /// command line. Tests give a virtual clock, a fake device and a temporary folder.
@@ -91,6 +92,7 @@ public:
     [[nodiscard]] QuizWiring& quizMode() { return *m_quizMode; }
     [[nodiscard]] MonitorWiring& monitorMode() { return *m_monitorMode; }
     [[nodiscard]] MessagesWiring& messages() { return *m_messages; }
+    [[nodiscard]] RecordingWiring& recording() { return *m_recording; }
     /// Adds a feature after the built-in ones: it takes its settings at the next apply,
     /// gives them back at quit, and a mode gets its own steps at the mode switch.
     void addFeature(std::unique_ptr<Feature> feature);
@@ -140,6 +142,7 @@ private:
     ControlsWiring* m_controlsWiring = nullptr;
     RandomWiring* m_randomMode = nullptr;
     FileWiring* m_fileMode = nullptr;
+    RecordingWiring* m_recording = nullptr;
     QuizWiring* m_quizMode = nullptr;
     MonitorWiring* m_monitorMode = nullptr;
     MessagesWiring* m_messages = nullptr;

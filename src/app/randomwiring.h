@@ -94,6 +94,8 @@ public:
     void showSpacing(int spacing, const QString& realSpeed);
 
     [[nodiscard]] training::RandomGroupsController& controller() { return m_controller; }
+    /// The panel, whose QRN, QSB and QRH buttons say what impairs a series.
+    [[nodiscard]] training::RandomPanel& randomPanel() { return *m_randomPanel; }
     /// The local characters editor writes the local region of the pool.
     [[nodiscard]] training::RandomPool& pool() { return m_pool; }
     /// The file panel opens the same entry sheet.

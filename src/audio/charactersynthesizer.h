@@ -20,6 +20,8 @@ struct Impairments {
     NoiseSettings noiseSettings{};
     bool fading = false;
     long double fadingFactor = 1.0L;
+    /// The pitch the drift moved to, heard from the next character on; 0 when none.
+    long double driftedPitchHz = 0.0L;
 };
 
 /// What one character buffer holds: its elements, the gap after each, then a silence.

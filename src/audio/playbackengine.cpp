@@ -185,6 +185,14 @@ void PlaybackEngine::startOnce() {
     bool noiseActive = false;
     const std::size_t values = synthesizeHead(c, timing, noiseActive);
     writeBuffers(c, values, noiseActive);
+    if (m_driftedPitch > 0) {
+        // the drifted pitch is heard from the next character on: only as much tone as
+        // that character's longest element is built now, the rest if ever needed
+        m_tone.pitchHz = m_driftedPitch;
+        m_driftedPitch = 0;
+        m_tables.rebuildAhead(m_tone, m_noise, m_random,
+                              std::max(timing.dashFrames, timing.dotFrames));
+    }
 }
 
 void PlaybackEngine::fillTimingEntries(const morse::ElementTiming& timing) {
@@ -219,7 +227,9 @@ std::size_t PlaybackEngine::synthesizeHead(std::uint8_t c, const morse::ElementT
         fillElementEntries(timing);
     }
     noiseActive = request.impairments.noise;
+    m_driftedPitch = request.impairments.driftedPitchHz;
     m_headOnDevice = !m_leadingSilenceSent;
+    m_tables.ensureTone(std::max(timing.dashFrames, timing.dotFrames));
     return m_synth.synthesize(request, m_buffer);
 }
 

@@ -150,6 +150,7 @@ private:
     ToneSettings m_tone;
     NoiseSettings m_noise;
     long double m_gain;
+    long double m_driftedPitch = 0; ///< the pitch to rebuild the tone at after this buffer
 
     PlayQueue m_queue;
     std::string m_currentCode = "..--..";

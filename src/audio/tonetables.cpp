@@ -51,13 +51,28 @@ std::int16_t ToneTables::drawNoise(int amplitude, base::RandomGenerator& random)
 
 void ToneTables::rebuild(const ToneSettings& tone, const NoiseSettings& noise,
                          base::RandomGenerator& random) {
-    buildTone(tone);
+    rebuildAhead(tone, noise, random, toneFrames);
+}
+
+void ToneTables::rebuildAhead(const ToneSettings& tone, const NoiseSettings& noise,
+                              base::RandomGenerator& random, int frames) {
+    m_settings = tone;
+    m_builtFrames = 0;
+    ensureTone(frames);
     buildNoise(noise, random);
 }
 
-void ToneTables::buildTone(const ToneSettings& settings) {
+void ToneTables::ensureTone(int frames) {
+    const int to = std::clamp(frames, rampFrames, toneFrames);
+    if (to > m_builtFrames) {
+        buildTone(m_settings, m_builtFrames, to);
+        m_builtFrames = to;
+    }
+}
+
+void ToneTables::buildTone(const ToneSettings& settings, int from, int to) {
     const long double gain = gainForLevel(settings.levelDb);
-    for (int n = 0; n < toneFrames; ++n) {
+    for (int n = from; n < to; ++n) {
         const long double v = settings.harmonic ? harmonicValue(n) : sineValue(n, settings.pitchHz);
         std::int64_t sample = morse::roundHalfEven(v * gain);
         if (n < rampFrames) {

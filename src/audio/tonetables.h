@@ -48,6 +48,14 @@ public:
     /// Rebuilds both tables; the noise draws from `random`.
     void rebuild(const ToneSettings& tone, const NoiseSettings& noise,
                  base::RandomGenerator& random);
+    /// As rebuild(), but the tone only up to `frames`: what the next character needs after a
+    /// drift of the pitch, a small part of the cost. ensureTone() builds more when needed.
+    void rebuildAhead(const ToneSettings& tone, const NoiseSettings& noise,
+                      base::RandomGenerator& random, int frames);
+    /// Builds the tone up to `frames` if a rebuildAhead() left it shorter.
+    void ensureTone(int frames);
+    /// How many tone frames hold the current tone.
+    [[nodiscard]] int builtFrames() const { return m_builtFrames; }
 
     [[nodiscard]] std::span<const std::int16_t> tone() const { return m_tone; }
     [[nodiscard]] std::span<const std::int16_t> noise() const { return m_noise; }
@@ -59,11 +67,13 @@ public:
     static std::int16_t drawNoise(int amplitude, base::RandomGenerator& random);
 
 private:
-    void buildTone(const ToneSettings& settings);
+    void buildTone(const ToneSettings& settings, int from, int to);
     void buildNoise(const NoiseSettings& settings, base::RandomGenerator& random);
 
     std::vector<std::int16_t> m_tone;
     std::vector<std::int16_t> m_noise;
+    ToneSettings m_settings;
+    int m_builtFrames = 0;
 };
 
 } // namespace kalventor::audio

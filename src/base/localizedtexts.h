@@ -43,6 +43,8 @@ struct LocalizedTexts {
     QString stopRandomBeforeRecording = QStringLiteral("Stop random before recording !");
     QString nothingToRecord = QStringLiteral("Nothing to record !");
     QString stopPlayingBeforeRecording = QStringLiteral("Stop playing before recording !");
+    QString recordingWriteError = QStringLiteral("Write error");
+    QString recordingFileError = QStringLiteral("File error");
     QString cantOpenFile = QStringLiteral("Can't open the file !");
     QString webOrFileError = QStringLiteral("WEB or file error");
     QString downloadingNews = QStringLiteral("Downloading the news...");

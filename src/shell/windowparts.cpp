@@ -162,12 +162,25 @@ ReferenceListParts referenceLists(const QObject& w) {
             requireChild<QListWidget>(w, "ListAbreviations")};
 }
 
+RecordingParts recordingParts(const QObject& w) {
+    return {requireChild<QWidget>(w, "PanelTextRecord"),
+            requireChild<QAction>(w, "MenuSaveTextWave"),
+            requireChild<QAction>(w, "MenuRecordMemoRandom")};
+}
+
+ImpairmentMenuItems impairmentMenuItems(const QObject& w) {
+    return {requireChild<QAction>(w, "MenuNote"), requireChild<QAction>(w, "MenuNoisesettings"),
+            requireChild<QAction>(w, "MenuQSBsetting"),
+            requireChild<QAction>(w, "MenuDriftSetting")};
+}
+
 } // namespace
 
 WindowParts WindowParts::gather(const QMainWindow& window) {
-    return {sharedControls(window), soundControls(window),    panelFrames(window),
-            generalMenus(window),   randomMenuItems(window),  fileMenuItems(window),
-            quizMenuItems(window),  monitorMenuItems(window), referenceLists(window)};
+    return {sharedControls(window), soundControls(window),      panelFrames(window),
+            generalMenus(window),   randomMenuItems(window),    fileMenuItems(window),
+            quizMenuItems(window),  monitorMenuItems(window),   referenceLists(window),
+            recordingParts(window), impairmentMenuItems(window)};
 }
 
 } // namespace kalventor::shell

@@ -141,6 +141,21 @@ struct MonitorMenuItems {
     QAction* audioFilter = nullptr;        ///< MenuAudioFilter
 };
 
+/// The recording panel's frame and the commands that open it.
+struct RecordingParts {
+    QWidget* panel = nullptr;         ///< PanelTextRecord
+    QAction* recordTextBox = nullptr; ///< MenuSaveTextWave (Ctrl+Shift+F6)
+    QAction* recordMemo = nullptr;    ///< MenuRecordMemoRandom (Ctrl+Shift+F10)
+};
+
+/// The menu items of the pitch window and the noise, fading and drift settings.
+struct ImpairmentMenuItems {
+    QAction* pitch = nullptr; ///< MenuNote
+    QAction* noise = nullptr; ///< MenuNoisesettings
+    QAction* qsb = nullptr;   ///< MenuQSBsetting
+    QAction* drift = nullptr; ///< MenuDriftSetting
+};
+
 /// Typed pointers to the parts of the main window that the features use, gathered once when
 /// the window is built; a part missing from the form throws MissingControl there.
 struct WindowParts {
@@ -153,6 +168,8 @@ struct WindowParts {
     QuizMenuItems quizMenus;
     MonitorMenuItems monitorMenus;
     ReferenceListParts lists;
+    RecordingParts recording;
+    ImpairmentMenuItems impairmentMenus;
 
     [[nodiscard]] static WindowParts gather(const QMainWindow& window);
 };

@@ -145,6 +145,29 @@ private Q_SLOTS:
         QVERIFY(std::all_of(tables.noise().begin(), tables.noise().end(),
                             [](std::int16_t v) { return v == 0; }));
     }
+
+    // A drift builds only the start of the tone; what a slower character needs later is
+    // built then, and the table ends up as a full rebuild would have made it.
+    void toneBuiltAheadGrowsToTheFullTable() {
+        ToneTables full;
+        ToneTables ahead;
+        RandomGenerator random(3);
+        ToneSettings tone;
+        full.rebuild(tone, NoiseSettings{}, random);
+        tone.pitchHz = 1230;
+        ahead.rebuild(ToneSettings{}, NoiseSettings{}, random);
+        ahead.rebuildAhead(tone, NoiseSettings{}, random, 1071);
+        QCOMPARE(ahead.builtFrames(), 1071);
+        full.rebuild(tone, NoiseSettings{}, random);
+        QVERIFY(
+            std::equal(full.tone().begin(), full.tone().begin() + 2 * 1071, ahead.tone().begin()));
+        ahead.ensureTone(15000);
+        QCOMPARE(ahead.builtFrames(), 15000);
+        QVERIFY(
+            std::equal(full.tone().begin(), full.tone().begin() + 2 * 15000, ahead.tone().begin()));
+        ahead.ensureTone(ToneTables::toneFrames);
+        QVERIFY(std::equal(full.tone().begin(), full.tone().end(), ahead.tone().begin()));
+    }
 };
 
 QTEST_GUILESS_MAIN(ToneTablesTest)

@@ -4,8 +4,10 @@
 
 #include "app/cli/feedsource.h"
 #include "app/cli/interruptwatch.h"
+#include "app/cli/mp3tee.h"
 #include "app/cli/outputfile.h"
 #include "app/cli/quizcommand.h"
+#include "app/cli/recordcommand.h"
 #include "app/cli/textfeed.h"
 #include "app/settings/settingsfile.h"
 #include "app/settings/settingsformat.h"
@@ -13,6 +15,7 @@
 #include "audio/backends/portaudiosession.h"
 #include "audio/backends/wavfileaudiooutput.h"
 #include "audio/playbackengine.h"
+#include "audio/recording/replacingfile.h"
 #include "base/randomgenerator.h"
 #include "morse/morsetable.h"
 #include "training/randompool.h"
@@ -67,7 +70,25 @@ CommandOutcome render(const CliOptions& options, std::ostream& err) {
             return {ExitFailure, early};
         }
     }
-    audio::WavWriter writer(file, morse::framesPerSecond, stereo);
+    std::unique_ptr<audio::ReplacingFile> mp3File;
+    if (!options.mp3.empty()) {
+        auto created = audio::ReplacingFile::create(options.mp3);
+        if (const auto* failure = std::get_if<audio::ReplacingFile::Failure>(&created)) {
+            file.discard();
+            err << prefix << "cannot write " << options.mp3 << ": " << failure->error.message()
+                << "\n";
+            return {ExitFailure};
+        }
+        mp3File = std::move(std::get<std::unique_ptr<audio::ReplacingFile>>(created));
+    }
+    std::optional<audio::Mp3Encoder> encoder;
+    std::optional<Mp3Tee> tee;
+    if (mp3File) {
+        encoder.emplace(*mp3File, audio::RecordingFormat{});
+        tee.emplace(file, *encoder, audio::WavWriter::headerBytes);
+    }
+    audio::WavWriter writer(tee ? static_cast<audio::ByteSink&>(*tee) : file,
+                            morse::framesPerSecond, stereo);
     const RenderResult result = renderWav(options, *feed, writer, watch ? &*watch : nullptr);
     const int signal = result.signal != 0 ? result.signal : (watch ? watch->caught() : 0);
     if (signal != 0) {
@@ -82,8 +103,21 @@ CommandOutcome render(const CliOptions& options, std::ostream& err) {
         err << prefix << feed->error() << "\n";
         return {ExitFailure};
     }
+    if (encoder) {
+        if (const auto error = encoder->finish()) {
+            file.discard();
+            err << prefix << "cannot write " << options.mp3 << ": " << error.message() << "\n";
+            return {ExitFailure};
+        }
+    }
     if (const auto error = file.commit()) {
         return failWriting(file, error, err);
+    }
+    if (mp3File) {
+        if (const auto error = mp3File->commit()) {
+            err << prefix << "cannot write " << options.mp3 << ": " << error.message() << "\n";
+            return {ExitFailure};
+        }
     }
     return {};
 }
@@ -171,13 +205,25 @@ PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOu
     training::LocalDefinitions definitions(workingTable, pool);
     (void)definitions.load(options.localRows, options.shortcuts);
     base::RandomGenerator random;
-    random.seedFromClock();
+    if (options.seed) {
+        random.seed(*options.seed);
+    } else {
+        random.seedFromClock();
+    }
     audio::PlaybackEngine engine(workingTable, random);
     engine.setShortcuts(&definitions.shortcutTable());
     FeedSource source(feed, engine);
     engine.setSource(&source);
     engine.setTiming(options.timing);
     engine.setToneSettings(options.tone);
+    engine.setNoiseSettings(options.noise);
+    audio::SignalImpairments impairments(random);
+    impairments.setNoise(options.noise);
+    impairments.setFading(options.fading);
+    impairments.setDrift(options.drift);
+    impairments.setBasePitch(options.tone.pitchHz);
+    impairments.randomizeFadingPhase(options.timing.wpm);
+    source.setImpairments(&impairments, options.impairments);
     engine.setOutput(&output, false);
 
     PlayResult result;
@@ -263,6 +309,9 @@ CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, s
     }
     if (request.command == "play") {
         return play(request.options, out, err);
+    }
+    if (request.command == "record") {
+        return runRecord(request.options, err);
     }
     return render(request.options, err);
 }

@@ -8,13 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 
 namespace kalventor::app::cli {
 
 namespace {
 
-constexpr std::array commands = {"render", "play", "timing", "groups",
-                                 "quiz",   "keys", "decode", "news"};
+constexpr std::array commands = {"render", "record", "play",   "timing", "groups",
+                                 "quiz",   "keys",   "decode", "news"};
 
 /// An option taking a whole number in low..high, handed to `store`.
 CLI::Option* addNumber(CLI::App& command, const std::string& name, int low, int high,
@@ -63,6 +64,73 @@ void addSoundOptions(CLI::App& command, CliOptions& o, std::string& standardInpu
         ->type_name("-");
 }
 
+void addRecordOptions(CLI::App& record, CliOptions& o) {
+    const std::map<std::string, int> formats{
+        {"mono8", 1}, {"mono16", 2}, {"stereo8", 3}, {"stereo16", 4}};
+    record
+        .add_option_function<std::string>(
+            "--format",
+            [&o, formats](const std::string& name) {
+                o.recording = audio::RecordingFormat::fromSettings(formats.at(name),
+                                                                   o.recording.sampleRate());
+            },
+            "sample format (default stereo16)")
+        ->check(CLI::IsMember({"mono8", "mono16", "stereo8", "stereo16"}))
+        ->type_name("mono8|mono16|stereo8|stereo16")
+        ->trigger_on_parse();
+    record
+        .add_option_function<int>(
+            "--rate",
+            [&o](int rate) {
+                o.recording.divisor = rate == audio::RecordingFormat::fullRate ? 1 : 2;
+            },
+            "samples per second (default 22050)")
+        ->check(CLI::IsMember({22050, 11025}))
+        ->type_name("22050|11025");
+}
+
+/// Noise, fading and drift as the file player's buttons add them, on the settings' scales.
+void addImpairmentOptions(CLI::App& command, CliOptions& o) {
+    addNumber(command, "--noise", 0, 20, "noise (QRN) from 0, none, to 20, the most", [&o](int v) {
+        o.impairments.noise = true;
+        o.noise.amplitude = audio::NoiseSettings::amplitudeForSlider(20 - v);
+    });
+    command
+        .add_option_function<int>(
+            "--noise-bw", [&o](int v) { o.noise.hold = v; },
+            "noise bandwidth: 1 (10 kHz), 2 (5 kHz), 4 (2.5 kHz) or 8 (1.3 kHz, default)")
+        ->check(CLI::IsMember({1, 2, 4, 8}));
+    addNumber(command, "--qsb", 0, 20, "fading (QSB) depth in dB", [&o](int v) {
+        o.impairments.fading = true;
+        o.fading.depthDb = v;
+    });
+    const std::map<std::string, int> speeds{{"fast", audio::FadingSettings::fast},
+                                            {"medium", audio::FadingSettings::medium},
+                                            {"slow", audio::FadingSettings::slow}};
+    command
+        .add_option_function<std::string>(
+            "--qsb-speed", [&o, speeds](const std::string& v) { o.fading.speed = speeds.at(v); },
+            "fading speed: fast, medium (default) or slow")
+        ->check(CLI::IsMember({"fast", "medium", "slow"}));
+    addNumber(command, "--drift", 0, 50, "frequency drift (QRH) in Hz per character", [&o](int v) {
+        o.impairments.drift = true;
+        o.drift.stepHz = v;
+    });
+    addNumber(command, "--drift-max", 800, 1500, "the highest pitch of the drift (default 1300)",
+              [&o](int v) { o.drift.upperHz = v; });
+    addNumber(command, "--drift-min", 100, 800, "the lowest pitch of the drift (default 300)",
+              [&o](int v) { o.drift.lowerHz = v; });
+    command
+        .add_option_function<std::uint32_t>(
+            "--seed", [&o](std::uint32_t v) { o.seed = v; },
+            "seed of the random noise and fading phase, for a rendering made again alike")
+        ->type_name("N");
+}
+
+void addMp3Option(CLI::App& command, CliOptions& o) {
+    command.add_option("--mp3", o.mp3, "also write the audio as an MP3 file")->type_name("OUT.mp3");
+}
+
 std::string commandList() {
     return "kalventor-cli COMMAND --help describes a command.\n"
            "Exit codes: 0 done; 1 a file, a stream or the sound card failed; 2 the command line\n"
@@ -79,8 +147,17 @@ void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInp
     render->add_option("-o", o.output, "the WAV file to write; - for standard output")
         ->type_name("OUT.wav")
         ->required();
+    addMp3Option(*render, o);
+    addImpairmentOptions(*render, o);
+    auto* record =
+        app.add_subcommand("record", "record text as a WAV file as the window's recording does");
+    addSoundOptions(*record, o, standardInput);
+    addRecordOptions(*record, o);
+    addMp3Option(*record, o);
+    record->add_option("-o", o.output, "the WAV file to write")->type_name("OUT.wav")->required();
     auto* play = app.add_subcommand("play", "play text on the sound card");
     addSoundOptions(*play, o, standardInput);
+    addImpairmentOptions(*play, o);
     play->add_option("--device", o.device, "the output device (default: the system's)")
         ->check(CLI::Range(-1, 1000));
     play->add_flag("--list-devices", o.listDevices, "list the output devices and stop");
@@ -154,8 +231,8 @@ std::string describe(const CLI::App& app, const CLI::ParseError& error) {
 
 std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) {
-        return CliError{"no command given (render, play, timing, groups, quiz, keys, decode or "
-                        "news); see --help"};
+        return CliError{"no command given (render, record, play, timing, groups, quiz, keys, "
+                        "decode or news); see --help"};
     }
     const std::string& first = args.front();
     if (first.rfind('-', 0) != 0 &&
@@ -176,7 +253,7 @@ std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<s
     }
     CLI::App* command = app.get_subcommands().front();
     request.command = command->get_name();
-    if (request.command == "render" || request.command == "play") {
+    if (request.command == "render" || request.command == "play" || request.command == "record") {
         if (const auto error = checkTextSource(*command, request.options, standardInput)) {
             return CliError{*error};
         }

@@ -9,16 +9,20 @@
 #include "app/cli/quizcommand.h"
 #include "app/cli/textfeed.h"
 #include "audio/playbackengine.h"
+#include "audio/recording/recordingformat.h"
+#include "audio/signalimpairments.h"
 #include "audio/tonetables.h"
 #include "training/localdefinitions.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace kalventor::app::cli {
 
-/// The options of render, play and timing, validated.
+/// The options of render, record, play and timing, validated.
 struct CliOptions {
     audio::TimingSettings timing{};
     audio::ToneSettings tone{};
@@ -30,11 +34,19 @@ struct CliOptions {
     QList<training::ShortcutText> shortcuts;
     int device = -1;
     bool listDevices = false;
+    audio::RecordingFormat recording{}; ///< record's --format and --rate
+    /// --noise, --qsb and --drift of render and play, on when given.
+    audio::ImpairmentSwitches impairments{};
+    audio::NoiseSettings noise{};
+    audio::FadingSettings fading{};
+    audio::DriftSettings drift{};
+    std::optional<std::uint32_t> seed; ///< the random generator's seed, else the clock
+    std::string mp3;                   ///< the MP3 to write beside the WAV, empty for none
 };
 
 /// A command of kalventor-cli with its options.
 struct CliRequest {
-    std::string command; ///< render, play, timing, groups, quiz, keys, decode or news
+    std::string command; ///< render, record, play, timing, groups, quiz, keys, decode or news
     CliOptions options;
     GroupsOptions groups;
     QuizCliOptions quiz;

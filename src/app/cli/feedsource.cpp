@@ -14,4 +14,11 @@ bool FeedSource::endOfPlay() {
     return true;
 }
 
+audio::Impairments FeedSource::impairmentsFor(bool character) {
+    if (m_impairments == nullptr) {
+        return {};
+    }
+    return m_impairments->next(m_switches, character, m_engine.timing().wpm);
+}
+
 } // namespace kalventor::app::cli

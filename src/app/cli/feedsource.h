@@ -4,6 +4,7 @@
 
 #include "app/cli/textfeed.h"
 #include "audio/playbacksource.h"
+#include "audio/signalimpairments.h"
 
 namespace kalventor::audio {
 class PlaybackEngine;
@@ -18,11 +19,20 @@ class FeedSource final : public audio::PlaybackSource {
 public:
     FeedSource(TextFeed& feed, audio::PlaybackEngine& engine) : m_feed(feed), m_engine(engine) {}
 
+    /// Plays the text with these impairments, as the file player does with its buttons down.
+    void setImpairments(audio::SignalImpairments* impairments, audio::ImpairmentSwitches on) {
+        m_impairments = impairments;
+        m_switches = on;
+    }
+
     bool endOfPlay() override;
+    audio::Impairments impairmentsFor(bool character) override;
 
 private:
     TextFeed& m_feed;
     audio::PlaybackEngine& m_engine;
+    audio::SignalImpairments* m_impairments = nullptr;
+    audio::ImpairmentSwitches m_switches;
 };
 
 } // namespace kalventor::app::cli

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <array>
 
 namespace kalventor::training {
 
@@ -23,6 +24,16 @@ const QSize countdownSize(32, 32);
 RandomPanel::RandomPanel(RandomGroupsController& controller, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::RandomPanel>()), m_controller(controller) {
     m_ui->setupUi(this);
+    const std::array<std::pair<QToolButton*, ImpairmentWindow>, 3> impairmentButtons{{
+        {m_ui->SpeedButtonNoise, ImpairmentWindow::Noise},
+        {m_ui->SpeedButtonQSB, ImpairmentWindow::Fading},
+        {m_ui->SpeedButtonDrift, ImpairmentWindow::Drift},
+    }};
+    for (const auto& [button, window] : impairmentButtons) {
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QToolButton::customContextMenuRequested, this,
+                [this, which = window] { Q_EMIT impairmentSettingsRequested(which); });
+    }
     QFont memoFont(QStringLiteral("Lucida Console"));
     memoFont.setStyleHint(QFont::Monospace);
     memoFont.setPixelSize(memoFontPixels);

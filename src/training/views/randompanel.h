@@ -50,7 +50,12 @@ public:
     /// PanelExamen shows the state of the exam.
     void showExamCaption(const QString& caption);
 
+    /// Which settings window a right click on an impairment button asks for.
+    enum class ImpairmentWindow { Noise, Fading, Drift };
+
 Q_SIGNALS:
+    /// A right click on the QRN, QSB or QRH button.
+    void impairmentSettingsRequested(kalventor::training::RandomPanel::ImpairmentWindow window);
     void clearClicked();
     void entrySheetClicked();
     /// ButtonChangeLesson, or a click on PanelRandomLesson.

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "app/cli/clicommands.h"
+#include "app/cli/clioptions.h"
+
+#include <iosfwd>
+
+namespace kalventor::app::cli {
+
+/// kalventor-cli record: the text recorded as the window's "Record ... as Wave File" does,
+/// through the same code, with the MP3 beside it when asked. A signal (SIGINT, SIGTERM,
+/// SIGHUP) stops it, removes what it wrote and is handed back to end the process by.
+CommandOutcome runRecord(const CliOptions& options, std::ostream& err);
+
+} // namespace kalventor::app::cli

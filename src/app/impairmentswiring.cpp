@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/impairmentswiring.h"
+
+#include "app/randomwiring.h"
+#include "app/settings/settings.h"
+#include "audio/playbackengine.h"
+#include "audio/soundcontrols.h"
+#include "audio/views/impairmentwindows.h"
+#include "audio/views/pitchwindow.h"
+#include "shell/mainwindow.h"
+#include "sources/textentry.h"
+#include "training/randomgroupscontroller.h"
+#include "training/views/randompanel.h"
+
+#include <QAction>
+
+namespace kalventor::app {
+
+ImpairmentsWiring::ImpairmentsWiring(Context context, QObject* parent)
+    : QObject(parent), m_ctx(context), m_impairments(context.random),
+      m_noiseWindow(new audio::NoiseWindow(&context.form)),
+      m_fadingWindow(new audio::FadingWindow(&context.form)),
+      m_driftWindow(new audio::DriftWindow(&context.form)),
+      m_pitchWindow(new audio::PitchWindow(&context.form)) {
+    connectWindows();
+    auto& controller = m_ctx.randomMode.controller();
+    controller.setImpairmentSource([this](bool character) {
+        const auto down = m_ctx.randomMode.randomPanel().impairments();
+        return m_impairments.next({down.noise, down.fading, down.drift}, character,
+                                  m_ctx.engine.timing().wpm);
+    });
+    connect(&controller, &training::RandomGroupsController::seriesStarting, this, [this] {
+        m_impairments.randomizeFadingPhase(m_ctx.engine.timing().wpm);
+        backToBasePitch();
+    });
+    connect(&controller, &training::RandomGroupsController::nominalPitchRequested, this,
+            &ImpairmentsWiring::backToBasePitch);
+    connect(&m_ctx.controls, &audio::SoundControls::speedChanged, this,
+            [this](int wpm) { m_impairments.randomizeFadingPhase(wpm); });
+}
+
+void ImpairmentsWiring::connectWindows() {
+    const auto& menus = m_ctx.form.parts().impairmentMenus;
+    connect(menus.noise, &QAction::triggered, this, &ImpairmentsWiring::showNoiseWindow);
+    connect(menus.qsb, &QAction::triggered, this, &ImpairmentsWiring::showFadingWindow);
+    connect(menus.drift, &QAction::triggered, this, &ImpairmentsWiring::showDriftWindow);
+    connect(menus.pitch, &QAction::triggered, this, &ImpairmentsWiring::showPitchWindow);
+    connect(m_pitchWindow, &audio::PitchWindow::toneChanged, this, &ImpairmentsWiring::pitchChosen);
+    connect(m_pitchWindow, &audio::PitchWindow::testClicked, this, [this] {
+        if (m_ctx.engine.playQueue().empty()) {
+            (void)m_ctx.textEntry.keyTyped(U'v');
+        }
+    });
+    using Window = training::RandomPanel::ImpairmentWindow;
+    connect(&m_ctx.randomMode.randomPanel(), &training::RandomPanel::impairmentSettingsRequested,
+            this, [this](Window window) {
+                switch (window) {
+                case Window::Noise:
+                    showNoiseWindow();
+                    break;
+                case Window::Fading:
+                    showFadingWindow();
+                    break;
+                case Window::Drift:
+                    showDriftWindow();
+                    break;
+                }
+            });
+    connect(m_noiseWindow, &audio::NoiseWindow::changed, this, &ImpairmentsWiring::noiseChosen);
+    connect(m_fadingWindow, &audio::FadingWindow::depthChanged, this, [this] {
+        m_impairments.setFading({m_fadingWindow->depthDb(), m_impairments.fading().speed});
+    });
+    connect(m_fadingWindow, &audio::FadingWindow::speedChanged, this, [this] {
+        m_impairments.setFading({m_impairments.fading().depthDb, m_fadingWindow->speed()});
+        m_impairments.randomizeFadingPhase(m_ctx.engine.timing().wpm);
+    });
+    connect(m_driftWindow, &audio::DriftWindow::changed, this, [this] {
+        m_impairments.setDrift(
+            {m_driftWindow->step(), m_driftWindow->upper(), m_driftWindow->lower()});
+    });
+}
+
+void ImpairmentsWiring::showNoiseWindow() {
+    m_noiseWindow->show(m_noiseLevel, m_impairments.noise().hold);
+    m_noiseWindow->raise();
+}
+
+void ImpairmentsWiring::showFadingWindow() {
+    m_fadingWindow->show(m_impairments.fading().depthDb, m_impairments.fading().speed);
+    m_fadingWindow->raise();
+}
+
+void ImpairmentsWiring::showDriftWindow() {
+    const auto& drift = m_impairments.drift();
+    QString title = m_ctx.form.parts().impairmentMenus.drift->text();
+    title.remove(QLatin1Char('&'));
+    m_driftWindow->show(title, drift.stepHz, drift.upperHz, drift.lowerHz,
+                        static_cast<int>(m_ctx.engine.toneSettings().pitchHz));
+    m_driftWindow->raise();
+}
+
+void ImpairmentsWiring::showPitchWindow() {
+    m_pitchWindow->show(static_cast<int>(m_impairments.basePitch()), m_harmonic);
+    m_pitchWindow->raise();
+}
+
+void ImpairmentsWiring::pitchChosen() {
+    const int pitch = m_pitchWindow->pitchHz();
+    m_harmonic = m_pitchWindow->harmonic();
+    m_impairments.setBasePitch(pitch);
+    m_ctx.controls.setTone(pitch, m_harmonic); // the tables are built again
+    if (m_driftWindow->isVisible()) {
+        showDriftWindow(); // F0 and the limits follow the pitch
+    }
+}
+
+void ImpairmentsWiring::noiseChosen() {
+    m_noiseLevel = m_noiseWindow->position();
+    const audio::NoiseSettings noise{audio::NoiseSettings::amplitudeForSlider(m_noiseLevel),
+                                     m_noiseWindow->hold()};
+    m_impairments.setNoise(noise);
+    m_ctx.engine.setNoiseSettings(noise); // the noise table is built again
+}
+
+void ImpairmentsWiring::applySettings(const Settings& settings) {
+    const auto& s = settings.impairments;
+    m_noiseLevel = s.noiseLevel;
+    const audio::NoiseSettings noise{audio::NoiseSettings::amplitudeForSlider(s.noiseLevel),
+                                     s.noiseBandwidth};
+    m_impairments.setNoise(noise);
+    m_impairments.setFading({s.qsbLevel, s.qsbSpeed});
+    m_impairments.setDrift({s.drift.amount, s.drift.upperHz, s.drift.lowerHz});
+    m_impairments.setBasePitch(m_ctx.engine.toneSettings().pitchHz);
+    m_harmonic = settings.sound.examPitch();
+    m_ctx.engine.setNoiseSettings(noise);
+}
+
+void ImpairmentsWiring::storeSettings(Settings& settings) const {
+    auto& s = settings.impairments;
+    s.noiseLevel = m_noiseLevel;
+    s.noiseBandwidth = m_impairments.noise().hold;
+    s.qsbLevel = m_impairments.fading().depthDb;
+    s.qsbSpeed = m_impairments.fading().speed;
+    s.drift.amount = m_impairments.drift().stepHz;
+    s.drift.upperHz = m_impairments.drift().upperHz;
+    s.drift.lowerHz = m_impairments.drift().lowerHz;
+    settings.sound.notePitchHz =
+        m_harmonic ? SoundSettings::examPitchVariant : static_cast<int>(m_impairments.basePitch());
+}
+
+void ImpairmentsWiring::backToBasePitch() {
+    m_impairments.restartDrift();
+    audio::ToneSettings tone = m_ctx.engine.toneSettings();
+    tone.pitchHz = m_impairments.basePitch();
+    m_ctx.engine.setToneSettings(tone); // rebuilds only when the pitch had drifted
+}
+
+} // namespace kalventor::app

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "app/feature.h"
+#include "audio/signalimpairments.h"
+
+#include <QObject>
+
+namespace kalventor::audio {
+class PlaybackEngine;
+class SoundControls;
+} // namespace kalventor::audio
+namespace kalventor::audio {
+class NoiseWindow;
+class FadingWindow;
+class DriftWindow;
+class PitchWindow;
+} // namespace kalventor::audio
+namespace kalventor::sources {
+class TextEntry;
+}
+namespace kalventor::base {
+class RandomGenerator;
+}
+namespace kalventor::shell {
+class MainWindow;
+}
+
+namespace kalventor::app {
+
+class RandomWiring;
+
+/// Noise, fading and drift put into the program: the random panel's QRN, QSB and QRH
+/// buttons impair a series while it runs; the noise settings shape the engine's noise table;
+/// the fading phase is drawn again at every speed change and series start; a series start
+/// and Stop put the pitch back where the user set it.
+class ImpairmentsWiring : public QObject, public Feature {
+    Q_OBJECT
+public:
+    struct Context {
+        shell::MainWindow& form;
+        audio::PlaybackEngine& engine;
+        audio::SoundControls& controls;
+        sources::TextEntry& textEntry;
+        base::RandomGenerator& random;
+        RandomWiring& randomMode;
+    };
+
+    explicit ImpairmentsWiring(Context context, QObject* parent = nullptr);
+
+    void applySettings(const Settings& settings) override;
+    void storeSettings(Settings& settings) const override;
+
+    [[nodiscard]] audio::SignalImpairments& impairments() { return m_impairments; }
+    /// The settings windows ("QRN", "QSB", "QRH"), shown by the menu items and a right
+    /// click on the random panel's buttons.
+    void showNoiseWindow();
+    void showFadingWindow();
+    void showDriftWindow();
+    /// The pitch window ("QRI"): it sets the pitch the drift starts from.
+    void showPitchWindow();
+    [[nodiscard]] audio::NoiseWindow& noiseWindow() { return *m_noiseWindow; }
+    [[nodiscard]] audio::FadingWindow& fadingWindow() { return *m_fadingWindow; }
+    [[nodiscard]] audio::DriftWindow& driftWindow() { return *m_driftWindow; }
+    [[nodiscard]] audio::PitchWindow& pitchWindow() { return *m_pitchWindow; }
+
+private:
+    void backToBasePitch();
+    void connectWindows();
+    void noiseChosen();
+    void pitchChosen();
+
+    Context m_ctx;
+    audio::SignalImpairments m_impairments;
+    int m_noiseLevel = 10;               ///< the noise slider's position, kept for the settings
+    audio::NoiseWindow* m_noiseWindow;   ///< owned by the main window
+    audio::FadingWindow* m_fadingWindow; ///< owned by the main window
+    audio::DriftWindow* m_driftWindow;   ///< owned by the main window
+    audio::PitchWindow* m_pitchWindow;   ///< owned by the main window
+    bool m_harmonic = false;
+};
+
+} // namespace kalventor::app

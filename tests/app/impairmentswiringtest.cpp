@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/programwiring.h"
+#include "audio/playbackengine.h"
+#include "audio/views/impairmentwindows.h"
+#include "audio/views/pitchwindow.h"
+#include "fakes/fakeaudiooutput.h"
+#include "fakes/fakeclock.h"
+#include "fakes/requirechild.h"
+#include "shell/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using kalventor::app::ProgramWiring;
+using kalventor::audio::BufferKind;
+using namespace std::chrono_literals;
+
+namespace {
+
+class FakeCardSlot {
+public:
+    kalventor::app::AudioSetup::OutputFactory factory() {
+        return [this] {
+            auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
+            current = card.get();
+            return card;
+        };
+    }
+    kalventor::test::FakeAudioOutput* current = nullptr;
+};
+
+/// Whether a character buffer's silence after its first element holds anything but zeros.
+bool noisy(const std::vector<std::int16_t>& values) {
+    return std::any_of(values.end() - 200, values.end(), [](std::int16_t v) { return v != 0; });
+}
+
+} // namespace
+
+/// The random panel's QRN, QSB and QRH buttons in the program.
+class ImpairmentsWiringTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_program.reset(); }
+
+    void theButtonsImpairASeriesAndNeverTheTextBox() {
+        start();
+        control<QAbstractButton>("RadioButtonRandom")->click();
+        control<QAbstractButton>("SpeedButtonNoise")->click();
+        control<QAbstractButton>("SpeedButtonDrift")->click();
+        auto& card = *m_card.current;
+
+        QTest::keyClicks(control<QLineEdit>("Editcaractere"), QStringLiteral("e"));
+        QCOMPARE(card.written.size(), std::size_t(1));
+        QVERIFY(!noisy(card.written.back().values));
+        card.completeAll();
+        const auto pitch = m_program->engine().toneSettings().pitchHz;
+
+        QTest::mouseClick(control<QAbstractButton>("BitBtnPlayRandom"), Qt::LeftButton);
+        m_clock.advance(10s);
+        QVERIFY(!card.written.empty());
+        const auto& first = card.written.at(1);
+        QCOMPARE(first.kind, BufferKind::Character);
+        QVERIFY(noisy(first.values));
+        QCOMPARE(card.written.at(2).kind, BufferKind::Filler);
+        // the drift moves the pitch from the second character on; Stop puts it back
+        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch + 10);
+        control<QAbstractButton>("BitBtnStopRandom")->click();
+        card.completeAll();
+        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch);
+    }
+
+    void theSettingsWindowsOpenAndTakeEffect() {
+        start();
+        auto& window = m_program->window();
+        kalventor::test::menuItem(window, QStringLiteral("MenuNoisesettings"))->trigger();
+        auto* noise = window.findChild<kalventor::audio::NoiseWindow*>();
+        QVERIFY(noise != nullptr && noise->isVisible());
+        QCOMPARE(noise->position(), 10);
+        noise->setPosition(20); // "Min": no noise at all
+        const auto table = m_program->engine().tables().noise();
+        QVERIFY(std::all_of(table.begin(), table.end(), [](std::int16_t v) { return v == 0; }));
+
+        auto* qsb = window.findChild<kalventor::audio::FadingWindow*>();
+        QVERIFY(!qsb->isVisible());
+        auto* button = control<QAbstractButton>("SpeedButtonQSB");
+        Q_EMIT button->customContextMenuRequested({}); // a right click
+        QVERIFY(qsb->isVisible());
+        qsb->clickSpeed(2);
+
+        kalventor::test::menuItem(window, QStringLiteral("MenuDriftSetting"))->trigger();
+        auto* drift = window.findChild<kalventor::audio::DriftWindow*>();
+        QCOMPARE(drift->windowTitle(), QStringLiteral("QRH settings"));
+        drift->setStep(25);
+
+        kalventor::test::menuItem(window, QStringLiteral("MenuNote"))->trigger();
+        auto* pitch = window.findChild<kalventor::audio::PitchWindow*>();
+        QCOMPARE(pitch->pitchHz(), 800);
+        pitch->setPosition(50);
+        QCOMPARE(m_program->engine().toneSettings().pitchHz, 1000.0L);
+        pitch->clickTest();
+        QCOMPARE(m_program->engine().playQueue(), std::string_view("v"));
+        m_card.current->completeAll();
+
+        kalventor::test::menuItem(window, QStringLiteral("MenuOutilsQuit"))->trigger();
+        QFile ini(m_folder->filePath(QStringLiteral("kalventor.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray lines = ini.readAll();
+        QVERIFY(lines.contains("NOISE_LEVEL=20\r\n"));
+        QVERIFY(lines.contains("QSB_SPEED=2\r\n"));
+        QVERIFY(lines.contains("DRIFT=25,1300,300\r\n"));
+        QVERIFY(lines.contains("NOTE=1000\r\n"));
+    }
+
+private:
+    void start() {
+        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+            m_clock,
+            m_card.factory(),
+            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
+            m_folder->path(),
+            {},
+            42U});
+        m_program->start();
+    }
+    template <typename T> T* control(const char* name) {
+        return kalventor::test::control<T>(m_program->window(), QString::fromLatin1(name));
+    }
+
+    kalventor::test::FakeClock m_clock;
+    FakeCardSlot m_card;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ProgramWiring> m_program;
+};
+
+QTEST_MAIN(ImpairmentsWiringTest)
+#include "impairmentswiringtest.moc"

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/recordingwiring.h"
+
+#include "app/programwiring.h"
+#include "audio/playbackengine.h"
+#include "audio/views/recordingpanel.h"
+#include "fakes/fakeaudiooutput.h"
+#include "fakes/fakeclock.h"
+#include "fakes/requirechild.h"
+#include "shell/mainwindow.h"
+#include "shell/messagedialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using kalventor::app::ProgramWiring;
+
+namespace {
+
+class FakeCardSlot {
+public:
+    kalventor::app::AudioSetup::OutputFactory factory() {
+        return [this] {
+            auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
+            current = card.get();
+            return card;
+        };
+    }
+    kalventor::test::FakeAudioOutput* current = nullptr;
+};
+
+} // namespace
+
+/// The recording panel in the main window: its checks, its size estimate and the files.
+class RecordingWiringTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_program.reset(); }
+
+    void theEstimateFollowsFormatAndRate() {
+        start();
+        QTest::keyClicks(box(), QStringLiteral("e"));
+        m_card.current->completeAll();
+        menu("MenuSaveTextWave")->trigger();
+        QVERIFY(!frame("PanelTextRecord")->isHidden());
+        QVERIFY(box()->isReadOnly());
+        QCOMPARE(panel().shownSize(), QStringLiteral("83 320  bytes"));
+        panel().clickFormat(1); // Mono 8 bits: a quarter
+        QCOMPARE(panel().shownSize(), QStringLiteral("20 830  bytes"));
+        panel().typeSampleRate(QStringLiteral("11025")); // 1041 samples a gap
+        QCOMPARE(panel().shownSize(), QStringLiteral("10 410  bytes"));
+        panel().typeSampleRate(QStringLiteral("8000")); // refused: the previous value stays
+        QCOMPARE(panel().sampleRate(), 11025);
+        QCOMPARE(panel().shownSize(), QStringLiteral("10 410  bytes"));
+        menu("MenuSpeedUp")->trigger(); // 13 wpm: gaps of 1923 frames, 961 samples
+        QCOMPARE(panel().shownSize(), QStringLiteral("9 610  bytes"));
+        panel().clickNo();
+        QVERIFY(frame("PanelTextRecord")->isHidden());
+        QVERIFY(!box()->isReadOnly());
+    }
+
+    void yesWritesTheFilesAndLeavesTheClipboardNote() {
+        start();
+        QTest::keyClicks(box(), QStringLiteral("e"));
+        m_card.current->completeAll();
+        const QString wav = m_folder->filePath(QStringLiteral("Text1.wav"));
+        QString proposed;
+        m_program->recording().setSaveFileChooser(
+            [&proposed, wav](const QString& folder, const QString& name) {
+                proposed = folder + QLatin1Char('/') + name;
+                return wav;
+            });
+        menu("MenuSaveTextWave")->trigger();
+        panel().setMp3(true);
+        panel().clickYes();
+        QVERIFY(proposed.endsWith(QStringLiteral("/Text1.wav")));
+        QCOMPARE(QFile(wav).size(), 44 + 83320);
+        QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("Text1.mp3"))));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("KALVENTOR:") + wav);
+        QVERIFY(frame("PanelTextRecord")->isHidden());
+        QVERIFY(!box()->isReadOnly());
+    }
+
+    void refusalsAndErrorsAreWarnings() {
+        start();
+        QCOMPARE(warningOf([this] { menu("MenuSaveTextWave")->trigger(); }),
+                 QStringLiteral("Nothing to record !"));
+        QCOMPARE(warningOf([this] { menu("MenuRecordMemoRandom")->trigger(); }),
+                 QStringLiteral("Nothing to record !"));
+        QTest::keyClicks(box(), QStringLiteral("paris"));
+        QCOMPARE(warningOf([this] { menu("MenuSaveTextWave")->trigger(); }),
+                 QStringLiteral("Stop playing before recording !"));
+        m_card.current->completeAll();
+        m_program->recording().setSaveFileChooser([this](const QString&, const QString&) {
+            return m_folder->filePath(QStringLiteral("missing/Text1.wav"));
+        });
+        menu("MenuSaveTextWave")->trigger();
+        QCOMPARE(warningOf([this] { panel().clickYes(); }), QStringLiteral("Err 2 : Write error"));
+        QVERIFY(frame("PanelTextRecord")->isHidden());
+        QVERIFY(!box()->isReadOnly());
+    }
+
+    void theFormatIsRemembered() {
+        start();
+        panel().setFormat(3);
+        panel().typeSampleRate(QStringLiteral("11025"));
+        panel().setMp3(true);
+        menu("MenuOutilsQuit")->trigger();
+        QFile ini(m_folder->filePath(QStringLiteral("kalventor.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray lines = ini.readAll();
+        QVERIFY(lines.contains("WAVFREQ=11025\r\n"));
+        QVERIFY(lines.contains("MONOSTER=3\r\n"));
+        QVERIFY(lines.contains("MP3=1\r\n"));
+    }
+
+private:
+    void start() {
+        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+            m_clock,
+            m_card.factory(),
+            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
+            m_folder->path(),
+            {},
+            42U});
+        m_program->start();
+    }
+    /// The warning `action` shows, acknowledged.
+    template <typename Action> QString warningOf(Action action) {
+        QString warning;
+        QTimer::singleShot(0, [this, &warning] {
+            warning = m_program->dialog().DialogText();
+            kalventor::test::control<QAbstractButton>(m_program->dialog(),
+                                                      QStringLiteral("ButtonOK"))
+                ->click();
+        });
+        action();
+        return warning;
+    }
+    template <typename T> T* control(const char* name) {
+        return kalventor::test::control<T>(m_program->window(), QString::fromLatin1(name));
+    }
+    QWidget* frame(const char* name) { return control<QWidget>(name); }
+    QLineEdit* box() { return control<QLineEdit>("Editcaractere"); }
+    QAction* menu(const char* name) {
+        return kalventor::test::menuItem(m_program->window(), QString::fromLatin1(name));
+    }
+    kalventor::audio::RecordingPanel& panel() { return m_program->recording().panel(); }
+
+    kalventor::test::FakeClock m_clock;
+    FakeCardSlot m_card;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ProgramWiring> m_program;
+};
+
+QTEST_MAIN(RecordingWiringTest)
+#include "recordingwiringtest.moc"
