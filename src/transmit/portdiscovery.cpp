@@ -7,12 +7,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace kalventor::transmit {
 
 namespace {
 
 constexpr int maxComSetting = 19;
+// Unix98 pseudo-terminal slaves, which sysfs does not list
+constexpr unsigned firstPtyMajor = 136;
+constexpr unsigned lastPtyMajor = 143;
+// /dev/console
+constexpr unsigned consoleMajor = 5;
+constexpr unsigned consoleMinor = 1;
 
 bool parportPresent(const PortRoots& roots, int index) {
     const QString name = QStringLiteral("parport%1").arg(index);
@@ -43,6 +51,31 @@ std::optional<std::uint16_t> baseAddress(const PortRoots& roots, int index) {
 
 QStringList discoverSerialPorts(const PortRoots& roots) {
     return monitor::serialPortNames(roots.sysClassTty);
+}
+
+std::optional<QString> refusedTransmitDevice(const QString& device, const PortRoots& roots) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(device).constData(), &status) != 0) {
+        return std::nullopt;
+    }
+    const QString notTerminal = device + QStringLiteral(" is not a terminal device");
+    if (!S_ISCHR(status.st_mode)) {
+        return notTerminal;
+    }
+    const unsigned major = ::major(status.st_rdev);
+    const unsigned minor = ::minor(status.st_rdev);
+    const QString name = QFileInfo(QFileInfo(device).canonicalFilePath()).fileName();
+    if ((major == consoleMajor && minor == consoleMinor) ||
+        monitor::isSystemConsole(name, roots.sysClassTty) ||
+        monitor::isSystemConsole(QFileInfo(device).fileName(), roots.sysClassTty)) {
+        return device + QStringLiteral(" is the system console");
+    }
+    const QString subsystem =
+        QFileInfo(roots.sysDevChar + QStringLiteral("/%1:%2/subsystem").arg(major).arg(minor))
+            .canonicalFilePath();
+    const bool tty = QFileInfo(subsystem).fileName() == QStringLiteral("tty") ||
+                     (major >= firstPtyMajor && major <= lastPtyMajor);
+    return tty ? std::nullopt : std::optional(notTerminal);
 }
 
 ParallelSlots discoverParallelPorts(const PortRoots& roots) {

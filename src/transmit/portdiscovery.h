@@ -16,6 +16,7 @@ struct PortRoots {
     QString sysClassParport = QStringLiteral("/sys/class/parport");
     QString dev = QStringLiteral("/dev");
     QString procParport = QStringLiteral("/proc/sys/dev/parport");
+    QString sysDevChar = QStringLiteral("/sys/dev/char");
 };
 
 /// One of the parallel-port items LPT1 to LPT3: its name ("LPT1".. or empty when the port
@@ -31,6 +32,13 @@ using ParallelSlots = std::array<ParallelSlot, 3>;
 /// The serial ports a transmitter may hang on, as device names under /dev sorted as text
 /// (ttyS* with a UART, ttyUSB*, ttyACM*), never the active system console.
 [[nodiscard]] QStringList discoverSerialPorts(const PortRoots& roots = {});
+
+/// Why `device` must not be keyed: it is the active system console, or it is not a
+/// terminal (a serial port, a USB adapter or a pseudo-terminal); none when it may be, or
+/// when it does not exist (opening it says why). Nothing is opened to find out: opening a
+/// serial port raises its lines.
+[[nodiscard]] std::optional<QString> refusedTransmitDevice(const QString& device,
+                                                           const PortRoots& roots = {});
 
 /// LPT1 to LPT3 are parport0 to parport2, found in sysfs or as /dev/parportN; the I/O base is
 /// the first number of /proc/sys/dev/parport/parportN/base-addr. Further ports are not

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace kalventor::transmit;
 
@@ -132,6 +134,26 @@ private Q_SLOTS:
             QVERIFY(!slot.name.isEmpty());
             QCOMPARE(slot.address, std::uint16_t{0});
         }
+    }
+
+    void onlyTerminalsThatAreNotTheConsoleMayBeKeyed() {
+        FakeMachine machine;
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+        const QString pts = QString::fromLocal8Bit(ptsname(master));
+        QCOMPARE(refusedTransmitDevice(pts, machine.roots), std::nullopt);
+        QCOMPARE(refusedTransmitDevice(QStringLiteral("/dev/null"), machine.roots),
+                 std::optional(QStringLiteral("/dev/null is not a terminal device")));
+        QCOMPARE(refusedTransmitDevice(machine.dir.path(), machine.roots),
+                 std::optional(machine.dir.path() + QStringLiteral(" is not a terminal device")));
+        QCOMPARE(refusedTransmitDevice(QStringLiteral("/nonexistent/ttyUSB0"), machine.roots),
+                 std::nullopt); // opening it says why
+        // the pseudo-terminal made the console: refused without being opened
+        writeFile(machine.roots.sysClassTty + QStringLiteral("/console/active"),
+                  "tty0 " + QFileInfo(pts).fileName().toLatin1() + '\n');
+        QCOMPARE(refusedTransmitDevice(pts, machine.roots),
+                 std::optional(pts + QStringLiteral(" is the system console")));
+        ::close(master);
     }
 
     void addressTexts() {

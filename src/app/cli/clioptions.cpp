@@ -13,7 +13,7 @@ namespace kalventor::app::cli {
 
 namespace {
 
-constexpr std::array commands = {"render", "play", "timing", "groups", "quiz", "keys"};
+constexpr std::array commands = {"render", "play", "timing", "groups", "quiz", "keys", "send"};
 
 /// An option taking a whole number in low..high, handed to `store`.
 CLI::Option* addNumber(CLI::App& command, const std::string& name, int low, int high,
@@ -83,6 +83,12 @@ void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInp
     play->add_option("--device", o.device, "the output device (default: the system's)")
         ->check(CLI::Range(-1, 1000));
     play->add_flag("--list-devices", o.listDevices, "list the output devices and stop");
+    auto* send = app.add_subcommand(
+        "send", "play text and key a transmitter's PTT and CW on a serial port's DTR and RTS");
+    addSoundOptions(*send, o, standardInput);
+    send->add_option("--device", o.device, "the output device (default: the system's)")
+        ->check(CLI::Range(-1, 1000));
+    addSendOptions(*send, request.send);
     auto* timing = app.add_subcommand("timing", "print the dash, dot and gap lengths");
     addTimingOptions(*timing, o);
     timing->get_option("--wpm")->required();
@@ -149,7 +155,7 @@ std::string describe(const CLI::App& app, const CLI::ParseError& error) {
 std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) {
         return CliError{
-            "no command given (render, play, timing, groups, quiz or keys); see --help"};
+            "no command given (render, play, send, timing, groups, quiz or keys); see --help"};
     }
     const std::string& first = args.front();
     if (first.rfind('-', 0) != 0 &&
@@ -170,8 +176,13 @@ std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<s
     }
     CLI::App* command = app.get_subcommands().front();
     request.command = command->get_name();
-    if (request.command == "render" || request.command == "play") {
+    if (request.command == "render" || request.command == "play" || request.command == "send") {
         if (const auto error = checkTextSource(*command, request.options, standardInput)) {
+            return CliError{*error};
+        }
+    }
+    if (request.command == "send") {
+        if (const auto error = checkSendOptions(request.send)) {
             return CliError{*error};
         }
     }

@@ -5,6 +5,7 @@
 #include "app/cli/groupscommand.h"
 #include "app/cli/keyscommand.h"
 #include "app/cli/quizcommand.h"
+#include "app/cli/sendcommand.h"
 #include "app/cli/textfeed.h"
 #include "audio/playbackengine.h"
 #include "audio/tonetables.h"
@@ -16,7 +17,7 @@
 
 namespace kalventor::app::cli {
 
-/// The options of render, play and timing, validated.
+/// The options of render, play, send and timing, validated.
 struct CliOptions {
     audio::TimingSettings timing{};
     audio::ToneSettings tone{};
@@ -32,11 +33,12 @@ struct CliOptions {
 
 /// A command of kalventor-cli with its options.
 struct CliRequest {
-    std::string command; ///< render, play, timing, groups, quiz or keys
+    std::string command; ///< render, play, send, timing, groups, quiz or keys
     CliOptions options;
     GroupsOptions groups;
     QuizCliOptions quiz;
     KeysOptions keys;
+    SendOptions send;
 };
 
 /// The help asked for with --help: the text to print.
