@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -111,6 +112,18 @@ int comSettingOfPort(const QString& name, const QStringList& ports) {
     return index >= 0 && index < maxComSetting ? static_cast<int>(index) + 1 : 0;
 }
 
+std::optional<std::uint16_t> hexAddress(const QString& text) {
+    const bool digitsOnly = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
+    });
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 16);
+    if (!digitsOnly || !ok || value > 0xFFFF) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
 QString addressFieldText(std::uint16_t address) {
     return u'[' + QStringLiteral("%1").arg(address, 4, 16, QChar(u'0')).toUpper() +
            QStringLiteral("h]");
@@ -120,12 +133,7 @@ std::optional<std::uint16_t> addressOfField(const QString& text) {
     if (text.size() != 7 || !text.startsWith(u'[') || !text.endsWith(QStringLiteral("h]"))) {
         return std::nullopt;
     }
-    bool ok = false;
-    const uint value = text.mid(1, 4).toUInt(&ok, 16);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint16_t>(value);
+    return hexAddress(text.mid(1, 4));
 }
 
 std::uint16_t savedAddress(const QString& text) {
@@ -135,9 +143,7 @@ std::uint16_t savedAddress(const QString& text) {
     } else if (text.size() >= 6 && text.at(5) == u'h') {
         digits = text.mid(1, 4);
     }
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    return ok && value <= 0xFFFF ? static_cast<std::uint16_t>(value) : 0;
+    return hexAddress(digits).value_or(0);
 }
 
 } // namespace kalventor::transmit

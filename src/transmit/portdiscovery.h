@@ -54,6 +54,9 @@ using ParallelSlots = std::array<ParallelSlot, 3>;
 /// The settings value of a device name: its place in the list from 1, or 0.
 [[nodiscard]] int comSettingOfPort(const QString& name, const QStringList& ports);
 
+/// `text` read as hexadecimal digits only (no sign, prefix or space); none otherwise.
+[[nodiscard]] std::optional<std::uint16_t> hexAddress(const QString& text);
+
 /// An address as its field shows it: "[" + four uppercase hexadecimal digits + "h]".
 [[nodiscard]] QString addressFieldText(std::uint16_t address);
 

@@ -6,6 +6,7 @@
 #include "audio/playbacksource.h"
 #include "transmit/controlregister.h"
 #include "transmit/keyingtimer.h"
+#include "transmit/pimutex.h"
 
 #include <QObject>
 #include <chrono>
@@ -116,7 +117,7 @@ private:
     bool m_beaconPlaying = false;
 
     // Shared with the keying timer's thread.
-    mutable std::mutex m_mutex;
+    mutable PiMutex m_mutex;
     audio::KeyingSchedule m_schedule;
     int m_scheduleIndex = 0;
     std::uint64_t m_expectedStart = 0;

@@ -18,7 +18,9 @@ namespace kalventor::app::cli {
 class PacedAudioOutput final : public audio::AudioOutput {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
-    static constexpr std::chrono::milliseconds reportLead{10};
+    /// Ahead of a buffer's end its report leaves the next one this long to be written in time;
+    /// under the silence that ends any character, even at the highest speed.
+    static constexpr std::chrono::milliseconds reportLead{25};
 
     PacedAudioOutput();
 
