@@ -31,8 +31,8 @@ TransmitKeyer::TransmitKeyer(const audio::KeyingSchedule& schedule,
 
 TransmitKeyer::~TransmitKeyer() {
     m_cwTimer->setHandler({});
-    const std::lock_guard lock(m_mutex);
-    stopTimerLocked();
+    // the timer's thread ends here, while the state an expiry in flight may use still lives
+    m_cwTimer.reset();
 }
 
 bool TransmitKeyer::serialOpenLocked() const {
@@ -94,6 +94,14 @@ void TransmitKeyer::delayExpired() {
 }
 
 void TransmitKeyer::keyDownAtCharacterStart() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_straightKeyTransmits = false; // a played character keys by its schedule
+    }
+    keyDown();
+}
+
+void TransmitKeyer::keyDown() {
     if (!transmitAllowed()) {
         return;
     }
@@ -153,7 +161,7 @@ void TransmitKeyer::straightKeyDown() {
         const std::lock_guard lock(m_mutex);
         m_straightKeyTransmits = true;
     }
-    keyDownAtCharacterStart();
+    keyDown();
 }
 
 void TransmitKeyer::straightKeyUp() {

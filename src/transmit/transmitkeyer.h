@@ -93,6 +93,8 @@ Q_SIGNALS:
 private:
     [[nodiscard]] bool transmitAllowed() const { return !m_beaconOnly || m_beaconPlaying; }
     [[nodiscard]] bool serialOpenLocked() const;
+    /// Keys down: held while the straight key is, or the first element of the schedule.
+    void keyDown();
     void expired(std::uint64_t start);
     void stopTimerLocked();
     void armLocked(std::chrono::microseconds delay, bool chained);

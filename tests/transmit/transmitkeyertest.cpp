@@ -248,6 +248,20 @@ private Q_SLOTS:
         QCOMPARE(rig.lines.state, 0);
     }
 
+    void aCharacterPlayedWhileTheStraightKeyIsDownFollowsItsSchedule() {
+        Rig rig;
+        rig.schedule = letterA();
+        rig.keyer->setSerialPort(&rig.lines);
+        rig.keyer->setCwLine(Dtr, true);
+        rig.keyer->straightKeyDown();
+        rig.keyer->keyDownAtCharacterStart(); // the engine's: the straight key no longer keys
+        rig.runTo(1s);
+        const std::vector<Edge> expected{{0ms, Dtr}, {100ms, 0}, {200ms, Dtr}, {500ms, 0}};
+        QCOMPARE(rig.lines.edges, expected);
+        rig.keyer->straightKeyUp(); // nothing left to release
+        QCOMPARE(rig.lines.edges.size(), expected.size());
+    }
+
     // The control register's bit for each pin and logic, key up and key down.
     void parallelPinFollowsTheTable_data() {
         QTest::addColumn<int>("pin");
