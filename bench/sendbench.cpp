@@ -39,6 +39,7 @@ struct Modem {
 struct Edge {
     long long ns;
     bool down;
+    bool first = false; ///< a character's first key-down, armed from the window thread
 };
 
 std::vector<Edge> recordedEdges(const Modem& modem) {
@@ -66,7 +67,7 @@ std::vector<Edge> scheduledEdges(const std::vector<KeyedCharacter>& keyed) {
         for (int i = kalventor::audio::KeyingSchedule::keyDownEntry(1);
              i < kalventor::audio::KeyingSchedule::size; ++i) {
             const std::int32_t v = c.schedule.entries.at(static_cast<std::size_t>(i));
-            edges.push_back({t, v > 0});
+            edges.push_back({t, v > 0, i == kalventor::audio::KeyingSchedule::keyDownEntry(1)});
             if (v == 0) {
                 break;
             }
@@ -120,6 +121,8 @@ void measure(const char* label, const std::string& text) {
     double sum = 0;
     double squares = 0;
     std::vector<double> sizes;
+    int late = 0;
+    int lateFirst = 0;
     for (std::size_t i = 0; i < recorded.size(); ++i) {
         if (recorded[i].down != scheduled[i].down) {
             std::fprintf(stderr, "%s: edge %zu has the wrong direction\n", label, i);
@@ -129,14 +132,19 @@ void measure(const char* label, const std::string& text) {
         sum += error;
         squares += error * error;
         sizes.push_back(std::abs(error));
+        if (std::abs(error) > 1.0) {
+            ++late;
+            lateFirst += scheduled[i].first ? 1 : 0;
+        }
     }
     std::sort(sizes.begin(), sizes.end());
     const double n = static_cast<double>(recorded.size());
     const double mean = sum / n;
     const double sigma = std::sqrt(std::max(0.0, squares / n - mean * mean));
     const double p99 = sizes.at(static_cast<std::size_t>(0.99 * (n - 1)));
-    std::printf("%-6s %5zu edges  mean %+.3f ms  sigma %.3f ms  p99 %.3f ms  max %.3f ms\n", label,
-                recorded.size(), mean, sigma, p99, sizes.back());
+    std::printf("%-6s %5zu edges  mean %+.3f ms  sigma %.3f ms  p99 %.3f ms  max %.3f ms"
+                "  over 1 ms: %d (%d first of a character)\n",
+                label, recorded.size(), mean, sigma, p99, sizes.back(), late, lateFirst);
 }
 
 } // namespace
