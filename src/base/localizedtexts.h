@@ -136,6 +136,17 @@ struct LocalizedTexts {
     QString mouseKeyHint = QStringLiteral(
         "When using the mouse buttons to send Morse code, the mouse cursor must remains on "
         "the KEY image");
+    // Transmitting: the port panel's warnings.
+    QString errorCom = QStringLiteral("Error COM");
+    QString lptAddressInvalid =
+        QStringLiteral("Enter a VALID address as a 4 hexadecimal character string.\n"
+                       "This address must be associated to an existing LPT port.\n"
+                       "A non-valid address may generate a system error!\n");
+    QString lptDetected = QStringLiteral("Detected LPT ports:\n");
+    QString lptNone = QStringLiteral("NONE");
+    QString lptAddressError = QStringLiteral("LPT port address error");
+    QString lptCaution = QStringLiteral(
+        "CAUTION ! Your LPT port address must be valid ! KALVENTOR does not verify this address.");
     QString yes = QStringLiteral("Yes");
     QString no = QStringLiteral("No");
 

@@ -79,7 +79,18 @@ void MMTimer::setHandler(std::function<void(std::uint64_t)> handler) {
     m_handler = std::move(handler);
 }
 
+std::uint64_t MMTimer::startOnceAt(std::chrono::steady_clock::time_point deadline) {
+    const std::lock_guard lock(m_mutex);
+    m_enabled = true;
+    m_once = true;
+    ++m_starts;
+    m_deadline = deadline;
+    m_changed.notify_all();
+    return m_starts;
+}
+
 void MMTimer::restartLocked() {
+    m_once = false;
     ++m_starts;
     m_deadline = std::chrono::steady_clock::now() + m_interval;
     m_changed.notify_all();
@@ -116,7 +127,7 @@ void MMTimer::run() {
         if (m_quit || !m_enabled || m_starts != start || m_deadline != deadline) {
             continue;
         }
-        if (m_periodic) {
+        if (m_periodic && !m_once) {
             m_deadline += m_interval;
         } else {
             m_enabled = false;

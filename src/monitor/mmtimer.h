@@ -34,6 +34,10 @@ public:
     /// Enabling starts the interval from now; disabling stops it.
     void setEnabled(bool enabled);
     [[nodiscard]] bool enabled() const;
+    /// Enables the timer to expire once at `deadline` on the monotonic clock, whatever the
+    /// interval and the periodic setting; a chain of such starts keeps to absolute time.
+    /// Returns the start's count, which the handler is told.
+    std::uint64_t startOnceAt(std::chrono::steady_clock::time_point deadline);
     /// Counts the starts; the handler is told the count of the start that expired.
     [[nodiscard]] std::uint64_t starts() const;
     /// Called on the timer's thread at every expiry, with the count of its start.
@@ -55,6 +59,7 @@ private:
     TimePoint m_deadline{};
     std::uint64_t m_starts = 0;
     bool m_periodic = true;
+    bool m_once = false; ///< this run was started by startOnceAt
     bool m_enabled = false;
     bool m_quit = false;
     bool m_realtime = false;

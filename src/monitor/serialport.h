@@ -33,6 +33,15 @@ public:
     [[nodiscard]] virtual bool isOpen() const = 0;
     /// Raises or drops DTR and RTS. Returns false when the port refused.
     virtual bool setOutputLines(bool dtr, bool rts) = 0;
+    /// Raises (`up`) or drops the chosen lines only, leaving the other one as it is: the
+    /// transmit keyer's PTT and CW lines beside a keyer's supply. May be called from the
+    /// keying timer's thread while the port stays open. False when the port refused.
+    virtual bool changeOutputLines(bool dtr, bool rts, bool up) {
+        (void)dtr;
+        (void)rts;
+        (void)up;
+        return false;
+    }
     /// The input line's present state.
     [[nodiscard]] virtual bool lineOn(ComLine line) const = 0;
     /// Called on the window thread for every change of an input line, in the order seen.

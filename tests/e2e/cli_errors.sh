@@ -70,7 +70,7 @@ long_text_to_pipe="%cli render --file long.txt -o - | true; exit \${PIPESTATUS[0
 in_unchanged='$(cat in.txt) == "cq de f5abc"'
 
 # The command line is wrong: exit 2, nothing written.
-case_ 2 "$p no command given (render, record, play, timing, groups, quiz, keys, decode or news); see --help" "%cli"
+case_ 2 "$p no command given (render, record, play, send, timing, groups, quiz, keys, decode or news); see --help" "%cli"
 case_ 2 "$p unknown command 'frobnicate'; see --help" "%cli frobnicate"
 case_ 2 "$p -o is required" "%cli render --text hi"
 case_ 2 "$p render needs --text TEXT, --file PATH or -" "%cli render -o a.wav" '! -e a.wav'

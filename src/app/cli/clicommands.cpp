@@ -8,6 +8,7 @@
 #include "app/cli/outputfile.h"
 #include "app/cli/quizcommand.h"
 #include "app/cli/recordcommand.h"
+#include "app/cli/sendcommand.h"
 #include "app/cli/textfeed.h"
 #include "app/settings/settingsfile.h"
 #include "app/settings/settingsformat.h"
@@ -199,7 +200,7 @@ int timing(const CliOptions& options, std::ostream& out) {
 } // namespace
 
 PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOutput& output,
-                       InterruptWatch* watch) {
+                       InterruptWatch* watch, const PlayKeying* keying) {
     morse::MorseTable workingTable = morse::MorseTable::standardTable();
     training::RandomPool pool;
     training::LocalDefinitions definitions(workingTable, pool);
@@ -248,12 +249,20 @@ PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOu
         });
     }
     // The queue is empty: the source's end of play queues the first piece.
-    engine.StartClick();
+    if (keying != nullptr) {
+        keying->attach(engine);
+        keying->start([&engine] { engine.StartClick(); });
+    } else {
+        engine.StartClick();
+    }
     if (!done) {
         loop.exec();
     }
     if (watch != nullptr) {
         watch->setHandler({});
+    }
+    if (keying != nullptr) {
+        keying->detach(engine);
     }
     engine.setOutput(nullptr, false);
     return result;
@@ -306,6 +315,9 @@ CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, s
     }
     if (request.command == "quiz") {
         return {runQuiz(request.options.timing, request.options.tone, request.quiz, out, err)};
+    }
+    if (request.command == "send") {
+        return runSend(request.options, request.send, err);
     }
     if (request.command == "play") {
         return play(request.options, out, err);

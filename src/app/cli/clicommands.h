@@ -4,6 +4,7 @@
 
 #include "app/cli/clioptions.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <system_error>
@@ -11,6 +12,7 @@
 
 namespace kalventor::audio {
 class AudioOutput;
+class PlaybackEngine;
 class WavWriter;
 } // namespace kalventor::audio
 
@@ -43,11 +45,19 @@ struct PlayResult {
     int signal = 0;      ///< the signal that stopped it, 0 if none
 };
 
+/// A transmitter keyed with the play: `attach` is given the engine before it starts, and
+/// `start` presses its Start (after the transmitter's delay); `detach` follows the end.
+struct PlayKeying {
+    std::function<void(audio::PlaybackEngine&)> attach;
+    std::function<void(std::function<void()> pressStart)> start;
+    std::function<void(audio::PlaybackEngine&)> detach;
+};
+
 /// Plays the feed's text through the program's playback engine, synthesizer and random
 /// generator into `output` until the text ends, the output fails once or `watch` sees a
 /// signal.
 PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOutput& output,
-                       InterruptWatch* watch);
+                       InterruptWatch* watch, const PlayKeying* keying = nullptr);
 
 /// How rendering into a WAV writer ended.
 struct RenderResult {

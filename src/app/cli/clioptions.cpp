@@ -14,8 +14,8 @@ namespace kalventor::app::cli {
 
 namespace {
 
-constexpr std::array commands = {"render", "record", "play",   "timing", "groups",
-                                 "quiz",   "keys",   "decode", "news"};
+constexpr std::array commands = {"render", "record", "play", "send",   "timing",
+                                 "groups", "quiz",   "keys", "decode", "news"};
 
 /// An option taking a whole number in low..high, handed to `store`.
 CLI::Option* addNumber(CLI::App& command, const std::string& name, int low, int high,
@@ -161,6 +161,12 @@ void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInp
     play->add_option("--device", o.device, "the output device (default: the system's)")
         ->check(CLI::Range(-1, 1000));
     play->add_flag("--list-devices", o.listDevices, "list the output devices and stop");
+    auto* send = app.add_subcommand(
+        "send", "play text and key a transmitter's PTT and CW on a serial port's DTR and RTS");
+    addSoundOptions(*send, o, standardInput);
+    send->add_option("--device", o.device, "the output device (default: the system's)")
+        ->check(CLI::Range(-1, 1000));
+    addSendOptions(*send, request.send);
     auto* timing = app.add_subcommand("timing", "print the dash, dot and gap lengths");
     addTimingOptions(*timing, o);
     timing->get_option("--wpm")->required();
@@ -231,8 +237,8 @@ std::string describe(const CLI::App& app, const CLI::ParseError& error) {
 
 std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) {
-        return CliError{"no command given (render, record, play, timing, groups, quiz, keys, "
-                        "decode or news); see --help"};
+        return CliError{"no command given (render, record, play, send, timing, groups, quiz, "
+                        "keys, decode or news); see --help"};
     }
     const std::string& first = args.front();
     if (first.rfind('-', 0) != 0 &&
@@ -253,8 +259,14 @@ std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<s
     }
     CLI::App* command = app.get_subcommands().front();
     request.command = command->get_name();
-    if (request.command == "render" || request.command == "play" || request.command == "record") {
+    if (request.command == "render" || request.command == "play" || request.command == "record" ||
+        request.command == "send") {
         if (const auto error = checkTextSource(*command, request.options, standardInput)) {
+            return CliError{*error};
+        }
+    }
+    if (request.command == "send") {
+        if (const auto error = checkSendOptions(request.send)) {
             return CliError{*error};
         }
     }

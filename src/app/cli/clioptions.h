@@ -7,6 +7,7 @@
 #include "app/cli/keyscommand.h"
 #include "app/cli/newscommand.h"
 #include "app/cli/quizcommand.h"
+#include "app/cli/sendcommand.h"
 #include "app/cli/textfeed.h"
 #include "audio/playbackengine.h"
 #include "audio/recording/recordingformat.h"
@@ -22,7 +23,7 @@
 
 namespace kalventor::app::cli {
 
-/// The options of render, record, play and timing, validated.
+/// The options of render, record, play, send and timing, validated.
 struct CliOptions {
     audio::TimingSettings timing{};
     audio::ToneSettings tone{};
@@ -46,13 +47,14 @@ struct CliOptions {
 
 /// A command of kalventor-cli with its options.
 struct CliRequest {
-    std::string command; ///< render, record, play, timing, groups, quiz, keys, decode or news
+    std::string command; ///< render, record, play, send, timing, groups, quiz, keys, decode or news
     CliOptions options;
     GroupsOptions groups;
     QuizCliOptions quiz;
     KeysOptions keys;
     NewsOptions news;
     DecodeOptions decode;
+    SendOptions send;
 };
 
 /// The help asked for with --help: the text to print.

@@ -131,6 +131,14 @@ bool TermiosSerialPort::setOutputLines(bool dtr, bool rts) {
     return ok;
 }
 
+bool TermiosSerialPort::changeOutputLines(bool dtr, bool rts, bool up) {
+    const int bits = (dtr ? TIOCM_DTR : 0) | (rts ? TIOCM_RTS : 0);
+    if (m_fd < 0) {
+        return false;
+    }
+    return bits == 0 || ioctl(m_fd, up ? TIOCMBIS : TIOCMBIC, &bits) == 0;
+}
+
 bool TermiosSerialPort::lineOn(ComLine line) const {
     for (const auto& [l, bit] : lineBits) {
         if (l == line) {

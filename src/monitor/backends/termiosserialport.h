@@ -24,6 +24,7 @@ public:
     void close() override;
     [[nodiscard]] bool isOpen() const override { return m_fd >= 0; }
     bool setOutputLines(bool dtr, bool rts) override;
+    bool changeOutputLines(bool dtr, bool rts, bool up) override;
     [[nodiscard]] bool lineOn(ComLine line) const override;
     void setLineHandler(LineHandler handler) override { m_handler = std::move(handler); }
 

@@ -5,10 +5,13 @@
 // TIOCMBIC, TIOCMSET and TIOCMIWAIT are served here for any pts; the test sets the input
 // lines (fakemodem_set_inputs) and reads the output lines and their recorded changes. Like
 // the kernel, opening a pts raises DTR and RTS, and closing it with HUPCL set drops them.
+// With FAKEMODEM_LOG naming a file, every entry is also appended there as a line
+// "<monotonic ns> <output lines> <kind>", for a test that runs the program as a process.
 #include <array>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dlfcn.h>
@@ -63,7 +66,6 @@ template <typename F> F real(const char* name) {
 }
 
 using IoctlFn = int (*)(int, unsigned long, ...);
-using OpenFn = int (*)(const char*, int, ...);
 using CloseFn = int (*)(int);
 
 bool isPts(int fd) {
@@ -74,8 +76,29 @@ bool isPts(int fd) {
            std::string_view(link.data(), static_cast<std::size_t>(n)).starts_with("/dev/pts/");
 }
 
+using OpenFn = int (*)(const char*, int, ...);
+
+/// The file named by FAKEMODEM_LOG, opened on first use; -1 when there is none.
+int logFile() {
+    static const int fd = [] {
+        const char* path = std::getenv("FAKEMODEM_LOG");
+        if (path == nullptr || *path == '\0') {
+            return -1;
+        }
+        static const auto realOpen = reinterpret_cast<OpenFn>(dlsym(RTLD_NEXT, "open"));
+        return realOpen(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    }();
+    return fd;
+}
+
 void record(Modem& m, int kind) {
-    m.log.push_back({nowNs(), m.outputs, kind});
+    const Entry entry{nowNs(), m.outputs, kind};
+    m.log.push_back(entry);
+    if (const int fd = logFile(); fd >= 0) {
+        const std::string line = std::to_string(entry.timeNs) + ' ' +
+                                 std::to_string(entry.outputs) + ' ' + std::to_string(kind) + '\n';
+        (void)!write(fd, line.data(), line.size());
+    }
 }
 
 int waitForChange(int mask) {
