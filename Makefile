@@ -38,6 +38,9 @@ bench: deps
 	./build/release/bench/bench_audiooutput
 	./build/release/bench/bench_file_load
 	./build/release/bench/bench_decode
+	./build/release/bench/bench_mp3
+	./build/release/bench/bench_drift
+	./build/release/bench/bench_send
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -280,9 +280,8 @@ void FileWiring::entered() {
     const QString folder =
         m_lastFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_lastFolder;
     const QString path = m_chooseFile(folder, m_shell.texts().textFileFilter);
-    if (path.isEmpty()) {
-        m_leaveMode();
-    } else if (!fetchNews(path) && !openFile(path)) {
+    // a news file name answers later, through its download
+    if (path.isEmpty() || (!fetchNews(path) && !openFile(path))) {
         m_leaveMode();
     }
 }

@@ -9,8 +9,8 @@
 #include "audio/soundcontrols.h"
 #include "base/localizedtexts.h"
 #include "shell/windowparts.h"
-#include "training/quiz/vocabularyseries.h"
 #include "training/quiz/views/exampausewindow.h"
+#include "training/quiz/vocabularyseries.h"
 #include "training/randomgroupscontroller.h"
 #include "training/views/randompanel.h"
 
@@ -48,8 +48,8 @@ bool readable(const QString& path) {
 
 WordSeriesWiring::WordSeriesWiring(const Context& context, QObject* parent)
     : QObject(parent), m_ctx(context), m_exam(context.pool, context.random, context.clock) {
-    m_pause = std::make_unique<training::ExamPauseWindow>(m_exam, m_ctx.shell.texts(),
-                                                          &m_ctx.window);
+    m_pause =
+        std::make_unique<training::ExamPauseWindow>(m_exam, m_ctx.shell.texts(), &m_ctx.window);
     m_chooseFile = [this](const QString& path) {
         return QFileDialog::getOpenFileName(&m_ctx.window, QString(), path,
                                             QStringLiteral("Text file (*.txt)"));
@@ -101,8 +101,7 @@ std::unique_ptr<training::SeriesProducer> WordSeriesWiring::makeSeries(int count
         return std::make_unique<training::ExamSeries>(m_exam);
     }
     if (vocabularyChecked()) {
-        return std::make_unique<training::VocabularySeries>(m_list, m_ctx.random, count,
-                                                            leadingV);
+        return std::make_unique<training::VocabularySeries>(m_list, m_ctx.random, count, leadingV);
     }
     return nullptr;
 }
@@ -117,8 +116,7 @@ void WordSeriesWiring::connectMenus() {
                 [this, i] { selectExam(static_cast<ExamType>(i + 1), true); });
     }
     // Ctrl+Alt+E: the exam with the sub-item already checked
-    connect(items.exam, &QAction::triggered, this,
-            [this] { selectExam(checkedExamType(), true); });
+    connect(items.exam, &QAction::triggered, this, [this] { selectExam(checkedExamType(), true); });
     for (QAction* item : {items.vocabulary, items.exam}) {
         connect(item, &QAction::toggled, this, [this, item](bool on) {
             if (m_selecting) {
@@ -310,8 +308,7 @@ void WordSeriesWiring::refresh() {
     const bool exam = examChecked();
     m_exam.setWordList(m_list.hasText() ? &m_list : nullptr);
     m_ctx.controller.setWordListMissing(active() && !m_list.hasText());
-    const bool fileShown =
-        vocabularyChecked() || (exam && m_exam.type() == ExamType::Phase3Only);
+    const bool fileShown = vocabularyChecked() || (exam && m_exam.type() == ExamType::Phase3Only);
     m_ctx.controller.setStatusReplacement(exam && !fileShown,
                                           fileShown ? wrappablePath(m_file) : QString());
 }

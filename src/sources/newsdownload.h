@@ -14,7 +14,6 @@
 
 class QNetworkAccessManager;
 
-
 namespace kalventor::sources {
 
 /// Fetches a news page over HTTP(S) without blocking the window, kept in memory: a
@@ -26,7 +25,7 @@ class NewsDownload : public QObject {
 public:
     struct Limits {
         std::chrono::milliseconds timeout{30000};
-        qint64 maxBytes = 5 * 1024 * 1024;
+        qint64 maxBytes = qint64{5} * 1024 * 1024;
         int maxRedirects = 5;
     };
     struct Outcome {

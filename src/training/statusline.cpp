@@ -15,8 +15,7 @@ QString StatusLine::text(const StatusLineTexts& texts) const {
                    texts.nonMixed;
         } else {
             line = texts.wordLength +
-                   (randomLength ? texts.randomLength : QString::number(groupLength)) +
-                   separator;
+                   (randomLength ? texts.randomLength : QString::number(groupLength)) + separator;
             line += (leadingV ? texts.leadingVs : texts.noLeadingVs) + separator;
             if (nonMixed) {
                 line += texts.nonMixed;

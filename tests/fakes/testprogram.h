@@ -19,13 +19,8 @@ public:
     /// Builds and starts the program; `folder` holds its settings file.
     void start(QStringList arguments = {}, app::KeyDevices keyDevices = {}) {
         program = std::make_unique<app::ProgramWiring>(app::ProgramEnvironment{
-            clock,
-            card.factory(),
-            [] { return std::vector<audio::AudioDeviceInfo>{}; },
-            folder.path(),
-            std::move(arguments),
-            42U,
-            std::move(keyDevices)});
+            clock, card.factory(), [] { return std::vector<audio::AudioDeviceInfo>{}; },
+            folder.path(), std::move(arguments), 42U, std::move(keyDevices)});
         program->start();
     }
     void stop() { program.reset(); }

@@ -20,21 +20,18 @@ private Q_SLOTS:
         const QString sp = QStringLiteral(" ");
         QTest::newRow("list on one line")
             << QByteArray("<html>\n<ul><li>Rain in Paris</li><li>Sun in Nice</li></ul>\n</html>\n")
-            << Result::Ok
-            << QStringList{"Rain in Paris. ", sp, "Sun in Nice. ", sp, "", sp};
+            << Result::Ok << QStringList{"Rain in Paris. ", sp, "Sun in Nice. ", sp, "", sp};
         // the list runs to the first line holding the list end, even past another list
         QTest::newRow("items over several lines, tags inside")
             << QByteArray("<p>x</p>\r\n<div><ul><li><a href=\"/a\">First</a>\r\n"
                           " news</li><li>Second</li>\r\n</ul>\r\n<ul><li>Third</li></ul>\r\n"
                           "<ul><li>never</li></ul>\r\n")
-            << Result::Ok
-            << QStringList{"First news. ", sp, "Second. ", sp, "Third. ", sp, "", sp};
+            << Result::Ok << QStringList{"First news. ", sp, "Second. ", sp, "Third. ", sp, "", sp};
         QTest::newRow("a time at the head")
             << QByteArray("<ul><li>10:35 Markets open</li></ul>") << Result::Ok
             << QStringList{"10:35", "  -  Markets open. ", sp, "", sp};
         QTest::newRow("a colon without minutes")
-            << QByteArray("<ul><li>Note: 5 things</li><li>Ratio 1:75 kept</li></ul>")
-            << Result::Ok
+            << QByteArray("<ul><li>Note: 5 things</li><li>Ratio 1:75 kept</li></ul>") << Result::Ok
             << QStringList{"Note: 5 things. ", sp, "Ratio 1:75 kept. ", sp, "", sp};
         QTest::newRow("a stray '<' keeps the rest of its line")
             << QByteArray("<ul><li>x</li></ul> 1 < 2") << Result::Ok
@@ -42,8 +39,8 @@ private Q_SLOTS:
         QTest::newRow("UTF-8 text")
             << QByteArray("<ul><li>\xC3\xA9t\xC3\xA9</li></ul>") << Result::Ok
             << QStringList{QStringLiteral("\u00e9t\u00e9. "), sp, "", sp};
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF<ul><li>a</li></ul>")
-                                         << Result::NotAPage << QStringList{};
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF<ul><li>a</li></ul>") << Result::NotAPage << QStringList{};
         QTest::newRow("shorter than three bytes")
             << QByteArray("ab") << Result::NotAPage << QStringList{};
         QTest::newRow("no list") << QByteArray("<html><p>nothing</p></html>") << Result::NoList
@@ -60,8 +57,10 @@ private Q_SLOTS:
     }
 
     void newsFileNamesChooseTheirPage() {
-        QCOMPARE(NewsPages::languageOfFile(QStringLiteral("AFP_News_FR.txt")), QStringLiteral("fr"));
-        QCOMPARE(NewsPages::languageOfFile(QStringLiteral("afp_news_pt.TXT")), QStringLiteral("pt"));
+        QCOMPARE(NewsPages::languageOfFile(QStringLiteral("AFP_News_FR.txt")),
+                 QStringLiteral("fr"));
+        QCOMPARE(NewsPages::languageOfFile(QStringLiteral("afp_news_pt.TXT")),
+                 QStringLiteral("pt"));
         QVERIFY(!NewsPages::languageOfFile(QStringLiteral("AFP_News_IT.txt")));
         QVERIFY(!NewsPages::languageOfFile(QStringLiteral("my AFP_News_FR.txt")));
         QCOMPARE(NewsPages::address(QStringLiteral("https://example.org/"), QStringLiteral("de")),

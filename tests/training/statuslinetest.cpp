@@ -54,9 +54,10 @@ private Q_SLOTS:
         line.realSpeed = QStringLiteral("12 wpm");
         line.charsRemaining = 184;
         line.examGroups = true;
-        QCOMPARE(line.text(), QStringLiteral("Word length= 5  / Leading Vs / Non-mixed characters / "
-                                             "Spacing between characters=1 / 12 wpm\n"
-                                             "Characters remaining = 183"));
+        QCOMPARE(line.text(),
+                 QStringLiteral("Word length= 5  / Leading Vs / Non-mixed characters / "
+                                "Spacing between characters=1 / 12 wpm\n"
+                                "Characters remaining = 183"));
         line.fileName = QStringLiteral("/home/op/words.txt");
         line.charsRemaining = 1;
         QCOMPARE(line.text(), QStringLiteral("/home/op/words.txt"));

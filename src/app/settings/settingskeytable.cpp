@@ -162,7 +162,7 @@ void addOptionKeys(Codecs& c) {
     c.push_back(flag(k("SPACEFILE"), at(&S::filePlayer, &FilePlayerSettings::spaceAtLineEnd)));
     c.push_back(flag(k("POSFILE"), at(&S::filePlayer, &FilePlayerSettings::startPositionByClick)));
     c.push_back(flag(k("AFPNEWS"), at(&S::news, &NewsSettings::download)));
-    c.push_back(text(k("AFPHOST"), at(&S::news, &NewsSettings::host), false));
+    c.push_back(text(k("AFPHOST"), at(&S::news, &NewsSettings::host)));
     c.push_back(flag(k("MONTEXT"), at(&S::monitor, &MonitorSettings::kidsTextControl)));
 }
 

@@ -11,9 +11,9 @@ MessagePanel::MessagePanel(QWidget* parent)
     m_ui->setupUi(this);
     m_fields = {m_ui->EditMsg1, m_ui->EditMsg2, m_ui->EditMsg3,
                 m_ui->EditMsg4, m_ui->EditMsg5, m_ui->EditMsg6};
-    const std::array<QPushButton*, MessageMemories::count> labels{
-        m_ui->LabelMsg1, m_ui->LabelMsg2, m_ui->LabelMsg3,
-        m_ui->LabelMsg4, m_ui->LabelMsg5, m_ui->LabelMsg6};
+    const std::array<QPushButton*, MessageMemories::count> labels{m_ui->LabelMsg1, m_ui->LabelMsg2,
+                                                                  m_ui->LabelMsg3, m_ui->LabelMsg4,
+                                                                  m_ui->LabelMsg5, m_ui->LabelMsg6};
     for (int number = 1; number <= MessageMemories::count; ++number) {
         const auto index = static_cast<std::size_t>(number - 1);
         connect(m_fields.at(index), &QLineEdit::textChanged, this,

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
-#include "training/seriesproducer.h"
 #include "training/randompool.h"
+#include "training/seriesproducer.h"
 
 #include <QString>
 

@@ -149,6 +149,7 @@ inline Settings everyKeyChanged() {
     s.window.mainWindowSize = {600, 800};
     s.monitor.kidsWindowSize = {700, 1000};
     s.exam.type = 2;
+    s.news.host = QStringLiteral("https://news.example.org");
     s.filePlayer.spaceAtLineEnd = s.filePlayer.startPositionByClick = s.news.download =
         s.monitor.kidsTextControl = true;
     s.monitor.errorCode = true;
