@@ -243,6 +243,8 @@ void FileWiring::applySettings(const Settings& settings) {
     m_parts.fileMenus.clickToPosition->setChecked(settings.filePlayer.startPositionByClick);
     m_parts.fileMenus.news->setChecked(settings.news.download);
     m_newsHost = settings.news.host;
+    m_panel->setImpairments({settings.impairments.fileNoise, settings.impairments.fileQsb,
+                             settings.impairments.fileDrift});
     m_player->setSpaceAtLineEnd(settings.filePlayer.spaceAtLineEnd);
     m_player->setClickToPosition(settings.filePlayer.startPositionByClick);
     m_lastFolder = settings.window.lastFileFolder;
@@ -260,6 +262,10 @@ void FileWiring::storeSettings(Settings& settings) const {
     settings.filePlayer.startPositionByClick = m_parts.fileMenus.clickToPosition->isChecked();
     settings.news.download = m_parts.fileMenus.news->isChecked();
     settings.news.host = m_newsHost;
+    const audio::ImpairmentSwitches down = m_panel->impairments();
+    settings.impairments.fileNoise = down.noise;
+    settings.impairments.fileQsb = down.fading;
+    settings.impairments.fileDrift = down.drift;
     settings.window.lastFileFolder = m_lastFolder;
     settings.window.noEncodingWarning = m_noEncodingWarning;
     const QChar none(Settings::noMaskDelimiter);

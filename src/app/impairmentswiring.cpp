@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/impairmentswiring.h"
 
+#include "app/filewiring.h"
 #include "app/randomwiring.h"
 #include "app/settings/settings.h"
 #include "audio/playbackengine.h"
@@ -9,7 +10,9 @@
 #include "audio/views/impairmentwindows.h"
 #include "audio/views/pitchwindow.h"
 #include "shell/mainwindow.h"
+#include "sources/fileplayer.h"
 #include "sources/textentry.h"
+#include "sources/views/filepanel.h"
 #include "training/randomgroupscontroller.h"
 #include "training/views/randompanel.h"
 
@@ -24,6 +27,7 @@ ImpairmentsWiring::ImpairmentsWiring(Context context, QObject* parent)
       m_driftWindow(new audio::DriftWindow(&context.form)),
       m_pitchWindow(new audio::PitchWindow(&context.form)) {
     connectWindows();
+    connectFilePanel();
     auto& controller = m_ctx.randomMode.controller();
     controller.setImpairmentSource([this](bool character) {
         const auto down = m_ctx.randomMode.randomPanel().impairments();
@@ -40,6 +44,35 @@ ImpairmentsWiring::ImpairmentsWiring(Context context, QObject* parent)
             [this](int wpm) { m_impairments.randomizeFadingPhase(wpm); });
 }
 
+void ImpairmentsWiring::showWindow(int window) {
+    switch (window) {
+    case 0:
+        showNoiseWindow();
+        break;
+    case 1:
+        showFadingWindow();
+        break;
+    default:
+        showDriftWindow();
+        break;
+    }
+}
+
+void ImpairmentsWiring::connectFilePanel() {
+    sources::FilePlayer& player = m_ctx.fileMode.player();
+    player.setImpairmentSource([this](bool character) {
+        return m_impairments.next(m_ctx.fileMode.panel().impairments(), character,
+                                  m_ctx.engine.timing().wpm);
+    });
+    connect(&player, &sources::FilePlayer::playingChanged, this, [this](bool playing) {
+        if (playing) {
+            m_impairments.randomizeFadingPhase(m_ctx.engine.timing().wpm);
+        } else {
+            backToBasePitch();
+        }
+    });
+}
+
 void ImpairmentsWiring::connectWindows() {
     const auto& menus = m_ctx.form.parts().impairmentMenus;
     connect(menus.noise, &QAction::triggered, this, &ImpairmentsWiring::showNoiseWindow);
@@ -52,21 +85,11 @@ void ImpairmentsWiring::connectWindows() {
             (void)m_ctx.textEntry.keyTyped(U'v');
         }
     });
-    using Window = training::RandomPanel::ImpairmentWindow;
+    // both panels list their windows in the same order: noise, fading, drift
     connect(&m_ctx.randomMode.randomPanel(), &training::RandomPanel::impairmentSettingsRequested,
-            this, [this](Window window) {
-                switch (window) {
-                case Window::Noise:
-                    showNoiseWindow();
-                    break;
-                case Window::Fading:
-                    showFadingWindow();
-                    break;
-                case Window::Drift:
-                    showDriftWindow();
-                    break;
-                }
-            });
+            this, [this](auto window) { showWindow(static_cast<int>(window)); });
+    connect(&m_ctx.fileMode.panel(), &sources::FilePanel::impairmentSettingsRequested, this,
+            [this](auto window) { showWindow(static_cast<int>(window)); });
     connect(m_noiseWindow, &audio::NoiseWindow::changed, this, &ImpairmentsWiring::noiseChosen);
     connect(m_fadingWindow, &audio::FadingWindow::depthChanged, this, [this] {
         m_impairments.setFading({m_fadingWindow->depthDb(), m_impairments.fading().speed});

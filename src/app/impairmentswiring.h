@@ -29,12 +29,13 @@ class MainWindow;
 
 namespace kalventor::app {
 
+class FileWiring;
 class RandomWiring;
 
-/// Noise, fading and drift put into the program: the random panel's QRN, QSB and QRH
-/// buttons impair a series while it runs; the noise settings shape the engine's noise table;
-/// the fading phase is drawn again at every speed change and series start; a series start
-/// and Stop put the pitch back where the user set it.
+/// Noise, fading and drift put into the program: the QRN, QSB and QRH buttons of the random
+/// and file panels impair a series or a file while it plays; the noise settings shape the engine's
+/// noise table; the fading phase is drawn again at every speed change and series start; a series
+/// start and Stop put the pitch back where the user set it.
 class ImpairmentsWiring : public QObject, public Feature {
     Q_OBJECT
 public:
@@ -45,6 +46,7 @@ public:
         sources::TextEntry& textEntry;
         base::RandomGenerator& random;
         RandomWiring& randomMode;
+        FileWiring& fileMode;
     };
 
     explicit ImpairmentsWiring(Context context, QObject* parent = nullptr);
@@ -68,6 +70,8 @@ public:
 private:
     void backToBasePitch();
     void connectWindows();
+    void connectFilePanel();
+    void showWindow(int window);
     void noiseChosen();
     void pitchChosen();
 

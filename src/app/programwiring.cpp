@@ -165,7 +165,7 @@ void ProgramWiring::createFeatures() {
     m_recording = recording.get();
     addFeature(std::move(recording));
     addFeature(std::make_unique<ImpairmentsWiring>(ImpairmentsWiring::Context{
-        *m_form, *m_engine, *m_controls, *m_textEntry, *m_random, *m_randomMode}));
+        *m_form, *m_engine, *m_controls, *m_textEntry, *m_random, *m_randomMode, *m_fileMode}));
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });
 }

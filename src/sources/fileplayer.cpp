@@ -209,8 +209,7 @@ void FilePlayer::shortcutExpanded(int length) {
 }
 
 audio::Impairments FilePlayer::impairmentsFor(bool character) {
-    (void)character;
-    return m_playing ? m_impairments : audio::Impairments{};
+    return m_playing && m_impairments ? m_impairments(character) : audio::Impairments{};
 }
 
 void FilePlayer::playbackStopped(std::string_view remaining, bool headSounded) {

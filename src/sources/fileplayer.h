@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,7 +65,10 @@ public:
     /// The continuous-replay standby; nullopt is "No".
     void setContinuousReplay(std::optional<std::chrono::milliseconds> standby);
     /// The file panel's noise, fading and drift buttons.
-    void setImpairments(const audio::Impairments& impairments) { m_impairments = impairments; }
+    /// Noise, fading and drift of the file panel, asked for every buffer while a file plays.
+    void setImpairmentSource(std::function<audio::Impairments(bool character)> source) {
+        m_impairments = std::move(source);
+    }
     [[nodiscard]] MaskedText& masked() { return m_masked; }
 
     [[nodiscard]] bool playing() const { return m_playing; }
@@ -109,7 +113,7 @@ private:
     audio::PlaybackEngine& m_engine;
     std::unique_ptr<base::Timer> m_replayTimer;
     MaskedText m_masked;
-    audio::Impairments m_impairments;
+    std::function<audio::Impairments(bool)> m_impairments;
     QString m_fileText;
     QString m_fileRest;
     std::optional<std::chrono::milliseconds> m_standby;

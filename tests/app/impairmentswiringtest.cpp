@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/filewiring.h"
 #include "app/programwiring.h"
 #include "audio/playbackengine.h"
 #include "audio/views/impairmentwindows.h"
@@ -115,6 +116,31 @@ private Q_SLOTS:
         QVERIFY(lines.contains("QSB_SPEED=2\r\n"));
         QVERIFY(lines.contains("DRIFT=25,1300,300\r\n"));
         QVERIFY(lines.contains("NOTE=1000\r\n"));
+    }
+
+    void theFilePanelButtonsImpairAFile() {
+        start();
+        const QString path = m_folder->filePath(QStringLiteral("f.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("ee\r\n") == 4);
+        file.close();
+        m_program->fileMode().setFileChooser(
+            [path](const QString&, const QString&) { return path; });
+        control<QAbstractButton>("RadioButtonFile")->click();
+        control<QAbstractButton>("SpeedButtonNoiseFile")->click();
+        auto& card = *m_card.current;
+        const std::size_t before = card.written.size();
+        control<QAbstractButton>("ButtonPlayFile")->click();
+        QVERIFY(card.written.size() > before);
+        QVERIFY(noisy(card.written.at(before).values));
+        card.completeAll();
+
+        auto* drift = m_program->window().findChild<kalventor::audio::DriftWindow*>();
+        QVERIFY(!drift->isVisible());
+        Q_EMIT control<QAbstractButton>("SpeedButtonDriftFile")->customContextMenuRequested({});
+        QVERIFY(drift->isVisible());
+        QVERIFY(m_program->currentSettings().impairments.fileNoise);
+        QVERIFY(!m_program->currentSettings().impairments.randomNoise);
     }
 
 private:

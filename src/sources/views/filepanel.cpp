@@ -8,6 +8,9 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTextCursor>
+#include <QToolButton>
+#include <array>
+#include <utility>
 
 namespace kalventor::sources {
 
@@ -27,6 +30,16 @@ FilePanel::FilePanel(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<U
     });
     connect(m_ui->ButtonUtf8Ansi, &QAbstractButton::clicked, this, &FilePanel::convertClicked);
     connect(m_ui->ButtonDemo, &QAbstractButton::clicked, this, &FilePanel::demoClicked);
+    const std::array<std::pair<QToolButton*, ImpairmentWindow>, 3> impairmentButtons{{
+        {m_ui->SpeedButtonNoiseFile, ImpairmentWindow::Noise},
+        {m_ui->SpeedButtonQSBFile, ImpairmentWindow::Fading},
+        {m_ui->SpeedButtonDriftFile, ImpairmentWindow::Drift},
+    }};
+    for (const auto& [button, window] : impairmentButtons) {
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QToolButton::customContextMenuRequested, this,
+                [this, which = window] { Q_EMIT impairmentSettingsRequested(which); });
+    }
 }
 
 FilePanel::~FilePanel() = default;
@@ -118,6 +131,17 @@ bool FilePanel::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+audio::ImpairmentSwitches FilePanel::impairments() const {
+    return {m_ui->SpeedButtonNoiseFile->isChecked(), m_ui->SpeedButtonQSBFile->isChecked(),
+            m_ui->SpeedButtonDriftFile->isChecked()};
+}
+
+void FilePanel::setImpairments(const audio::ImpairmentSwitches& down) {
+    m_ui->SpeedButtonNoiseFile->setChecked(down.noise);
+    m_ui->SpeedButtonQSBFile->setChecked(down.fading);
+    m_ui->SpeedButtonDriftFile->setChecked(down.drift);
 }
 
 } // namespace kalventor::sources

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "audio/signalimpairments.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -38,6 +40,11 @@ public:
     void setHideCaptions(const QString& hide, const QString& show);
     void showStatus(const QString& status);
     void focusBox();
+    /// Which of the QRN, QSB and QRH buttons are down.
+    [[nodiscard]] audio::ImpairmentSwitches impairments() const;
+    void setImpairments(const audio::ImpairmentSwitches& down);
+    /// Which settings window a right click on an impairment button asks for.
+    enum class ImpairmentWindow { Noise, Fading, Drift };
     [[nodiscard]] QPlainTextEdit& box();
 
 Q_SIGNALS:
@@ -49,6 +56,7 @@ Q_SIGNALS:
     void convertClicked();
     void convertRightClicked();
     void demoClicked();
+    void impairmentSettingsRequested(kalventor::sources::FilePanel::ImpairmentWindow window);
     void escapePressed();
     /// Space in the box; true when the panel used it.
     void spacePressed(bool& used);
