@@ -18,17 +18,6 @@ std::int16_t clampSample(std::int64_t value) {
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, -clampLimit, clampLimit));
 }
 
-// Round(a / b) with halves to even, exact in integers.
-std::int64_t divideRounded(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    const std::int64_t r = a % b;
-    const std::int64_t twice = 2 * (r < 0 ? -r : r);
-    if (twice > b || (twice == b && (q % 2 != 0))) {
-        q += (a < 0) ? -1 : 1;
-    }
-    return q;
-}
-
 } // namespace
 
 /// Keeps the write position and the cut-off at the buffer's end.
@@ -53,7 +42,7 @@ public:
             std::int64_t x = tone[static_cast<std::size_t>(i)];
             const std::int64_t remaining = n - 1 - i;
             if (remaining < releaseValues) {
-                x = divideRounded(x * (remaining / 2), ToneTables::rampFrames);
+                x = morse::divideHalfEven(x * (remaining / 2), ToneTables::rampFrames);
             }
             if (m_imp.fading) {
                 x = morse::roundHalfEven(static_cast<long double>(x) * m_imp.fadingFactor);

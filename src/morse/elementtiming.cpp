@@ -17,6 +17,16 @@ long double dashUnit(int wpm) {
 
 } // namespace
 
+std::int64_t divideHalfEven(std::int64_t numerator, std::int64_t denominator) {
+    std::int64_t quotient = numerator / denominator;
+    const std::int64_t rest = numerator % denominator;
+    const std::int64_t twice = 2 * (rest < 0 ? -rest : rest);
+    if (twice > denominator || (twice == denominator && quotient % 2 != 0)) {
+        quotient += numerator < 0 ? -1 : 1;
+    }
+    return quotient;
+}
+
 std::int64_t roundHalfEven(long double value) {
     // llrintl honours the current rounding mode, which the program never changes from
     // round-to-nearest-even; set it explicitly so a library that did cannot bias timing.

@@ -50,5 +50,8 @@ struct ElementTiming {
 
 /// Round to nearest, halves to even, in extended precision.
 [[nodiscard]] std::int64_t roundHalfEven(long double value);
+/// numerator / denominator rounded to nearest, halves to even, exact in integers;
+/// `denominator` > 0.
+[[nodiscard]] std::int64_t divideHalfEven(std::int64_t numerator, std::int64_t denominator);
 
 } // namespace kalventor::morse

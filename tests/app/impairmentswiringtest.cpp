@@ -6,6 +6,7 @@
 #include "audio/views/impairmentwindows.h"
 #include "audio/views/pitchwindow.h"
 #include "fakes/fakeaudiooutput.h"
+#include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
 #include "shell/mainwindow.h"
@@ -22,18 +23,6 @@ using kalventor::audio::BufferKind;
 using namespace std::chrono_literals;
 
 namespace {
-
-class FakeCardSlot {
-public:
-    kalventor::app::AudioSetup::OutputFactory factory() {
-        return [this] {
-            auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
-            current = card.get();
-            return card;
-        };
-    }
-    kalventor::test::FakeAudioOutput* current = nullptr;
-};
 
 /// Whether a character buffer's silence after its first element holds anything but zeros.
 bool noisy(const std::vector<std::int16_t>& values) {
@@ -159,7 +148,7 @@ private:
     }
 
     kalventor::test::FakeClock m_clock;
-    FakeCardSlot m_card;
+    kalventor::test::FakeCardSlot m_card;
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<ProgramWiring> m_program;
 };

@@ -3,6 +3,7 @@
 #include "app/programwiring.h"
 #include "audio/playbackengine.h"
 #include "fakes/fakeaudiooutput.h"
+#include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
 #include "shell/mainwindow.h"
@@ -21,18 +22,6 @@
 using kalventor::app::ProgramWiring;
 
 namespace {
-
-class FakeCardSlot {
-public:
-    kalventor::app::AudioSetup::OutputFactory factory() {
-        return [this] {
-            auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
-            current = card.get();
-            return card;
-        };
-    }
-    kalventor::test::FakeAudioOutput* current = nullptr;
-};
 
 /// Clicks OK in every warning shown while the program starts; counts them.
 void acknowledgeWarnings(int& count) {
@@ -195,7 +184,7 @@ private:
     kalventor::audio::PlaybackEngine& engine() { return m_program->engine(); }
 
     kalventor::test::FakeClock m_clock;
-    FakeCardSlot m_card;
+    kalventor::test::FakeCardSlot m_card;
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<ProgramWiring> m_program;
 };

@@ -6,6 +6,7 @@
 #include "audio/playbackengine.h"
 #include "audio/views/recordingpanel.h"
 #include "fakes/fakeaudiooutput.h"
+#include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
 #include "shell/mainwindow.h"
@@ -23,22 +24,6 @@
 #include <QTimer>
 
 using kalventor::app::ProgramWiring;
-
-namespace {
-
-class FakeCardSlot {
-public:
-    kalventor::app::AudioSetup::OutputFactory factory() {
-        return [this] {
-            auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
-            current = card.get();
-            return card;
-        };
-    }
-    kalventor::test::FakeAudioOutput* current = nullptr;
-};
-
-} // namespace
 
 /// The recording panel in the main window: its checks, its size estimate and the files.
 class RecordingWiringTest : public QObject {
@@ -158,7 +143,7 @@ private:
     kalventor::audio::RecordingPanel& panel() { return m_program->recording().panel(); }
 
     kalventor::test::FakeClock m_clock;
-    FakeCardSlot m_card;
+    kalventor::test::FakeCardSlot m_card;
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<ProgramWiring> m_program;
 };

@@ -4,27 +4,13 @@
 
 #include "audio/tonetables.h"
 #include "audio/wavwriter.h"
+#include "morse/elementtiming.h"
 #include "morse/morsetable.h"
 
 #include <algorithm>
 #include <cerrno>
 
 namespace kalventor::audio {
-
-namespace {
-
-// Round(a / b) with halves to even, exact in integers.
-std::int64_t divideRounded(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    const std::int64_t r = a % b;
-    const std::int64_t twice = 2 * (r < 0 ? -r : r);
-    if (twice > b || (twice == b && (q % 2 != 0))) {
-        q += (a < 0) ? -1 : 1;
-    }
-    return q;
-}
-
-} // namespace
 
 WaveRecorder::WaveRecorder(const ToneTables& tables, const morse::MorseTable& table,
                            const morse::ElementTiming& timing, const morse::Spacing& spacing,
@@ -80,7 +66,7 @@ void WaveRecorder::appendElement(std::int64_t count, std::vector<std::int16_t>& 
         std::int64_t value = at < tone.size() ? tone[at] : 0;
         const std::int64_t r = count - 1 - k;
         if (r < rampSamples) {
-            value = divideRounded(value * (r / channels), ToneTables::rampFrames);
+            value = morse::divideHalfEven(value * (r / channels), ToneTables::rampFrames);
         }
         samples.push_back(static_cast<std::int16_t>(value));
     }

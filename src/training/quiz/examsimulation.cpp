@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/localizedtexts.h"
+#include "morse/elementtiming.h"
 #include "training/quiz/examphases.h"
 #include "training/randommemo.h"
 
@@ -12,16 +13,6 @@ namespace kalventor::training {
 namespace {
 
 constexpr std::chrono::milliseconds pauseTick{1000};
-
-/// numerator / denominator rounded to the nearest integer, halves to even.
-int roundHalfEven(int numerator, int denominator) {
-    int quotient = numerator / denominator;
-    const int twice = 2 * (numerator % denominator);
-    if (twice > denominator || (twice == denominator && quotient % 2 != 0)) {
-        ++quotient;
-    }
-    return quotient;
-}
 
 } // namespace
 
@@ -208,7 +199,7 @@ void ExamSimulation::hidePause() {
 void ExamSimulation::tick() {
     const int before = m_pauseCounter--;
     if (before != 1) {
-        m_gauge = roundHalfEven(before * 100 - 100, m_pauseTotal);
+        m_gauge = static_cast<int>(morse::divideHalfEven(before * 100 - 100, m_pauseTotal));
         Q_EMIT gaugeChanged(m_gauge);
         return;
     }
