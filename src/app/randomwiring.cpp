@@ -71,8 +71,8 @@ RandomWiring::RandomWiring(shell::MainWindow& form, ShellServices& shell,
                                  [this] { m_randomPanel->showSeriesCount(); },
                                  [this](bool on) { entrySheetSwitched(on); }});
     m_wordSeries = std::make_unique<WordSeriesWiring>(WordSeriesWiring::Context{
-        m_form, m_shell, m_parts.randomMenus, m_controller, *m_randomPanel, *m_optionMenus,
-        controls, m_pool, random, clock,
+        m_form, m_shell, m_parts.randomMenus, *m_parts.menus.french, m_controller, *m_randomPanel,
+        *m_optionMenus, controls, m_pool, random, clock,
         [this] { return m_form.currentMode() == shell::ModeChoice::Random; },
         [this](const QString& caption) { showLessonCaption(caption); }});
     connectSetMenu();

@@ -117,6 +117,7 @@ void WordSeriesWiring::connectMenus() {
     }
     // Ctrl+Alt+E: the exam with the sub-item already checked
     connect(items.exam, &QAction::triggered, this, [this] { selectExam(checkedExamType(), true); });
+    connect(&m_ctx.french, &QAction::toggled, this, &WordSeriesWiring::frenchSwitched);
     for (QAction* item : {items.vocabulary, items.exam}) {
         connect(item, &QAction::toggled, this, [this, item](bool on) {
             if (m_selecting) {
@@ -176,6 +177,26 @@ void WordSeriesWiring::selectExam(ExamType type, bool askForFile) {
     }
     showExamCaption();
     refresh();
+}
+
+void WordSeriesWiring::frenchSwitched(bool french) {
+    QAction* exam = m_ctx.items.exam;
+    if (french) {
+        exam->setEnabled(true);
+        if (examChecked()) {
+            showExamCaption();
+        }
+        return;
+    }
+    if (!exam->isEnabled()) {
+        return;
+    }
+    if (examChecked()) {
+        // the exam is French only: letters and figures take its place
+        m_ctx.controller.setCharacterSet(training::CharacterSet::LettersFigures);
+    }
+    exam->setEnabled(false);
+    m_ctx.panel.hideExamCaption();
 }
 
 void WordSeriesWiring::imposeExamSettings() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QWidget;
 
 namespace kalventor::audio {
@@ -50,6 +51,8 @@ public:
         QWidget& window;
         ShellServices& shell;
         const shell::RandomMenuItems& items;
+        /// The Language menu's French item.
+        QAction& french;
         training::RandomGroupsController& controller;
         training::RandomPanel& panel;
         RandomOptionMenus& optionMenus;
@@ -91,6 +94,7 @@ public:
 private:
     void connectMenus();
     void connectExam();
+    void frenchSwitched(bool french);
     void MenuListWordsClick();
     void selectExam(training::ExamType type, bool askForFile);
     void ButtonExamenTexteClick();

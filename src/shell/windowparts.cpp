@@ -87,6 +87,7 @@ GeneralMenuItems generalMenus(const QObject& w) {
     m.localCharacters = requireChild<QAction>(w, "MenuLocalCharacters");
     m.shortcuts = requireChild<QAction>(w, "MenuLocalShortcuts");
     m.localMessages = requireChild<QAction>(w, "MenuLocalMessages");
+    m.french = requireChild<QAction>(w, "Francais1");
     m.quit = requireChild<QAction>(w, "MenuOutilsQuit");
     return m;
 }

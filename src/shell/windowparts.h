@@ -77,6 +77,7 @@ struct GeneralMenuItems {
     QAction* localCharacters = nullptr; ///< MenuLocalCharacters
     QAction* shortcuts = nullptr;       ///< MenuLocalShortcuts
     QAction* localMessages = nullptr;   ///< MenuLocalMessages
+    QAction* french = nullptr;          ///< Francais1: the exam is offered only with it
     QAction* quit = nullptr;            ///< MenuOutilsQuit
 };
 

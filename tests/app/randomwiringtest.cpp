@@ -648,6 +648,18 @@ private Q_SLOTS:
         QVERIFY(!shown("PanelExamen") && !item("menuExamen")->isChecked());
     }
 
+    void anotherLanguageTakesTheExamAway() {
+        speakFrench();
+        item("MenuExamPha2")->trigger();
+        QVERIFY(item("menuExamen")->isChecked() && shown("PanelExamen"));
+        m_form->setLanguageChecked(QChar(u'E'));
+        QVERIFY(item("MenuLettersFigures")->isChecked());
+        QVERIFY(!item("menuExamen")->isChecked() && !item("menuExamen")->isEnabled());
+        QVERIFY(!shown("PanelExamen"));
+        m_form->setLanguageChecked(QChar(u'F'));
+        QVERIFY(item("menuExamen")->isEnabled());
+    }
+
     void wordFileAndExamComeBackFromTheSettings() {
         speakFrench();
         QTemporaryDir dir;
