@@ -164,8 +164,9 @@ void ProgramWiring::createFeatures() {
         [] { return settingsFolder(); }});
     m_recording = recording.get();
     addFeature(std::move(recording));
-    addFeature(std::make_unique<ImpairmentsWiring>(ImpairmentsWiring::Context{
-        *m_form, *m_engine, *m_controls, *m_textEntry, *m_random, *m_randomMode, *m_fileMode}));
+    addFeature(std::make_unique<ImpairmentsWiring>(
+        ImpairmentsWiring::Context{*m_form, *m_engine, *m_controls, *m_textEntry, *m_random,
+                                   *m_randomMode, *m_fileMode, *m_shell}));
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });
 }
