@@ -88,6 +88,10 @@ void ImpairmentsWiring::connectWindows() {
     connect(m_pitchWindow, &audio::PitchWindow::testClicked, this, [this] {
         if (m_ctx.engine.playQueue().empty()) {
             (void)m_ctx.textEntry.keyTyped(U'v');
+            // typing goes through the text box; once the v is heard the window has the keys
+            connect(
+                &m_ctx.engine, &audio::PlaybackEngine::playbackFinished, m_pitchWindow,
+                [this] { m_pitchWindow->activateWindow(); }, Qt::SingleShotConnection);
         }
     });
     // both panels list their windows in the same order: noise, fading, drift
