@@ -43,6 +43,10 @@ AudioSetup::~AudioSetup() {
     }
 }
 
+std::chrono::microseconds AudioSetup::latency() const {
+    return m_output ? m_output->latency() : std::chrono::microseconds{0};
+}
+
 void AudioSetup::release(audio::PlaybackEngine& engine) {
     engine.setOutput(nullptr, false);
     if (m_output != nullptr) {

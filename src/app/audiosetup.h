@@ -43,6 +43,8 @@ public:
     /// Closes the sound card for the sound-card input; the engine keeps time without sound
     /// until the next attach().
     void release(audio::PlaybackEngine& engine);
+    /// How long the sound written now takes to be heard (0 without a sound card).
+    [[nodiscard]] std::chrono::microseconds latency() const;
 
 private:
     base::Clock& m_clock;

@@ -13,6 +13,8 @@
 #include "monitor/postedtimer.h"
 #include "monitor/serialportnames.h"
 #include "shell/mainwindow.h"
+#include "transmit/backends/parallelports.h"
+#include "transmit/portdiscovery.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +50,18 @@ kalventor::app::KeyDevices keyDevices() {
     return devices;
 }
 
+/// The parallel ports on this machine, reached through ppdev or, for a raw address, ioperm.
+kalventor::app::TransmitDevices transmitDevices() {
+    using namespace kalventor;
+    app::TransmitDevices devices;
+    devices.parallelSlots = [] { return transmit::discoverParallelPorts(); };
+    devices.openParallel = [](const transmit::LptTarget& target) {
+        return target.lpt > 0 ? transmit::openPpdevPort(target.lpt)
+                              : transmit::openIoPort(target.address);
+    };
+    return devices;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,7 +75,8 @@ int main(int argc, char* argv[]) {
     base::QtClock clock;
     app::ProgramWiring program({clock, app::AudioSetup::soundCardOutputs(),
                                 app::AudioSetup::soundCardDevices(), app::settingsFolders(),
-                                QApplication::arguments().mid(1), std::nullopt, keyDevices()});
+                                QApplication::arguments().mid(1), std::nullopt, keyDevices(),
+                                transmitDevices()});
     QObject::connect(&program, &app::ProgramWiring::finished, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     // the same way down as the window's close button: no question, settings written

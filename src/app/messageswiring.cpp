@@ -131,7 +131,7 @@ void MessagesWiring::sendByQueue(int number) {
     m_panel->selectMemory(number);
     m_ctx.engine.enqueue(morse::ansi::fromUtf8(text.toUtf8().toStdString()));
     m_ctx.arbiter.take(PlaybackHolder::Message);
-    m_ctx.engine.StartClick();
+    m_ctx.engine.startTransmission();
 }
 
 // Settings --------------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "monitor/straightkeyclassifier.h"
 #include "monitor/timedelementplayer.h"
 #include "monitor/views/filterwindow.h"
+#include "monitor/views/keyerlinesbox.h"
 #include "monitor/views/monitorpanel.h"
 #include "shell/mainwindow.h"
 
@@ -138,7 +139,8 @@ app::KeyerPort settingsPortOf(KeyPort port) {
 MonitorWiring::MonitorWiring(Context context, QObject* parent)
     : QObject(parent), m_ctx(std::move(context)), m_parts(m_ctx.form.parts()),
       m_panel(new monitor::MonitorPanel(m_parts.frames.monitor)),
-      m_silent(std::make_unique<SilentSource>()) {
+      m_silent(std::make_unique<SilentSource>()), m_serial(context.serial),
+      m_lines(new monitor::KeyerLinesBox(m_parts.frames.port)) {
     m_parts.frames.monitor->layout()->addWidget(m_panel);
     m_display = std::make_unique<monitor::MonitorDisplay>(m_ctx.shell.texts());
     m_decoder = std::make_unique<monitor::CharacterDecoder>(m_ctx.workingTable, *m_display);
@@ -151,7 +153,6 @@ MonitorWiring::MonitorWiring(Context context, QObject* parent)
     m_sidetone = std::make_unique<monitor::Sidetone>();
     m_inputs = std::make_unique<monitor::KeyInputs>(*m_straightKey, *m_keyer, m_sidetone.get());
     m_inputs->setActive(false);
-    m_serial = m_ctx.devices.serialPort ? m_ctx.devices.serialPort() : nullptr;
     if (m_serial) {
         m_power = std::make_unique<monitor::KeyerPower>(*m_serial);
         m_serial->setLineHandler([this](const monitor::LineChange& change) {
@@ -221,13 +222,84 @@ void MonitorWiring::connectPanel() {
     connect(m_panel, &monitor::MonitorPanel::memoEdited, this,
             [this](const QString& text, qsizetype caret) { m_display->setText(text, caret); });
     connect(m_panel, &monitor::MonitorPanel::powerToggled, this, &MonitorWiring::switchPower);
-    connect(m_panel, &monitor::MonitorPanel::comPortChosen, this, [this](int) {
-        m_comName = m_panel->comPortName();
-        if (m_active) {
-            closeDevices();
-            openDevices();
-        }
-    });
+    connectKeyerLines();
+}
+
+void MonitorWiring::connectKeyerLines() {
+    using monitor::KeyerLinesBox;
+    connect(m_lines, &KeyerLinesBox::powerToggled, this, &MonitorWiring::switchPower);
+    connect(m_lines, &KeyerLinesBox::powerLineClicked, this, &MonitorWiring::powerLineClicked);
+    const auto chooseLines = [this](const monitor::ComKeyLines& lines) {
+        monitor::KeyInputOptions options = m_inputs->options();
+        options.lines = lines;
+        m_inputs->setOptions(options);
+        m_lines->showLines(lines);
+    };
+    connect(m_lines, &KeyerLinesBox::dotLineChosen, this,
+            [this, chooseLines](monitor::ComLine line) {
+                chooseLines(m_inputs->options().lines.withDot(line));
+            });
+    connect(m_lines, &KeyerLinesBox::dashLineChosen, this,
+            [this, chooseLines](monitor::ComLine line) {
+                chooseLines(m_inputs->options().lines.withDash(line));
+            });
+    connect(m_inputs.get(), &monitor::KeyInputs::comLineShown, m_lines,
+            &KeyerLinesBox::showLineState);
+}
+
+bool MonitorWiring::comPortOpen() const {
+    return m_serial != nullptr && m_serial->isOpen();
+}
+
+void MonitorWiring::serialPortChanged(bool open) {
+    (void)open;
+    if (m_power) {
+        m_power->switchOff();
+    }
+    showPower(false);
+    if (!comPortOpen() && m_panel->port() == KeyPort::Com) {
+        // the keyer port falls back to the mouse without its reminder
+        showPortOutcome({KeyPort::Mouse, {}, false, false, monitor::keyBoxCaption(KeyPort::Mouse)});
+        monitor::KeyInputOptions options = m_inputs->options();
+        options.port = KeyPort::Mouse;
+        m_inputs->setOptions(options);
+    }
+}
+
+void MonitorWiring::powerLineClicked(bool dtr, bool on) {
+    if (!m_power) {
+        return;
+    }
+    monitor::KeyerPowerLines lines = m_power->lines();
+    if (dtr) {
+        lines.setDtr(on);
+    } else {
+        lines.setRts(on);
+    }
+    m_power->setLines(lines);
+    m_lines->showPowerLines(lines);
+    if (m_power->on()) {
+        Q_EMIT powerHeldChanged(lines.lineSet());
+    }
+}
+
+void MonitorWiring::showPower(bool on) {
+    m_panel->setPowerDown(on);
+    m_lines->setPowerDown(on);
+    Q_EMIT powerHeldChanged(on && m_power ? m_power->lines().lineSet() : 0);
+}
+
+void MonitorWiring::showPortOutcome(const monitor::KeyerPortOutcome& outcome) {
+    if (!outcome.warning.isEmpty()) {
+        m_ctx.shell.warn(outcome.warning);
+    }
+    if (outcome.modesUnchecked) {
+        m_panel->setMode(std::nullopt);
+    }
+    m_panel->setPort(outcome.port);
+    m_panel->setKeyCaption(outcome.caption);
+    m_panel->setComControlsEnabled(outcome.comControlsEnabled);
+    m_lines->setComControlsEnabled(outcome.comControlsEnabled);
 }
 
 void MonitorWiring::connectMenus() {
@@ -308,23 +380,27 @@ void MonitorWiring::applySettings(const Settings& settings) {
     m_panel->setPort(portOf(settings.keyer.port));
     m_panel->setKeyCaption(monitor::keyBoxCaption(portOf(settings.keyer.port)));
     m_panel->setComControlsEnabled(settings.keyer.port == app::KeyerPort::Com);
-    m_panel->setPowerDown(settings.keyer.powerOn);
-    const QStringList ports =
-        m_ctx.devices.serialPortNames ? m_ctx.devices.serialPortNames() : QStringList{};
-    const int com = settings.transmit.comPort;
-    m_panel->setComPorts(ports, com);
-    m_comName = m_panel->comPortName();
+    m_lines->setComControlsEnabled(settings.keyer.port == app::KeyerPort::Com);
     monitor::KeyInputOptions options;
     options.mode = keyModeOf(modeOf(mon.channel)).value_or(monitor::KeyMode::StraightKey);
     options.port = portOf(settings.keyer.port);
     options.lines =
         monitor::ComKeyLines{lineOf(settings.keyer.dotLine), lineOf(settings.keyer.dashLine)};
     m_inputs->setOptions(options);
+    m_lines->showLines(options.lines);
+    monitor::KeyerPowerLines lines;
+    lines.dtr = (settings.keyer.powerLines & 1) != 0;
+    lines.rts = (settings.keyer.powerLines & 2) != 0;
+    m_lines->showPowerLines(lines);
     if (m_power) {
-        monitor::KeyerPowerLines lines;
-        lines.dtr = (settings.keyer.powerLines & 1) != 0;
-        lines.rts = (settings.keyer.powerLines & 2) != 0;
         m_power->setLines(lines);
+    }
+    // the port panel has opened the port by now: a supply left on comes back
+    if (settings.keyer.powerOn && m_power && m_power->switchOn()) {
+        showPower(true);
+    } else {
+        m_panel->setPowerDown(settings.keyer.powerOn);
+        m_lines->setPowerDown(settings.keyer.powerOn);
     }
     m_panel->setThreshold(monitor::AudioChannel::Left, mon.leftThreshold);
     m_panel->setThreshold(monitor::AudioChannel::Right, mon.rightThreshold);
@@ -366,9 +442,6 @@ void MonitorWiring::storeSettings(Settings& settings) const {
     settings.keyer.powerOn = m_panel->powerDown();
     if (m_power) {
         settings.keyer.powerLines = m_power->lines().lineSet();
-    }
-    if (m_panel->comPortIndex() > 0) {
-        settings.transmit.comPort = m_panel->comPortIndex();
     }
     mon.leftThreshold = m_panel->threshold(monitor::AudioChannel::Left);
     mon.rightThreshold = m_panel->threshold(monitor::AudioChannel::Right);
@@ -426,19 +499,11 @@ void MonitorWiring::chooseMode(MonitorMode mode) {
     if (*keyMode != monitor::KeyMode::StraightKey) {
         m_inputs->stopSidetone();
     }
-    const monitor::KeySourcesPresent present{m_joystick && m_joystick->isOpen(),
-                                             m_panel->comPortIndex() > 0, m_active};
+    const monitor::KeySourcesPresent present{m_joystick && m_joystick->isOpen(), comPortOpen(),
+                                             m_active};
     const monitor::KeyerPortOutcome outcome =
         monitor::chooseKeyMode(*keyMode, m_panel->port(), present, m_ctx.shell.texts());
-    if (!outcome.warning.isEmpty()) {
-        m_ctx.shell.warn(outcome.warning);
-    }
-    if (outcome.modesUnchecked) {
-        m_panel->setMode(std::nullopt);
-    }
-    m_panel->setPort(outcome.port);
-    m_panel->setKeyCaption(outcome.caption);
-    m_panel->setComControlsEnabled(outcome.comControlsEnabled);
+    showPortOutcome(outcome);
     monitor::KeyInputOptions options = m_inputs->options();
     options.mode = *keyMode;
     options.port = outcome.port;
@@ -454,19 +519,11 @@ void MonitorWiring::chooseMode(MonitorMode mode) {
 }
 
 void MonitorWiring::choosePort(KeyPort port) {
-    const monitor::KeySourcesPresent present{m_joystick && m_joystick->isOpen(),
-                                             m_panel->comPortIndex() > 0, m_active};
+    const monitor::KeySourcesPresent present{m_joystick && m_joystick->isOpen(), comPortOpen(),
+                                             m_active};
     const monitor::KeyerPortOutcome outcome =
         monitor::chooseKeyerPort(port, present, m_ctx.shell.texts());
-    if (!outcome.warning.isEmpty()) {
-        m_ctx.shell.warn(outcome.warning);
-    }
-    if (outcome.modesUnchecked) {
-        m_panel->setMode(std::nullopt);
-    }
-    m_panel->setPort(outcome.port);
-    m_panel->setKeyCaption(outcome.caption);
-    m_panel->setComControlsEnabled(outcome.comControlsEnabled);
+    showPortOutcome(outcome);
     monitor::KeyInputOptions options = m_inputs->options();
     options.port = outcome.port;
     m_inputs->setOptions(options);
@@ -504,25 +561,21 @@ void MonitorWiring::switchPower(bool on) {
         if (m_power) {
             m_power->switchOff();
         }
-        m_panel->setPowerDown(false);
+        showPower(false);
         return;
     }
     if (m_power && m_power->switchOn()) {
-        m_panel->setPowerDown(true);
+        showPower(true);
         return;
     }
     m_ctx.shell.warn(m_ctx.shell.texts().noComPower);
-    m_panel->setPowerDown(false);
+    showPower(false);
 }
 
 void MonitorWiring::openDevices() {
-    if (m_serial && !m_serial->isOpen() && !m_comName.isEmpty()) {
-        const QString error = m_serial->open(QStringLiteral("/dev/") + m_comName);
-        if (!error.isEmpty()) {
-            m_ctx.shell.warn(error);
-        } else if (m_panel->powerDown() && m_power) {
-            m_power->switchOn();
-        }
+    // entering the mode with the supply on raises its lines again
+    if (m_panel->powerDown() && m_power && !m_power->on() && m_power->switchOn()) {
+        showPower(true);
     }
     if (m_ctx.devices.sidetoneStream) {
         m_sidetone->setTone(m_ctx.engine.tables(),
@@ -534,13 +587,6 @@ void MonitorWiring::openDevices() {
 void MonitorWiring::closeDevices() {
     if (m_ctx.devices.sidetoneStream) {
         m_ctx.devices.sidetoneStream(*m_sidetone, false);
-    }
-    if (m_serial && m_serial->isOpen()) {
-        // the keyer's lines are let go with the mode
-        if (m_power) {
-            m_power->switchOff();
-        }
-        m_serial->close();
     }
 }
 

@@ -37,6 +37,7 @@ class AdaptiveClassifier;
 class AudioInput;
 class AudioInputDecoder;
 class FilterWindow;
+class KeyerLinesBox;
 class MonitorPanel;
 class SerialPort;
 class Sidetone;
@@ -45,6 +46,7 @@ class TimedElementPlayer;
 enum class MonitorMode;
 enum class KeyerPort;
 enum class AudioChannel;
+struct KeyerPortOutcome;
 } // namespace kalventor::monitor
 namespace kalventor::shell {
 class MainWindow;
@@ -98,6 +100,8 @@ public:
         base::Clock& clock;
         KeyDevices devices;
         SoundCardLink soundCard{};
+        /// The serial port the key lines are read from; the port panel opens and closes it.
+        monitor::SerialPort* serial = nullptr;
     };
     /// Asks where to save the monitor text, from `folder` with `name`; empty when cancelled.
     using SaveChooser = std::function<QString(const QString& folder, const QString& name)>;
@@ -121,6 +125,16 @@ public:
     [[nodiscard]] bool active() const { return m_active; }
     [[nodiscard]] bool inputOpen() const { return m_inputOpen; }
     [[nodiscard]] monitor::FilterWindow& filterWindow() { return *m_filterWindow; }
+    [[nodiscard]] monitor::KeyInputs& keyInputs() { return *m_inputs; }
+    /// The key-line and power boxes, shown in the port panel.
+    [[nodiscard]] monitor::KeyerLinesBox& keyerLines() { return *m_lines; }
+    /// The port panel opened or closed the serial port: the power goes off, and a COM keyer
+    /// port without a port falls back to the mouse.
+    void serialPortChanged(bool open);
+
+Q_SIGNALS:
+    /// The keyer's supply now holds these lines (0 when its power is off).
+    void powerHeldChanged(int lines);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -137,6 +151,11 @@ private:
     void clearMonitor();
     void saveMonitor();
     void switchPower(bool on);
+    void showPower(bool on);
+    void powerLineClicked(bool dtr, bool on);
+    void connectKeyerLines();
+    void showPortOutcome(const monitor::KeyerPortOutcome& outcome);
+    [[nodiscard]] bool comPortOpen() const;
     void openDevices();
     void closeDevices();
     void connectAudio();
@@ -160,7 +179,8 @@ private:
     std::unique_ptr<monitor::ElectronicKeyer> m_keyer;
     std::unique_ptr<monitor::Sidetone> m_sidetone;
     std::unique_ptr<monitor::KeyInputs> m_inputs;
-    std::unique_ptr<monitor::SerialPort> m_serial;
+    monitor::SerialPort* m_serial;
+    monitor::KeyerLinesBox* m_lines; ///< owned by the port panel's frame
     std::unique_ptr<monitor::KeyerPower> m_power;
     std::unique_ptr<monitor::Joystick> m_joystick;
     std::unique_ptr<monitor::AdaptiveClassifier> m_classifier;
@@ -168,7 +188,6 @@ private:
     std::unique_ptr<monitor::AudioInput> m_input;
     std::unique_ptr<monitor::FilterWindow> m_filterWindow;
     SaveChooser m_chooseSave;
-    QString m_comName; ///< the port the settings name, kept when it is not present
     bool m_active = false;
     bool m_inputOpen = false;      ///< `InputDeviceOpen`
     bool m_outputReleased = false; ///< the sound card's output is closed for the input

@@ -20,6 +20,7 @@
 #include "app/settingspanels.h"
 #include "app/soundcardchoice.h"
 #include "app/textboxwiring.h"
+#include "app/transmitwiring.h"
 #include "app/windowplacement.h"
 #include "app/windowshellservices.h"
 #include "audio/playbackengine.h"
@@ -27,6 +28,9 @@
 #include "audio/views/zoomwindow.h"
 #include "base/clock.h"
 #include "base/randomgenerator.h"
+#include "monitor/keyinputs.h"
+#include "monitor/serialport.h"
+#include "monitor/views/keyerlinesbox.h"
 #include "morse/morsetable.h"
 #include "shell/helpdispatcher.h"
 #include "shell/mainwindow.h"
@@ -34,11 +38,13 @@
 #include "sources/textentry.h"
 #include "training/randomgroupscontroller.h"
 #include "training/randompool.h"
+#include "transmit/views/portpanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace kalventor::app {
@@ -143,15 +149,26 @@ void ProgramWiring::createFeatures() {
     addFeature(std::move(file));
     // after Random: the quiz reads the Enter and closing-sound items Random has set
     addFeature(std::move(quiz));
+    // one serial port for the key lines and the transmitter; the port panel opens it, and
+    // its settings come before the Monitoring mode's, whose supply needs it open
+    m_serial = m_env.keyDevices.serialPort ? m_env.keyDevices.serialPort() : nullptr;
+    auto transmit = std::make_unique<TransmitWiring>(
+        TransmitWiring::Context{*m_form, *m_shell, *m_panels, *m_arbiter, *m_engine, m_env.clock,
+                                m_serial.get(), m_env.keyDevices.serialPortNames,
+                                [this] { return m_audio->latency(); }, m_env.transmitDevices});
+    m_transmit = transmit.get();
+    addFeature(std::move(transmit));
     auto monitoring = std::make_unique<MonitorWiring>(MonitorWiring::Context{
         *m_form, *m_shell, *m_arbiter, *m_controls, *m_engine, *m_workingTable, m_env.clock,
         m_env.keyDevices,
         SoundCardLink{[this] { return m_soundCard->inputNumber(); },
                       [this] { m_audio->release(*m_engine); },
                       [this] { (void)m_audio->attach(*m_engine, m_soundCard->outputNumber()); },
-                      [this] { return m_openError.has_value(); }}});
+                      [this] { return m_openError.has_value(); }},
+        m_serial.get()});
     m_monitorMode = monitoring.get();
     addFeature(std::move(monitoring));
+    connectTransmitter();
     auto messages = std::make_unique<MessagesWiring>(
         MessagesWiring::Context{*m_form, *m_shell, *m_panels, *m_engine, *m_arbiter, *m_textEntry});
     m_messages = messages.get();
@@ -169,6 +186,16 @@ void ProgramWiring::createFeatures() {
                                    *m_randomMode, *m_fileMode, *m_shell}));
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });
+}
+
+void ProgramWiring::connectTransmitter() {
+    m_transmit->panel().keyerPlace().addWidget(&m_monitorMode->keyerLines());
+    connect(m_transmit, &TransmitWiring::serialPortChanged, m_monitorMode,
+            &MonitorWiring::serialPortChanged);
+    connect(m_monitorMode, &MonitorWiring::powerHeldChanged, m_transmit,
+            &TransmitWiring::setHeldAsPower);
+    connect(&m_monitorMode->keyInputs(), &monitor::KeyInputs::straightKeyChanged, m_transmit,
+            &TransmitWiring::straightKey);
 }
 
 void ProgramWiring::addFeature(std::unique_ptr<Feature> feature) {
@@ -246,6 +273,7 @@ void ProgramWiring::connectStopAndQuit() {
     QuitHooks hooks;
     hooks.closeOpenSettingsPanel = [this] { return m_panels->closeOpen(); };
     hooks.askYesNo = [this](const QString& text) { return m_shell->ask(text); };
+    hooks.releasePorts = [this] { m_transmit->releasePorts(); };
     hooks.saveSettings = [this] { return saveSettings(); };
     hooks.warn = [this](const QString& text) { m_shell->warn(text); };
     m_lifecycle = std::make_unique<Lifecycle>(*m_engine, std::move(hooks));

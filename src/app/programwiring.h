@@ -9,6 +9,7 @@
 #include "app/settings/settingsfolder.h"
 #include "app/settings/settingsstore.h"
 #include "app/shellservices.h"
+#include "app/transmitwiring.h"
 
 #include <QObject>
 #include <QStringList>
@@ -65,6 +66,8 @@ struct ProgramEnvironment {
     std::optional<std::uint32_t> seed;
     /// The key hardware of the Monitoring mode; none in tests.
     KeyDevices keyDevices{};
+    /// The transmitter's parallel ports and keying timer; none in tests.
+    TransmitDevices transmitDevices{};
 };
 
 /// The whole program for one run: creates the engine, the controllers and the windows in
@@ -92,6 +95,7 @@ public:
     [[nodiscard]] QuizWiring& quizMode() { return *m_quizMode; }
     [[nodiscard]] MonitorWiring& monitorMode() { return *m_monitorMode; }
     [[nodiscard]] MessagesWiring& messages() { return *m_messages; }
+    [[nodiscard]] TransmitWiring& transmit() { return *m_transmit; }
     [[nodiscard]] RecordingWiring& recording() { return *m_recording; }
     /// Adds a feature after the built-in ones: it takes its settings at the next apply,
     /// gives them back at quit, and a mode gets its own steps at the mode switch.
@@ -117,6 +121,7 @@ private:
     void connectStopAndQuit();
     void connectSources();
     void connectRandomMode();
+    void connectTransmitter();
     std::optional<QString> saveSettings();
     bool anythingPlaying() const;
 
@@ -146,6 +151,8 @@ private:
     QuizWiring* m_quizMode = nullptr;
     MonitorWiring* m_monitorMode = nullptr;
     MessagesWiring* m_messages = nullptr;
+    TransmitWiring* m_transmit = nullptr;
+    std::unique_ptr<monitor::SerialPort> m_serial;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::optional<int> m_openError;
 };

@@ -119,7 +119,7 @@ void ReferenceListWiring::playLine(int row) {
     // several clicks queue their entries one after the other
     m_context.engine.enqueue(morse::ansi::fromUtf8(text.toUtf8().toStdString()));
     m_context.arbiter.take(holder());
-    m_context.engine.StartClick();
+    m_context.engine.startTransmission();
 }
 
 void ReferenceListWiring::openPanelOf(int row) {

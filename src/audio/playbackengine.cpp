@@ -349,6 +349,10 @@ void PlaybackEngine::playedOut(BufferId id) {
     }
 }
 
+void PlaybackEngine::startTransmission() {
+    m_keying->startTransmission([this] { StartClick(); });
+}
+
 void PlaybackEngine::finishPlayback() {
     m_keying->endOfPlayback();
     Q_EMIT playbackFinished();

@@ -94,6 +94,9 @@ public:
 
     /// Starts the queue's head character unless one is on the device.
     void StartClick();
+    /// What a player calls to start a text: the transmitter's push-to-talk and delay come
+    /// first, then StartClick().
+    void startTransmission();
     /// A buffer finished playing (or `forced` from inside the engine), or the device has
     /// played all the end of play was waiting for.
     void WomDone(BufferId id);

@@ -5,6 +5,7 @@
 #include "audio/charactersynthesizer.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -63,6 +64,9 @@ public:
     virtual void stopKeyingTimer() {}
     /// End of playback: release push-to-talk and CW.
     virtual void endOfPlayback() {}
+    /// A player is about to start a text: push-to-talk goes up and `start` runs once the
+    /// transmitter's delay has passed (at once without a transmitter).
+    virtual void startTransmission(const std::function<void()>& start) { start(); }
 };
 
 } // namespace kalventor::audio

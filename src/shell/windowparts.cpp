@@ -62,6 +62,7 @@ PanelFrames panelFrames(const QObject& w) {
     f.quiz = requireChild<QWidget>(w, "QuizGroupBox");
     f.monitor = requireChild<QWidget>(w, "GroupBoxMonitor");
     f.messages = requireChild<QWidget>(w, "PanelMsg");
+    f.port = requireChild<QWidget>(w, "PanelPort");
     f.localCharacters = requireChild<QWidget>(w, "PanelLocalCharacters");
     f.shortcuts = requireChild<QWidget>(w, "PanelLocalShortcut");
     f.settingsPanels =
@@ -88,6 +89,7 @@ GeneralMenuItems generalMenus(const QObject& w) {
     m.shortcuts = requireChild<QAction>(w, "MenuLocalShortcuts");
     m.localMessages = requireChild<QAction>(w, "MenuLocalMessages");
     m.french = requireChild<QAction>(w, "Francais1");
+    m.port = requireChild<QAction>(w, "MenuPort");
     m.quit = requireChild<QAction>(w, "MenuOutilsQuit");
     return m;
 }

@@ -57,6 +57,7 @@ struct PanelFrames {
     QWidget* quiz = nullptr;            ///< QuizGroupBox
     QWidget* monitor = nullptr;         ///< GroupBoxMonitor
     QWidget* messages = nullptr;        ///< PanelMsg
+    QWidget* port = nullptr;            ///< PanelPort
     /// Every settings panel, in the order Stop looks for an open one.
     std::array<QWidget*, 10> settingsPanels{};
 };
@@ -78,6 +79,7 @@ struct GeneralMenuItems {
     QAction* shortcuts = nullptr;       ///< MenuLocalShortcuts
     QAction* localMessages = nullptr;   ///< MenuLocalMessages
     QAction* french = nullptr;          ///< Francais1: the exam is offered only with it
+    QAction* port = nullptr;            ///< MenuPort
     QAction* quit = nullptr;            ///< MenuOutilsQuit
 };
 

@@ -160,7 +160,7 @@ void FilePlayer::start(const QString& text) {
     }
     Q_EMIT selectionChanged(m_fileStart, m_highlight);
     emitState();
-    m_engine.StartClick();
+    m_engine.startTransmission();
 }
 
 void FilePlayer::resetPosition() {

@@ -177,7 +177,7 @@ bool TextEntry::endOfPlay() {
 }
 
 void TextEntry::startPlaying() {
-    m_engine.StartClick();
+    m_engine.startTransmission();
 }
 
 void TextEntry::finishReplay() {

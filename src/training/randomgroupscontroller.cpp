@@ -369,13 +369,10 @@ void RandomGroupsController::handOff(std::uint8_t c, bool endsGroup) {
     m_headEndsGroup = endsGroup;
     m_engine.enqueue(std::string(1, static_cast<char>(c)));
     setRunning(true);
-    m_txDelayRunning = m_pushToTalk ? m_pushToTalk() : false;
 }
 
 void RandomGroupsController::startPlayback() {
-    if (!m_txDelayRunning) {
-        m_engine.StartClick();
-    }
+    m_engine.startTransmission();
 }
 
 void RandomGroupsController::closeGroupInText() {

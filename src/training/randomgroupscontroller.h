@@ -73,9 +73,6 @@ public:
     void setStatusTexts(const StatusLineTexts& texts);
     [[nodiscard]] QString statusLine() const;
 
-    /// Raises push-to-talk before a character is handed over; returns true when the TX
-    /// delay timer now runs, whose expiry starts playback instead.
-    void setPushToTalk(std::function<bool()> raise) { m_pushToTalk = std::move(raise); }
     /// Noise, fading and drift of the random panel, asked only while a series runs.
     /// "Vocabulary" is the set in force but no word list is loaded: every series is refused.
     void setWordListMissing(bool missing) { m_wordListMissing = missing; }
@@ -189,7 +186,6 @@ private:
     StatusLineTexts m_statusTexts;
     int m_spacingShown = 1;
     QString m_realSpeedShown;
-    std::function<bool()> m_pushToTalk;
     std::function<audio::Impairments(bool)> m_impairments;
     ProducerFactory m_producerFactory;
     std::unique_ptr<SeriesProducer> m_producer; ///< the series in force, null for groups
@@ -206,7 +202,6 @@ private:
     bool m_modeSwitchStop = false;
     bool m_stopShown = false;
     bool m_headEndsGroup = false;
-    bool m_txDelayRunning = false;
     bool m_wordListMissing = false;
 };
 

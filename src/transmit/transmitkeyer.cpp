@@ -68,7 +68,7 @@ int TransmitKeyer::cwLines() const {
     return m_cw;
 }
 
-void TransmitKeyer::startTransmission(std::function<void()> start) {
+void TransmitKeyer::startTransmission(const std::function<void()>& start) {
     if (transmitAllowed()) {
         const std::lock_guard lock(m_mutex);
         const int raised = m_ptt & ~m_held;
@@ -81,7 +81,7 @@ void TransmitKeyer::startTransmission(std::function<void()> start) {
     }
     publish();
     if (m_delayTimer->isActive()) {
-        m_pendingStart = std::move(start); // the delay's end presses it
+        m_pendingStart = start; // the delay's end presses it
     } else if (start) {
         start();
     }

@@ -48,7 +48,7 @@ public:
 
     /// Start of a transmission: raises PTT and presses `start` after the TX delay, or at
     /// once when PTT was up already or there is none.
-    void startTransmission(std::function<void()> start);
+    void startTransmission(const std::function<void()>& start) override;
     /// The straight key of the monitoring mode keys the transmitter while it is down.
     void straightKeyDown();
     void straightKeyUp();

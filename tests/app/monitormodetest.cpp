@@ -7,9 +7,11 @@
 #include "fakes/fakeaudioinput.h"
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
+#include "fakes/fakeserialport.h"
 #include "fakes/requirechild.h"
 #include "monitor/serialport.h"
 #include "monitor/views/filterwindow.h"
+#include "monitor/views/keyerlinesbox.h"
 #include "monitor/views/monitorpanel.h"
 #include "morse/morsetable.h"
 #include "shell/mainwindow.h"
@@ -17,7 +19,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,32 +37,7 @@ using kalventor::app::ProgramWiring;
 using kalventor::shell::ModeChoice;
 using std::chrono::milliseconds;
 
-namespace {
-
-/// A serial port the test sets the lines of and reads the supply lines from.
-class FakeSerialPort final : public kalventor::monitor::SerialPort {
-public:
-    QString open(const QString& device) override {
-        opened = device;
-        return {};
-    }
-    void close() override { opened.clear(); }
-    [[nodiscard]] bool isOpen() const override { return !opened.isEmpty(); }
-    bool setOutputLines(bool d, bool r) override {
-        dtr = d;
-        rts = r;
-        return true;
-    }
-    [[nodiscard]] bool lineOn(kalventor::monitor::ComLine) const override { return false; }
-    void setLineHandler(LineHandler h) override { handler = std::move(h); }
-
-    QString opened;
-    bool dtr = false;
-    bool rts = false;
-    LineHandler handler;
-};
-
-} // namespace
+namespace {} // namespace
 
 /// The Monitoring mode in the whole program: keys on a virtual clock, the text they make.
 class MonitorModeTest : public QObject {
@@ -263,15 +239,13 @@ private Q_SLOTS:
 
     void aStraightKeyOnTheSerialPortAndItsSupply() {
         m_program.reset();
-        auto port = std::make_unique<FakeSerialPort>();
-        FakeSerialPort* serial = port.get();
+        auto port = std::make_unique<kalventor::test::FakeSerialPort>();
+        kalventor::test::FakeSerialPort* serial = port.get();
         kalventor::app::KeyDevices devices;
         devices.serialPort = [&port] { return std::move(port); };
         devices.serialPortNames = [] { return QStringList{QStringLiteral("ttyUSB0")}; };
         startProgram(devices);
-        auto* list = control<QComboBox>("ComboBoxCom");
-        list->setCurrentIndex(1);
-        Q_EMIT list->activated(1);
+        control<QRadioButton>("RadioButtonCOM1")->click(); // in the port panel
         control<QRadioButton>("RadioButtonCom")->click();
         chooseKeyMode("RadioButtonSimpleKey");
         enterMonitoring();
@@ -283,15 +257,18 @@ private Q_SLOTS:
             serial->handler({kalventor::monitor::ComLine::Cts, on,
                              std::chrono::duration_cast<std::chrono::microseconds>(m_clock.now())});
         };
+        const auto& lines = m_program->monitorMode().keyerLines();
         line(true);
+        QCOMPARE(lines.lineColour(kalventor::monitor::ComLine::Cts), QStringLiteral("green"));
         m_clock.advance(milliseconds(300));
         line(false);
+        QCOMPARE(lines.lineColour(kalventor::monitor::ComLine::Cts), QStringLiteral("red"));
         m_clock.advance(milliseconds(300));
         QCOMPARE(memo()->toPlainText(), QStringLiteral("T"));
 
+        // the port is the port panel's: it stays open with its supply for the transmitter
         window().modeButton(ModeChoice::Alphabet)->click();
-        QVERIFY(!serial->dtr && !serial->rts);
-        QVERIFY(!serial->isOpen());
+        QVERIFY(serial->isOpen() && serial->dtr && serial->rts);
         item("MenuOutilsQuit")->trigger();
         const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
         QCOMPARE(saved.transmit.comPort, 1);

@@ -17,10 +17,12 @@ namespace kalventor::test {
 class TestProgram {
 public:
     /// Builds and starts the program; `folder` holds its settings file.
-    void start(QStringList arguments = {}, app::KeyDevices keyDevices = {}) {
+    void start(QStringList arguments = {}, app::KeyDevices keyDevices = {},
+               app::TransmitDevices transmitDevices = {}) {
         program = std::make_unique<app::ProgramWiring>(app::ProgramEnvironment{
             clock, card.factory(), [] { return std::vector<audio::AudioDeviceInfo>{}; },
-            folder.path(), std::move(arguments), 42U, std::move(keyDevices)});
+            folder.path(), std::move(arguments), 42U, std::move(keyDevices),
+            std::move(transmitDevices)});
         program->start();
     }
     void stop() { program.reset(); }

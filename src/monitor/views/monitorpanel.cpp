@@ -42,7 +42,6 @@ MonitorPanel::MonitorPanel(QWidget* parent)
     connect(m_ui->SpeedButtonRazMonitor, &QAbstractButton::clicked, this,
             &MonitorPanel::clearClicked);
     connect(m_ui->SpeedButtonPtt, &QAbstractButton::clicked, this, &MonitorPanel::powerToggled);
-    connect(m_ui->ComboBoxCom, &QComboBox::activated, this, &MonitorPanel::comPortChosen);
     connect(m_ui->MemoMonitor, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_showing) {
             Q_EMIT memoEdited(m_ui->MemoMonitor->toPlainText(),
@@ -136,22 +135,6 @@ void MonitorPanel::setKeyCaption(const QString& caption) {
 
 void MonitorPanel::setComControlsEnabled(bool enabled) {
     m_ui->SpeedButtonPtt->setEnabled(enabled);
-}
-
-void MonitorPanel::setComPorts(const QStringList& names, int current) {
-    const QSignalBlocker blocker(m_ui->ComboBoxCom);
-    m_ui->ComboBoxCom->clear();
-    m_ui->ComboBoxCom->addItem(QStringLiteral("    "));
-    m_ui->ComboBoxCom->addItems(names);
-    m_ui->ComboBoxCom->setCurrentIndex(current <= names.size() ? current : 0);
-}
-
-int MonitorPanel::comPortIndex() const {
-    return m_ui->ComboBoxCom->currentIndex();
-}
-
-QString MonitorPanel::comPortName() const {
-    return comPortIndex() > 0 ? m_ui->ComboBoxCom->currentText() : QString();
 }
 
 void MonitorPanel::showText(const QString& text, qsizetype caret) {

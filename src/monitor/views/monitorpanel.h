@@ -37,10 +37,6 @@ public:
     [[nodiscard]] KeyerPort port() const;
     void setKeyCaption(const QString& caption);
     void setComControlsEnabled(bool enabled);
-    /// The serial ports offered; the first item stands for none.
-    void setComPorts(const QStringList& names, int current);
-    [[nodiscard]] int comPortIndex() const;
-    [[nodiscard]] QString comPortName() const;
 
     /// The monitor text as the display holds it, with its caret.
     void showText(const QString& text, qsizetype caret);
@@ -69,7 +65,6 @@ public:
 Q_SIGNALS:
     void modeClicked(kalventor::monitor::MonitorMode mode);
     void portClicked(kalventor::monitor::KeyerPort port);
-    void comPortChosen(int index);
     void keyPressed(kalventor::monitor::MouseButton button);
     void keyReleased(kalventor::monitor::MouseButton button);
     void pointerLeftKey();

@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/transmitwiring.h"
+
+#include "app/playbackarbiter.h"
+#include "app/settings/settings.h"
+#include "app/settingspanels.h"
+#include "app/shellservices.h"
+#include "audio/playbackengine.h"
+#include "base/clock.h"
+#include "shell/mainwindow.h"
+#include "transmit/mmkeyingtimer.h"
+#include "transmit/transmitkeyer.h"
+#include "transmit/transmitport.h"
+#include "transmit/views/portpanel.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kalventor::app {
+
+namespace {
+
+constexpr int helpTopic = 17;
+constexpr int delayItems = 5;
+
+std::chrono::milliseconds delayOfItem(int item) {
+    return std::chrono::milliseconds(item * 50 + 50);
+}
+
+int itemOfDelay(int ms) {
+    return std::clamp((ms - 50) / 50, 0, delayItems - 1);
+}
+
+transmit::ParallelSlots discoveredSlots(const TransmitDevices& devices) {
+    return devices.parallelSlots ? devices.parallelSlots() : transmit::ParallelSlots{};
+}
+
+} // namespace
+
+TransmitWiring::TransmitWiring(Context context, QObject* parent)
+    : QObject(parent), m_ctx(std::move(context)), m_frame(m_ctx.form.parts().frames.port),
+      m_panel(new transmit::PortPanel(m_frame)), m_parallel(discoveredSlots(m_ctx.devices)) {
+    m_frame->layout()->addWidget(m_panel);
+    m_ctx.panels.add(m_frame, [this] { closePanel(); });
+    m_keyer = std::make_unique<transmit::TransmitKeyer>(
+        m_ctx.engine.keyingSchedule(),
+        m_ctx.devices.keyingTimer ? m_ctx.devices.keyingTimer()
+                                  : std::make_unique<transmit::MMKeyingTimer>(),
+        m_ctx.clock.createTimer());
+    if (m_ctx.outputLatency) {
+        m_keyer->setOutputLatency(m_ctx.outputLatency);
+    }
+    m_ctx.engine.setTransmitKeying(m_keyer.get());
+    if (m_ctx.serial != nullptr) {
+        m_port = std::make_unique<transmit::TransmitPort>(*m_ctx.serial, *m_keyer);
+    }
+    // the CW steps signal from the keying timer's thread: the lamps change on this one
+    connect(m_keyer.get(), &transmit::TransmitKeyer::ledsChanged, this, [this](bool ptt, bool cw) {
+        m_ctx.form.setPttLamp(ptt);
+        m_ctx.form.setCwLamp(cw);
+    });
+    connect(m_keyer.get(), &transmit::TransmitKeyer::parallelPortFailed, this,
+            [this] { m_ctx.shell.beep(); });
+    connect(m_ctx.form.parts().menus.port, &QAction::triggered, this, &TransmitWiring::openPanel);
+    m_panel->showParallelSlots(m_parallel.slots());
+    connectPanel();
+}
+
+TransmitWiring::~TransmitWiring() {
+    m_ctx.engine.setTransmitKeying(nullptr);
+    releasePorts();
+}
+
+void TransmitWiring::connectPanel() {
+    using transmit::PortPanel;
+    connect(m_panel, &PortPanel::comChosen, this, [this](int item) {
+        m_comKept = 0; // the user's own choice from now on
+        chooseCom(item);
+    });
+    connect(m_panel, &PortPanel::pttLineClicked, this,
+            [this](int line, bool on) { lineClicked(true, line, on); });
+    connect(m_panel, &PortPanel::cwLineClicked, this,
+            [this](int line, bool on) { lineClicked(false, line, on); });
+    connect(m_panel, &PortPanel::txDelayChosen, this,
+            [this](int item) { m_keyer->setTxDelay(delayOfItem(item)); });
+    connect(m_panel, &PortPanel::lptChosen, this, &TransmitWiring::chooseLpt);
+    connect(m_panel, &PortPanel::slotAddressEdited, this, [this](int lpt, const QString& text) {
+        m_parallel.setSlotAddressText(lpt, text);
+        if (lpt == m_parallel.item() && !m_parallel.userAddressOn()) {
+            reopenParallel();
+        }
+    });
+    connect(m_panel, &PortPanel::userAddressToggled, this,
+            [this](bool checked) { userAddressToggled(checked, false); });
+    connect(m_panel, &PortPanel::userAddressEdited, this, &TransmitWiring::userAddressEdited);
+    connect(m_panel, &PortPanel::pinChosen, this, [this](transmit::LptPin pin) {
+        m_keyer->setPin(pin, m_panel->negativeLogic().at(static_cast<std::size_t>(pin)));
+    });
+    connect(m_panel, &PortPanel::logicClicked, this, [this](transmit::LptPin pin, bool negative) {
+        if (pin == m_panel->pin()) {
+            m_keyer->setPin(pin, negative);
+        }
+    });
+    connect(m_panel, &PortPanel::closeClicked, this, [this] {
+        m_ctx.panels.hide(m_frame);
+        closePanel();
+    });
+    connect(m_panel, &PortPanel::helpClicked, this, [this] { m_ctx.shell.openHelp(helpTopic); });
+}
+
+// Panel -----------------------------------------------------------------------------------
+
+void TransmitWiring::openPanel() {
+    if (m_ctx.arbiter.holds(PlaybackHolder::Quiz)) {
+        m_ctx.form.parts().shared.stop->click(); // a running quiz stops as with Stop
+    }
+    m_ctx.panels.open(m_frame);
+}
+
+void TransmitWiring::closePanel() {
+    m_frame->hide();
+    if (!m_ctx.arbiter.holds(PlaybackHolder::FilePlay)) {
+        m_ctx.form.parts().shared.textBox->setFocus();
+    }
+}
+
+// Serial port -----------------------------------------------------------------------------
+
+bool TransmitWiring::serialPortOpen() const {
+    return m_port && !m_port->device().isEmpty();
+}
+
+void TransmitWiring::chooseCom(int item) {
+    const QStringList ports = m_panel->comPorts();
+    const QString device =
+        item > 0 && item <= ports.size() ? QStringLiteral("/dev/") + ports.at(item - 1) : QString();
+    if (!m_port) {
+        if (!device.isEmpty()) {
+            m_panel->setComItem(0);
+            m_ctx.shell.warn(m_ctx.shell.texts().errorCom);
+        }
+        return;
+    }
+    if (!device.isEmpty() && device == m_port->device()) {
+        return;
+    }
+    const bool wasOpen = serialPortOpen();
+    const QString error = m_port->choose(device, m_ctx.shell.texts());
+    if (!error.isEmpty()) {
+        m_panel->setComItem(0);
+        m_ctx.shell.warn(error);
+        m_ctx.form.parts().shared.textBox->setFocus();
+    }
+    if (wasOpen || serialPortOpen()) {
+        Q_EMIT serialPortChanged(serialPortOpen());
+    }
+}
+
+void TransmitWiring::lineClicked(bool ptt, int line, bool on) {
+    (void)(ptt ? m_keyer->setPttLine(line, on) : m_keyer->setCwLine(line, on));
+    showLines();
+}
+
+void TransmitWiring::showLines() {
+    m_panel->showLines(m_keyer->pttLines(), m_keyer->cwLines(), m_held);
+}
+
+void TransmitWiring::setHeldAsPower(int lines) {
+    const bool released = m_held != 0 && lines == 0;
+    m_held = lines;
+    m_keyer->setHeldAsPower(lines);
+    if (released) {
+        m_keyer->endOfPlayback(); // every line down, both lamps off
+    }
+    showLines();
+}
+
+void TransmitWiring::straightKey(bool down) {
+    if (down) {
+        m_keyer->straightKeyDown();
+    } else {
+        m_keyer->straightKeyUp();
+    }
+}
+
+// Parallel port ---------------------------------------------------------------------------
+
+void TransmitWiring::chooseLpt(int item) {
+    const int previous = m_parallel.item();
+    if (!m_parallel.chooseItem(item)) {
+        m_ctx.shell.beep();
+        m_panel->setLptItem(previous);
+        return;
+    }
+    reopenParallel();
+}
+
+void TransmitWiring::userAddressToggled(bool checked, bool startingUp) {
+    if (!checked) {
+        m_parallel.uncheckUserAddress();
+        m_panel->setLptGroupEnabled(true);
+        reopenParallel();
+        return;
+    }
+    const QString field = m_panel->userAddressField();
+    const auto check = m_parallel.checkUserAddress(field, m_ctx.shell.texts(), startingUp);
+    m_panel->setUserAddress(check.checked, check.clearField ? QString() : field);
+    m_panel->setLptGroupEnabled(!check.checked);
+    reopenParallel();
+    for (const QString& warning : check.warnings) {
+        m_ctx.shell.warn(warning);
+    }
+    if (check.beep) {
+        m_ctx.shell.beep();
+    }
+}
+
+void TransmitWiring::userAddressEdited() {
+    if (m_parallel.userAddressOn()) {
+        m_parallel.uncheckUserAddress();
+        m_panel->setUserAddress(false, m_panel->userAddressField());
+        m_panel->setLptGroupEnabled(true);
+        reopenParallel();
+    }
+}
+
+void TransmitWiring::reopenParallel() {
+    m_keyer->setParallelPort(nullptr);
+    m_register.reset();
+    m_panel->showParallelError({});
+    const auto target = m_parallel.target();
+    if (!target || !m_ctx.devices.openParallel) {
+        return;
+    }
+    auto opened = m_ctx.devices.openParallel(*target);
+    if (auto* reason = std::get_if<QString>(&opened)) {
+        m_ctx.shell.beep();
+        m_panel->showParallelError(*reason);
+        return;
+    }
+    m_register = std::move(std::get<std::unique_ptr<transmit::ControlRegister>>(opened));
+    m_keyer->setPin(m_panel->pin(),
+                    m_panel->negativeLogic().at(static_cast<std::size_t>(m_panel->pin())));
+    m_keyer->setParallelPort(m_register.get()); // the pin goes to its key-up level
+}
+
+void TransmitWiring::releasePorts() {
+    m_keyer->setParallelPort(nullptr);
+    m_register.reset();
+    if (m_port) {
+        (void)m_port->choose({}, m_ctx.shell.texts());
+    }
+}
+
+// Settings --------------------------------------------------------------------------------
+
+void TransmitWiring::applySettings(const Settings& settings) {
+    const TransmitSettings& t = settings.transmit;
+    const QStringList ports = m_ctx.serialPortNames ? m_ctx.serialPortNames() : QStringList{};
+    m_panel->setComPorts(ports);
+    // a port missing or busy at this start is remembered, not forgotten
+    m_comKept = t.comPort;
+    if (const auto port = transmit::comPortOfSetting(t.comPort, ports)) {
+        const int item = static_cast<int>(ports.indexOf(*port)) + 1;
+        m_panel->setComItem(item);
+        chooseCom(item);
+    }
+    for (const int line : {transmit::Dtr, transmit::Rts}) {
+        (void)m_keyer->setPttLine(line, (t.pttLines & line) != 0);
+    }
+    for (const int line : {transmit::Dtr, transmit::Rts}) {
+        (void)m_keyer->setCwLine(line, (t.cwLines & line) != 0);
+    }
+    showLines();
+    const int delayItem = itemOfDelay(t.txDelayMs);
+    m_panel->setTxDelayItem(delayItem);
+    m_keyer->setTxDelay(delayOfItem(delayItem));
+    m_panel->setPin(static_cast<transmit::LptPin>(std::clamp(t.cwPin, 0, 3)));
+    m_panel->setNegativeLogic(t.pinNegativeLogic);
+    if (m_parallel.chooseItem(t.lptPort)) {
+        m_parallel.applySavedAddress(static_cast<std::uint16_t>(t.lptAddress));
+    }
+    m_panel->showParallelSlots(m_parallel.slots());
+    m_panel->setLptItem(m_parallel.item());
+    const int user = t.userLptAddress();
+    m_panel->setUserAddress(false, user != 0 ? t.userLptAddressText : QString());
+    if (t.userLptAddressOn) {
+        m_panel->setUserAddress(true, m_panel->userAddressField());
+        userAddressToggled(true, true);
+    } else {
+        reopenParallel();
+    }
+}
+
+void TransmitWiring::storeSettings(Settings& settings) const {
+    TransmitSettings& t = settings.transmit;
+    // the choice shown, not the open port: quitting lets the port go before this runs
+    const QStringList ports = m_panel->comPorts();
+    const int item = m_panel->comItem();
+    t.comPort = item > 0 ? transmit::comSettingOfPort(ports.at(item - 1), ports) : m_comKept;
+    t.pttLines = m_keyer->pttLines();
+    t.cwLines = m_keyer->cwLines();
+    t.txDelayMs = static_cast<int>(delayOfItem(m_panel->txDelayItem()).count());
+    t.lptPort = m_parallel.item();
+    t.lptAddress =
+        m_parallel.item() > 0
+            ? m_parallel.slots().at(static_cast<std::size_t>(m_parallel.item() - 1)).address
+            : 0;
+    t.userLptAddressOn = m_parallel.userAddressOn();
+    t.userLptAddressText = m_panel->userAddressField();
+    t.cwPin = static_cast<int>(m_panel->pin());
+    t.pinNegativeLogic = m_panel->negativeLogic();
+}
+
+} // namespace kalventor::app

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "monitor/keyinputs.h"
+
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+
+namespace kalventor::monitor {
+
+/// The key lines of the serial port (GroupBoxkeyerCom: the DOT and DASH lines, whose labels
+/// light up while a line is on) and the keyer's power (GroupBoxKeyerPower: DTR, RTS and the
+/// "on" toggle), shown in the port panel.
+class KeyerLinesBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit KeyerLinesBox(QWidget* parent = nullptr);
+
+    void showLines(const ComKeyLines& lines);
+    void showPowerLines(const KeyerPowerLines& lines);
+    void setPowerDown(bool down);
+    [[nodiscard]] bool powerDown() const;
+    /// The DOT and DASH groups and the power boxes are usable with the COM keyer port only.
+    void setComControlsEnabled(bool enabled);
+    /// A line's label: green while on, red once it went off.
+    void showLineState(ComLine line, bool on);
+    [[nodiscard]] QString lineColour(ComLine line) const;
+
+Q_SIGNALS:
+    void dotLineChosen(kalventor::monitor::ComLine line);
+    void dashLineChosen(kalventor::monitor::ComLine line);
+    void powerLineClicked(bool dtr, bool on);
+    void powerToggled(bool down);
+
+private:
+    QButtonGroup* m_dot;
+    QButtonGroup* m_dash;
+    QGroupBox* m_dotGroup;
+    QGroupBox* m_dashGroup;
+    std::array<QLabel*, 3> m_lineLabels{};
+    QCheckBox* m_powerDtr;
+    QCheckBox* m_powerRts;
+    QToolButton* m_on;
+};
+
+} // namespace kalventor::monitor

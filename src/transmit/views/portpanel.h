@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include "transmit/controlregister.h"
+#include "transmit/portdiscovery.h"
+
+#include <QWidget>
+#include <array>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace kalventor::transmit {
+
+/// The port panel (PanelPort): the serial port and its PTT and CW lines, the TX delay, the
+/// parallel port with its pin and logic, and a place for the key lines of the Monitoring
+/// mode. It shows what it is told and reports clicks; the rules live with the wiring.
+class PortPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PortPanel(QWidget* parent = nullptr);
+
+    /// The "COM" list: "NONE" and then `ports`.
+    void setComPorts(const QStringList& ports);
+    /// Checks item `item` (0 "NONE") without reporting it.
+    void setComItem(int item);
+    [[nodiscard]] int comItem() const;
+    [[nodiscard]] QStringList comPorts() const { return m_ports; }
+
+    /// The PTT and CW line sets (bit 0 DTR, bit 1 RTS) and the lines the keyer's power
+    /// holds: a line in one set cannot be chosen for the other, nor when held.
+    void showLines(int ptt, int cw, int held);
+    void setTxDelayItem(int item);
+    [[nodiscard]] int txDelayItem() const;
+
+    /// LPT1 to LPT3 with their names and addresses.
+    void showParallelSlots(const ParallelSlots& slots);
+    void setLptItem(int item);
+    [[nodiscard]] int lptItem() const;
+    void setLptGroupEnabled(bool enabled);
+    /// LPTx and its address field, without reporting either.
+    void setUserAddress(bool checked, const QString& field);
+    [[nodiscard]] QString userAddressField() const;
+    void setPin(LptPin pin);
+    [[nodiscard]] LptPin pin() const;
+    void setNegativeLogic(const std::array<bool, 4>& negative);
+    [[nodiscard]] std::array<bool, 4> negativeLogic() const;
+    /// Why the parallel port in use cannot be reached, under its group; empty hides it.
+    void showParallelError(const QString& reason);
+
+    /// Where the Monitoring mode's key-line and power boxes go.
+    [[nodiscard]] QVBoxLayout& keyerPlace() { return *m_keyerPlace; }
+
+Q_SIGNALS:
+    void comChosen(int item);
+    void pttLineClicked(int line, bool on);
+    void cwLineClicked(int line, bool on);
+    void txDelayChosen(int item);
+    void lptChosen(int item);
+    void slotAddressEdited(int lpt, const QString& text);
+    void userAddressToggled(bool checked);
+    void userAddressEdited(const QString& text);
+    void pinChosen(kalventor::transmit::LptPin pin);
+    void logicClicked(kalventor::transmit::LptPin pin, bool negative);
+    void closeClicked();
+    void helpClicked();
+
+private:
+    QWidget* serialSide();
+    QWidget* parallelSide();
+    QWidget* header();
+
+    QStringList m_ports;
+    QButtonGroup* m_com;
+    QVBoxLayout* m_comItems = nullptr;
+    std::array<QCheckBox*, 2> m_ptt{};
+    std::array<QCheckBox*, 2> m_cw{};
+    QButtonGroup* m_delay;
+    QButtonGroup* m_lpt;
+    QWidget* m_lptGroup = nullptr;
+    std::array<QLineEdit*, 3> m_slotFields{};
+    QCheckBox* m_userOn = nullptr;
+    QLineEdit* m_userField = nullptr;
+    QButtonGroup* m_pins;
+    std::array<QCheckBox*, 4> m_logic{};
+    QLabel* m_parallelError = nullptr;
+    QVBoxLayout* m_keyerPlace = nullptr;
+};
+
+} // namespace kalventor::transmit

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/transmitwiring.h"
+
+#include "app/monitorwiring.h"
+#include "app/settings/settingsfile.h"
+#include "audio/playbackengine.h"
+#include "fakes/dialoganswer.h"
+#include "fakes/fakeserialport.h"
+#include "fakes/requirechild.h"
+#include "fakes/testprogram.h"
+#include "monitor/views/keyerlinesbox.h"
+#include "monitor/views/monitorpanel.h"
+#include "shell/mainwindow.h"
+#include "transmit/fakekeyingtimer.h"
+#include "transmit/views/portpanel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using kalventor::test::FakeSerialPort;
+using std::chrono::milliseconds;
+
+/// Keying a transmitter from the window: the port panel, PTT around a text, the lamps, the
+/// parallel port's pin and the keyer's supply holding its lines.
+class TransmitWiringTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_program = std::make_unique<kalventor::test::TestProgram>(); }
+    void cleanup() { m_program.reset(); }
+
+    void pttRisesBeforeATextAndFallsAfterIt() {
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        QCOMPARE(m_serial->opened, QStringLiteral("/dev/ttyUSB0"));
+        click("GroupBoxPTTDTR");
+        QVERIFY(!control<QCheckBox>("GroupBoxCWDTR")->isEnabled()); // one use per line
+        click("GroupBoxCWRTS");
+        QVERIFY(!control<QCheckBox>("GroupBoxPTTRTS")->isEnabled());
+        click("RadioButtonTXDelay2"); // 150 ms
+
+        auto& card = *m_program->card.current;
+        const std::size_t before = card.written.size();
+        QTest::keyClicks(line("Editcaractere"), QStringLiteral("e"));
+        QVERIFY(m_serial->dtr);
+        QVERIFY(control<QLabel>("LedOn")->isVisibleTo(&window()));
+        QCOMPARE(card.written.size(), before); // the TX delay first
+        m_program->clock.advance(milliseconds(150));
+        QVERIFY(card.written.size() > before);
+        card.completeAll();
+        QVERIFY(!m_serial->dtr);
+        QVERIFY(!control<QLabel>("LedOn")->isVisibleTo(&window()));
+        QVERIFY(control<QLabel>("LedOff")->isVisibleTo(&window()));
+    }
+
+    void theCwLineFollowsTheCharacter() {
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        click("GroupBoxCWRTS");
+        QVERIFY(!m_serial->rts);
+        // the key goes down as the sound is heard (no output latency here), and up after the dot
+        QTest::keyClicks(line("Editcaractere"), QStringLiteral("e"));
+        const auto step = [this](milliseconds by) {
+            m_program->clock.advance(by);
+            m_timer->fireIfDue();
+            QCoreApplication::processEvents();
+        };
+        step(milliseconds(0));
+        QVERIFY(m_serial->rts);
+        QVERIFY(control<QLabel>("LedCWon")->isVisibleTo(&window()));
+        const milliseconds dot(m_program->program->engine().keyingSchedule().entries.at(1));
+        QVERIFY(dot > milliseconds(0));
+        step(dot - milliseconds(1));
+        QVERIFY(m_serial->rts);
+        step(milliseconds(2));
+        QVERIFY(!m_serial->rts);
+        QVERIFY(control<QLabel>("LedCWoff")->isVisibleTo(&window()));
+        m_program->card.current->completeAll();
+    }
+
+    void aPortThatWillNotOpenGoesBackToNone() {
+        start();
+        openPanel();
+        m_serial->refusal = QStringLiteral("Permission denied");
+        QStringList seen;
+        kalventor::test::answerDialog(&seen);
+        click("RadioButtonCOM1");
+        QVERIFY(seen.join(u' ').contains(QStringLiteral("Error COM")));
+        QVERIFY(seen.join(u' ').contains(QStringLiteral("Permission denied")));
+        QVERIFY(control<QRadioButton>("RadioButtonCOM0")->isChecked());
+        QVERIFY(!m_serial->isOpen());
+    }
+
+    void closingThePortTakesTheKeyerBackToTheMouse() {
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        click("RadioButtonCom"); // the keyer port
+        QVERIFY(control<QWidget>("RadioGroupKeyerDOT")->isEnabled());
+        click("SpeedButtonOn");
+        QVERIFY(m_serial->dtr && m_serial->rts);
+        // a line held as the keyer's supply cannot be chosen for PTT or CW
+        QVERIFY(!control<QCheckBox>("GroupBoxPTTDTR")->isEnabled());
+        click("RadioButtonCOM0");
+        QVERIFY(!m_serial->isOpen());
+        QVERIFY(control<QRadioButton>("RadioButtonMouse")->isChecked());
+        QVERIFY(!control<QAbstractButton>("SpeedButtonOn")->isChecked());
+        QVERIFY(control<QCheckBox>("GroupBoxPTTDTR")->isEnabled());
+    }
+
+    void theSupplyHoldsItsLineThroughATransmission() {
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        click("RadioButtonCom");
+        click("CheckBoxPowerRTS"); // the supply on DTR alone
+        click("SpeedButtonOn");
+        click("GroupBoxPTTRTS");
+        QTest::keyClicks(line("Editcaractere"), QStringLiteral("e"));
+        m_program->clock.advance(milliseconds(100));
+        QVERIFY(m_serial->rts && m_serial->dtr);
+        m_program->card.current->completeAll();
+        QVERIFY(!m_serial->rts);
+        QVERIFY(m_serial->dtr); // still the keyer's
+    }
+
+    void theParallelPortPinRestsAtKeyUp_data() {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<int>("expected");
+        // the register holds 0xC4: only the chosen pin's bit may change
+        QTest::newRow("pin 1 positive: bit 0 set") << "RadioButtonPin1" << false << 0xC5;
+        QTest::newRow("pin 16 negative: bit 2 set") << "RadioButtonPin16" << true << 0xC4;
+        QTest::newRow("pin 16 positive: bit 2 cleared") << "RadioButtonPin16" << false << 0xC0;
+    }
+    void theParallelPortPinRestsAtKeyUp() {
+        QFETCH(QString, pin);
+        QFETCH(bool, negative);
+        QFETCH(int, expected);
+        start();
+        openPanel();
+        click(pin.toLatin1().constData());
+        auto* logic = control<QCheckBox>(
+            QString(pin)
+                .replace(QStringLiteral("RadioButton"), QStringLiteral("CheckBox"))
+                .toLatin1()
+                .constData());
+        if (logic->isChecked() != negative) {
+            logic->click();
+        }
+        click("RadioButtonLPT2"); // no LPT2 here: refused
+        QVERIFY(control<QRadioButton>("RadioButtonLPT0")->isChecked());
+        click("RadioButtonLPT1");
+        QVERIFY(m_register != nullptr);
+        QCOMPARE(int(m_register->value), expected);
+        QCOMPARE(m_opened, 1);
+    }
+
+    void thePortChoicesComeBackAtTheNextStart() {
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        click("GroupBoxPTTRTS");
+        click("GroupBoxCWDTR");
+        click("RadioButtonPin17");
+        click("RadioButtonLPT1");
+        window().parts().menus.quit->trigger();
+        const auto saved = kalventor::app::SettingsFile(m_program->folder.path()).read().settings;
+        QCOMPARE(saved.transmit.comPort, 1);
+        QCOMPARE(saved.transmit.pttLines, 2);
+        QCOMPARE(saved.transmit.cwLines, 1);
+        QCOMPARE(saved.transmit.lptPort, 1);
+        QCOMPARE(saved.transmit.lptAddress, 0x378);
+        QCOMPARE(saved.transmit.cwPin, 3);
+
+        m_program->stop();
+        start();
+        QCOMPARE(m_serial->opened, QStringLiteral("/dev/ttyUSB0"));
+        QVERIFY(control<QCheckBox>("GroupBoxPTTRTS")->isChecked());
+        QVERIFY(control<QRadioButton>("RadioButtonLPT1")->isChecked());
+        QVERIFY(control<QRadioButton>("RadioButtonPin17")->isChecked());
+    }
+
+private:
+    void start() {
+        auto port = std::make_unique<FakeSerialPort>();
+        m_serial = port.get();
+        auto shared = std::make_shared<std::unique_ptr<FakeSerialPort>>(std::move(port));
+        kalventor::app::KeyDevices keys;
+        keys.serialPort = [shared] { return std::move(*shared); };
+        keys.serialPortNames = [] { return QStringList{QStringLiteral("ttyUSB0")}; };
+        kalventor::app::TransmitDevices transmit;
+        transmit.parallelSlots = [] {
+            return kalventor::transmit::ParallelSlots{
+                {{QStringLiteral("LPT1"), 0x378}, {QString(), 0}, {QString(), 0}}};
+        };
+        transmit.openParallel = [this](const kalventor::transmit::LptTarget& target)
+            -> kalventor::app::TransmitDevices::OpenedRegister {
+            m_opened = target.lpt;
+            auto fake = std::make_unique<kalventor::test::FakeControlRegister>();
+            m_register = fake.get();
+            return fake;
+        };
+        transmit.keyingTimer = [this] {
+            auto timer = std::make_unique<kalventor::test::FakeKeyingTimer>(m_program->clock);
+            m_timer = timer.get();
+            return timer;
+        };
+        m_register = nullptr;
+        m_program->start({}, std::move(keys), std::move(transmit));
+    }
+    void openPanel() { window().parts().menus.port->trigger(); }
+    kalventor::shell::MainWindow& window() { return m_program->program->window(); }
+    template <typename T> T* control(const char* name) {
+        return kalventor::test::control<T>(window(), QString::fromLatin1(name));
+    }
+    void click(const char* name) { control<QAbstractButton>(name)->click(); }
+    QLineEdit* line(const char* name) { return control<QLineEdit>(name); }
+
+    std::unique_ptr<kalventor::test::TestProgram> m_program;
+    FakeSerialPort* m_serial = nullptr;
+    kalventor::test::FakeControlRegister* m_register = nullptr;
+    kalventor::test::FakeKeyingTimer* m_timer = nullptr;
+    int m_opened = -1;
+};
+
+QTEST_MAIN(TransmitWiringTest)
+#include "transmitwiringtest.moc"

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+namespace kalventor::test {
+
+/// Once the event loop turns (inside the modal dialog's own loop), the program's message
+/// dialog is answered with OK; its texts are added to `seen` when given.
+inline void answerDialog(QStringList* seen = nullptr) {
+    QTimer::singleShot(0, [seen] {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() != QStringLiteral("FormDialog") || !widget->isVisible()) {
+                continue;
+            }
+            if (seen != nullptr) {
+                for (const auto* label : widget->findChildren<QLabel*>()) {
+                    seen->append(label->text());
+                }
+            }
+            widget->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
+        }
+    });
+}
+
+} // namespace kalventor::test
