@@ -176,8 +176,8 @@ void ProgramWiring::createFeatures() {
 }
 
 void ProgramWiring::createShellFeatures(ImpairmentsWiring& impairments) {
-    auto release = std::make_unique<ReleaseWiring>(
-        ReleaseWiring::Context{*m_form, *m_shell, m_env.clock});
+    auto release =
+        std::make_unique<ReleaseWiring>(ReleaseWiring::Context{*m_form, *m_shell, m_env.clock});
     m_release = release.get();
     addFeature(std::move(release));
     // last: the restrictions lock what the other features have just set up

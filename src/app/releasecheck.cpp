@@ -10,8 +10,7 @@ namespace kalventor::app {
 namespace {
 
 QString versionOf(const sources::WebFetch::Result& result) {
-    return result.ok ? versionInList(result.body, QString::fromLatin1(releaseListName))
-                     : QString();
+    return result.ok ? versionInList(result.body, QString::fromLatin1(releaseListName)) : QString();
 }
 
 } // namespace

@@ -28,7 +28,7 @@ public:
     static constexpr std::chrono::milliseconds reportDelay{120000};
     /// What a fetch may take: the list is a few short lines.
     static constexpr sources::WebFetch::Limits fetchLimits{std::chrono::milliseconds(30000),
-                                                           64 * 1024, 3};
+                                                           qint64{64} * 1024, 3};
 
     explicit ReleaseCheck(base::Clock& clock, QObject* parent = nullptr);
     ~ReleaseCheck() override;

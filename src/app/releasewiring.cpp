@@ -60,8 +60,8 @@ void ReleaseWiring::ApplicationEvents1Idle() {
 }
 
 void ReleaseWiring::About1Click() {
-    m_info->showFor(m_ctx.shell.language(),
-                    m_ctx.form.parts().shellMenus.checkAtStart->isChecked(), m_site);
+    m_info->showFor(m_ctx.shell.language(), m_ctx.form.parts().shellMenus.checkAtStart->isChecked(),
+                    m_site);
 }
 
 void ReleaseWiring::MenuNumVersionClick() {
@@ -70,8 +70,8 @@ void ReleaseWiring::MenuNumVersionClick() {
     while (site.endsWith(u'/')) {
         site.chop(1);
     }
-    m_openUrl(QUrl(site + (french ? QStringLiteral("/logiciel.htm")
-                                  : QStringLiteral("/software.htm"))));
+    m_openUrl(
+        QUrl(site + (french ? QStringLiteral("/logiciel.htm") : QStringLiteral("/software.htm"))));
 }
 
 void ReleaseWiring::BitBtnNewReleaseClick() {

@@ -66,6 +66,7 @@ void InfoWindow::showFor(QChar language, bool checkAtStart, const QString& site)
     m_ui->LabelUrlSite->setText(
         QStringLiteral("<a href=\"%1\">%2</a>").arg(site.toHtmlEscaped(), shown.toHtmlEscaped()));
     adjustSize();
+    placeOverParent();
     show();
     raise();
     activateWindow();
@@ -88,12 +89,20 @@ void InfoWindow::showInternetFailure() {
     if (m_failureBox) {
         m_failureBox->close();
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), m_failureText,
-                                QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(), m_failureText, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("InternetFailure"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_failureBox = box;
     box->open();
+}
+
+void InfoWindow::placeOverParent() {
+    if (const QWidget* owner = parentWidget()) {
+        QRect place = frameGeometry();
+        place.moveCenter(owner->frameGeometry().center());
+        move(place.topLeft());
+    }
 }
 
 } // namespace kalventor::shell

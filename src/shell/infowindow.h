@@ -42,6 +42,9 @@ Q_SIGNALS:
     void helpRequested(int topic);
 
 private:
+    /// Opens centred on the main window.
+    void placeOverParent();
+
     std::unique_ptr<Ui::InfoWindow> m_ui;
     QString m_failureText;
     QPointer<QMessageBox> m_failureBox;

@@ -15,14 +15,14 @@ constexpr base::LanguageTexts caption{"Instructor limitations",      "Limitation
                                       "Einschränkungen des Lehrers", "Limitazioni istruttore",
                                       "Limitaciones del instructor", "Limitações do instrutor",
                                       "Oktatói korlátozások"};
-constexpr base::LanguageTexts maskedFile{"Masked file",    "Fichier masqué", "Datei verborgen",
-                                         "File nascosto",  "Archivo oculto", "Arquivo oculto",
+constexpr base::LanguageTexts maskedFile{"Masked file",   "Fichier masqué", "Datei verborgen",
+                                         "File nascosto", "Archivo oculto", "Arquivo oculto",
                                          "Rejtett fájl"};
 constexpr base::LanguageTexts maskedRandom{
-    "Masked random",    "Aléatoire masqué",  "Zufallstext verborgen", "Casuale nascosto",
+    "Masked random",    "Aléatoire masqué", "Zufallstext verborgen", "Casuale nascosto",
     "Aleatorio oculto", "Aleatório oculto", "Rejtett véletlen"};
 constexpr base::LanguageTexts fixedSpeed{
-    "Fixed speed",    "Vitesse fixe",     "Feste Geschwindigkeit", "Velocità fissa",
+    "Fixed speed",    "Vitesse fixe",    "Feste Geschwindigkeit", "Velocità fissa",
     "Velocidad fija", "Velocidade fixa", "Rögzített sebesség"};
 constexpr base::LanguageTexts fixedNote{"Fixed note", "Note fixe", "Feste Tonhöhe", "Nota fissa",
                                         "Nota fija",  "Nota fixa", "Rögzített hang"};
@@ -84,6 +84,8 @@ void InstructorWindow::showFor(QChar language, const InstructorRestrictions& box
     m_ui->CheckBoxInhibitInstructor->setChecked(false);
     m_ui->EditPassword->clear();
     setBoxes(boxes);
+    adjustSize();
+    placeOverParent();
     show();
     raise();
     activateWindow();
@@ -127,6 +129,14 @@ void InstructorWindow::closeEvent(QCloseEvent* event) {
         Q_EMIT cancelClicked(); // the title bar's close is Cancel
     }
     QWidget::closeEvent(event);
+}
+
+void InstructorWindow::placeOverParent() {
+    if (const QWidget* owner = parentWidget()) {
+        QRect place = frameGeometry();
+        place.moveCenter(owner->frameGeometry().center());
+        move(place.topLeft());
+    }
 }
 
 } // namespace kalventor::shell

@@ -185,9 +185,9 @@ ShellMenuItems shellMenuItems(const QObject& w) {
 } // namespace
 
 WindowParts WindowParts::gather(const QMainWindow& window) {
-    return {sharedControls(window), soundControls(window),      panelFrames(window),
-            generalMenus(window),   randomMenuItems(window),    fileMenuItems(window),
-            quizMenuItems(window),  monitorMenuItems(window),   referenceLists(window),
+    return {sharedControls(window), soundControls(window),       panelFrames(window),
+            generalMenus(window),   randomMenuItems(window),     fileMenuItems(window),
+            quizMenuItems(window),  monitorMenuItems(window),    referenceLists(window),
             recordingParts(window), impairmentMenuItems(window), shellMenuItems(window)};
 }
 

@@ -160,12 +160,12 @@ struct ImpairmentMenuItems {
 
 /// The release check's and instructor mode's menu items.
 struct ShellMenuItems {
-    QAction* info = nullptr;             ///< About1 (F2)
-    QAction* checkAtStart = nullptr;     ///< MenuInfoVersion
-    QMenu* newRelease = nullptr;         ///< MenunewVersion, hidden until a newer release
-    QAction* releaseNumber = nullptr;    ///< MenuNumVersion
-    QAction* getVersion = nullptr;       ///< MenuGetVersion (hidden)
-    QAction* instructor = nullptr;       ///< MenuInstructor
+    QAction* info = nullptr;          ///< About1 (F2)
+    QAction* checkAtStart = nullptr;  ///< MenuInfoVersion
+    QMenu* newRelease = nullptr;      ///< MenunewVersion, hidden until a newer release
+    QAction* releaseNumber = nullptr; ///< MenuNumVersion
+    QAction* getVersion = nullptr;    ///< MenuGetVersion (hidden)
+    QAction* instructor = nullptr;    ///< MenuInstructor
 };
 
 /// Typed pointers to the parts of the main window that the features use, gathered once when

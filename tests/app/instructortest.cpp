@@ -222,9 +222,7 @@ private:
     QCheckBox* inhibit() {
         return control<QCheckBox>(window(), QStringLiteral("CheckBoxInhibitInstructor"));
     }
-    QLabel* label(const char* name) {
-        return control<QLabel>(window(), QString::fromLatin1(name));
-    }
+    QLabel* label(const char* name) { return control<QLabel>(window(), QString::fromLatin1(name)); }
     QCheckBox* box(Restriction restriction) {
         static const std::map<Restriction, const char*> names{
             {Restriction::MaskedFile, "CheckBoxMaskedFile"},
@@ -259,8 +257,8 @@ private:
             return menuItem(w, QStringLiteral("MenuNote"))->isEnabled() ? 0 : 1;
         case Restriction::FixedSpeed: {
             const bool arrows = w.parts().sound.speed->isEnabled();
-            const bool keys = w.parts().menus.speedUp->isEnabled() &&
-                              w.parts().menus.speedDown->isEnabled();
+            const bool keys =
+                w.parts().menus.speedUp->isEnabled() && w.parts().menus.speedDown->isEnabled();
             const bool box = !w.parts().sound.speedBox->isReadOnly();
             if (arrows && keys && box) {
                 return 0;

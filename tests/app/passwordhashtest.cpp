@@ -17,8 +17,8 @@ class PasswordHashTest : public QObject {
 private Q_SLOTS:
     void aHashDescribesItselfAndHidesThePassword() {
         const QString stored = PasswordHash::create(QStringLiteral("Secret12"), quick);
-        const QRegularExpression form(QStringLiteral(
-            R"(^pbkdf2-sha256\$1000\$[A-Za-z0-9+/]{22}==\$[A-Za-z0-9+/]{43}=$)"));
+        const QRegularExpression form(
+            QStringLiteral(R"(^pbkdf2-sha256\$1000\$[A-Za-z0-9+/]{22}==\$[A-Za-z0-9+/]{43}=$)"));
         QVERIFY2(form.match(stored).hasMatch(), qPrintable(stored));
         QVERIFY(!stored.contains(QStringLiteral("Secret12")));
         QVERIFY(PasswordHash::isValid(stored));
@@ -64,10 +64,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("looksLikeHash");
         QTest::newRow("clear text") << QStringLiteral("pw") << false;
         QTest::newRow("other scheme") << QStringLiteral("md5$1000$%1$%2").arg(f[2], f[3]) << false;
-        QTest::newRow("count missing") << QStringLiteral("pbkdf2-sha256$$%1$%2").arg(f[2], f[3])
-                                       << true;
-        QTest::newRow("count zero") << QStringLiteral("pbkdf2-sha256$0$%1$%2").arg(f[2], f[3])
-                                    << true;
+        QTest::newRow("count missing")
+            << QStringLiteral("pbkdf2-sha256$$%1$%2").arg(f[2], f[3]) << true;
+        QTest::newRow("count zero")
+            << QStringLiteral("pbkdf2-sha256$0$%1$%2").arg(f[2], f[3]) << true;
         QTest::newRow("count too large")
             << QStringLiteral("pbkdf2-sha256$999999999$%1$%2").arg(f[2], f[3]) << true;
         QTest::newRow("salt not base 64")

@@ -46,8 +46,7 @@ private Q_SLOTS:
         QTest::newRow("empty") << page << QByteArray() << "";
         QTest::newRow("no own line") << page << QByteArray("other=9.9.9\r\n") << "";
         QTest::newRow("not found") << int(FixtureServer::Answer::NotFound) << QByteArray() << "";
-        QTest::newRow("endless body") << int(FixtureServer::Answer::Endless) << QByteArray()
-                                      << "";
+        QTest::newRow("endless body") << int(FixtureServer::Answer::Endless) << QByteArray() << "";
     }
     void theStartupCheckReportsOnce() {
         QFETCH(int, answer);

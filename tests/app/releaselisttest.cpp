@@ -41,8 +41,8 @@ private Q_SLOTS:
         QTest::newRow("own line among others")
             << QByteArray("morsepad=1.2\r\nkalventor=5.1.0\r\nother=9.9.9\r\n") << "5.1.0";
         QTest::newRow("LF line ends") << QByteArray("a=1\nkalventor=5.0.9\n") << "5.0.9";
-        QTest::newRow("first match wins") << QByteArray("kalventor=6.0\r\nkalventor=7.0\r\n")
-                                          << "6.0";
+        QTest::newRow("first match wins")
+            << QByteArray("kalventor=6.0\r\nkalventor=7.0\r\n") << "6.0";
         QTest::newRow("rest of the line, with its equals")
             << QByteArray("kalventor=5.2=x\r\n") << "5.2=x";
         QTest::newRow("name is case-sensitive") << QByteArray("Kalventor=9.9.9\r\n") << "";
@@ -55,8 +55,8 @@ private Q_SLOTS:
         QTest::newRow("less-than in third byte")
             << QByteArray("\r\n<kalventor=9.9.9\nkalventor=9.9.9") << "";
         QTest::newRow("less-than later is fine") << QByteArray("kalventor=5.1<\r\n") << "5.1<";
-        QTest::newRow("line starting with equals") << QByteArray("=x\r\nkalventor=5.3\r\n")
-                                                   << "5.3";
+        QTest::newRow("line starting with equals")
+            << QByteArray("=x\r\nkalventor=5.3\r\n") << "5.3";
     }
     void theProgramsLineIsFound() {
         QFETCH(QByteArray, list);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/releasewiring.h"
+
 #include "app/settings/settings.h"
 #include "fakes/fixturewebserver.h"
 #include "fakes/requirechild.h"
@@ -108,8 +109,7 @@ private Q_SLOTS:
             QCOMPARE(warnings.first(), warning + m_server->address(QStringLiteral("/")));
         }
         QCOMPARE(newReleaseMenu()->menuAction()->isVisible(), announced);
-        QVERIFY(control<QAbstractButton>(release().infoWindow(),
-                                         QStringLiteral("BitBtnNewRelease"))
+        QVERIFY(control<QAbstractButton>(release().infoWindow(), QStringLiteral("BitBtnNewRelease"))
                     ->isEnabled());
     }
 
@@ -177,8 +177,8 @@ private:
         });
         dismiss.start(5);
         const int before = m_server->requests;
-        auto* button = control<QAbstractButton>(release().infoWindow(),
-                                                QStringLiteral("BitBtnNewRelease"));
+        auto* button =
+            control<QAbstractButton>(release().infoWindow(), QStringLiteral("BitBtnNewRelease"));
         button->click();
         [&] { QVERIFY2(!button->isEnabled(), "the button waits for the answer"); }();
         [&] { QTRY_VERIFY(button->isEnabled()); }();

@@ -18,9 +18,13 @@ class TestProgram {
 public:
     /// Builds and starts the program; `folder` holds its settings file.
     void start(QStringList arguments = {}, app::KeyDevices keyDevices = {}) {
-        app::ProgramEnvironment environment{
-            clock, card.factory(), [] { return std::vector<audio::AudioDeviceInfo>{}; },
-            folder.path(), std::move(arguments), 42U, std::move(keyDevices)};
+        app::ProgramEnvironment environment{clock,
+                                            card.factory(),
+                                            [] { return std::vector<audio::AudioDeviceInfo>{}; },
+                                            folder.path(),
+                                            std::move(arguments),
+                                            42U,
+                                            std::move(keyDevices)};
         environment.instructorHashIterations = hashIterations;
         program = std::make_unique<app::ProgramWiring>(std::move(environment));
         program->start();
