@@ -5,6 +5,7 @@
 #include "app/filewiring.h"
 #include "app/randomwiring.h"
 #include "app/settings/settings.h"
+#include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "audio/soundcontrols.h"
 #include "audio/views/impairmentwindows.h"
@@ -19,6 +20,10 @@
 #include <QAction>
 
 namespace kalventor::app {
+
+namespace {
+constexpr int helpTopic = 3;
+}
 
 ImpairmentsWiring::ImpairmentsWiring(Context context, QObject* parent)
     : QObject(parent), m_ctx(context), m_impairments(context.random),
@@ -83,6 +88,10 @@ void ImpairmentsWiring::connectWindows() {
     connect(m_pitchWindow, &audio::PitchWindow::testClicked, this, [this] {
         if (m_ctx.engine.playQueue().empty()) {
             (void)m_ctx.textEntry.keyTyped(U'v');
+            // typing goes through the text box; once the v is heard the window has the keys
+            connect(
+                &m_ctx.engine, &audio::PlaybackEngine::playbackFinished, m_pitchWindow,
+                [this] { m_pitchWindow->activateWindow(); }, Qt::SingleShotConnection);
         }
     });
     // both panels list their windows in the same order: noise, fading, drift
@@ -90,6 +99,14 @@ void ImpairmentsWiring::connectWindows() {
             this, [this](auto window) { showWindow(static_cast<int>(window)); });
     connect(&m_ctx.fileMode.panel(), &sources::FilePanel::impairmentSettingsRequested, this,
             [this](auto window) { showWindow(static_cast<int>(window)); });
+    connect(&m_ctx.randomMode.randomPanel(), &training::RandomPanel::driftToggled, this,
+            &ImpairmentsWiring::driftToggled);
+    connect(&m_ctx.fileMode.panel(), &sources::FilePanel::driftToggled, this,
+            &ImpairmentsWiring::driftToggled);
+    const auto openHelp = [this] { m_ctx.shell.openHelp(helpTopic); };
+    connect(m_noiseWindow, &audio::NoiseWindow::helpRequested, this, openHelp);
+    connect(m_fadingWindow, &audio::FadingWindow::helpRequested, this, openHelp);
+    connect(m_pitchWindow, &audio::PitchWindow::helpRequested, this, openHelp);
     connect(m_noiseWindow, &audio::NoiseWindow::changed, this, &ImpairmentsWiring::noiseChosen);
     connect(m_fadingWindow, &audio::FadingWindow::depthChanged, this, [this] {
         m_impairments.setFading({m_fadingWindow->depthDb(), m_impairments.fading().speed});
@@ -141,7 +158,15 @@ void ImpairmentsWiring::pitchChosen() {
     m_impairments.setBasePitch(pitch);
     m_ctx.controls.setTone(pitch, m_harmonic); // the tables are built again
     if (m_driftWindow->isVisible()) {
-        showDriftWindow(); // F0 and the limits follow the pitch
+        m_driftWindow->setPitch(pitch); // F0 and the limits follow the pitch
+    }
+}
+
+void ImpairmentsWiring::driftToggled(bool down) {
+    if (down) {
+        m_impairments.setBasePitch(m_ctx.engine.toneSettings().pitchHz);
+    } else {
+        backToBasePitch();
     }
 }
 

@@ -31,6 +31,7 @@ namespace kalventor::app {
 
 class FileWiring;
 class RandomWiring;
+class ShellServices;
 
 /// Noise, fading and drift put into the program: the QRN, QSB and QRH buttons of the random
 /// and file panels impair a series or a file while it plays; the noise settings shape the engine's
@@ -47,6 +48,7 @@ public:
         base::RandomGenerator& random;
         RandomWiring& randomMode;
         FileWiring& fileMode;
+        ShellServices& shell;
     };
 
     explicit ImpairmentsWiring(Context context, QObject* parent = nullptr);
@@ -77,6 +79,7 @@ private:
     void showWindow(int window);
     void noiseChosen();
     void pitchChosen();
+    void driftToggled(bool down);
 
     Context m_ctx;
     audio::SignalImpairments m_impairments;

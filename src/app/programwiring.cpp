@@ -166,8 +166,9 @@ void ProgramWiring::createFeatures() {
         [] { return settingsFolder(); }});
     m_recording = recording.get();
     addFeature(std::move(recording));
-    auto impairments = std::make_unique<ImpairmentsWiring>(ImpairmentsWiring::Context{
-        *m_form, *m_engine, *m_controls, *m_textEntry, *m_random, *m_randomMode, *m_fileMode});
+    auto impairments = std::make_unique<ImpairmentsWiring>(
+        ImpairmentsWiring::Context{*m_form, *m_engine, *m_controls, *m_textEntry, *m_random,
+                                   *m_randomMode, *m_fileMode, *m_shell});
     ImpairmentsWiring& pitch = *impairments;
     addFeature(std::move(impairments));
     createShellFeatures(pitch);

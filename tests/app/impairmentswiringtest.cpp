@@ -9,6 +9,7 @@
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
+#include "shell/helpdispatcher.h"
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
@@ -105,6 +106,47 @@ private Q_SLOTS:
         QVERIFY(lines.contains("QSB_SPEED=2\r\n"));
         QVERIFY(lines.contains("DRIFT=25,1300,300\r\n"));
         QVERIFY(lines.contains("NOTE=1000\r\n"));
+    }
+
+    void releasingTheDriftButtonPutsThePitchBackAtOnce() {
+        start();
+        control<QAbstractButton>("RadioButtonRandom")->click();
+        auto* drift = control<QAbstractButton>("SpeedButtonDrift");
+        drift->click();
+        auto& card = *m_card.current;
+        const auto pitch = m_program->engine().toneSettings().pitchHz;
+        control<QAbstractButton>("BitBtnPlayRandom")->click();
+        m_clock.advance(10s);
+        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch + 10);
+        drift->click(); // up while the series still runs
+        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch);
+        drift->click();
+        drift->click(); // down and up again without drifting: the pitch stays
+        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch);
+        control<QAbstractButton>("BitBtnStopRandom")->click();
+        card.completeAll();
+    }
+
+    void theWindowsHelpAndTheDriftFollowsThePitch() {
+        start();
+        auto& window = m_program->window();
+        kalventor::test::menuItem(window, QStringLiteral("MenuNoisesettings"))->trigger();
+        kalventor::test::control<QAbstractButton>(
+            *window.findChild<kalventor::audio::NoiseWindow*>(), QStringLiteral("ButtonHelp"))
+            ->click();
+        QCOMPARE(m_program->help().lastTopic(), 3);
+
+        kalventor::test::menuItem(window, QStringLiteral("MenuDriftSetting"))->trigger();
+        auto* drift = window.findChild<kalventor::audio::DriftWindow*>();
+        drift->clickPicture();
+        QVERIFY(drift->picture().isVisible());
+        kalventor::test::menuItem(window, QStringLiteral("MenuNote"))->trigger();
+        auto* pitch = window.findChild<kalventor::audio::PitchWindow*>();
+        pitch->setPosition(10); // 1400 Hz, above the upper limit of 1300 Hz
+        QCOMPARE(drift->upper(), 1400);
+        QCOMPARE(m_program->currentSettings().impairments.drift.upperHz, 1400);
+        drift->close();
+        QVERIFY(!drift->picture().isVisible());
     }
 
     void theFilePanelButtonsImpairAFile() {

@@ -6,9 +6,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kalventor::audio {
@@ -46,6 +50,13 @@ void makeToolWindow(QWidget* window, const QString& title) {
 
 } // namespace
 
+QToolButton* makeHelpButton(QWidget* window) {
+    auto* button = new QToolButton(window);
+    button->setObjectName(QStringLiteral("ButtonHelp"));
+    button->setText(QStringLiteral("?"));
+    return button;
+}
+
 NoiseWindow::NoiseWindow(QWidget* parent)
     : QWidget(parent), m_slider(topDownSlider(this)), m_holds(new QButtonGroup(this)) {
     makeToolWindow(this, QStringLiteral("QRN"));
@@ -60,6 +71,9 @@ NoiseWindow::NoiseWindow(QWidget* parent)
                              {QStringLiteral("1.3 kHz"), 8}},
                             m_holds, this),
                     0, 1, 3, 1);
+    auto* help = makeHelpButton(this);
+    grid->addWidget(help, 0, 2, Qt::AlignTop);
+    connect(help, &QToolButton::clicked, this, &NoiseWindow::helpRequested);
     connect(m_slider, &QSlider::valueChanged, this, &NoiseWindow::changed);
     connect(m_holds, &QButtonGroup::idClicked, this, &NoiseWindow::changed);
 }
@@ -102,6 +116,9 @@ FadingWindow::FadingWindow(QWidget* parent)
                              {QStringLiteral("Slow"), 10}},
                             m_speeds, this),
                     0, 1, 3, 1);
+    auto* help = makeHelpButton(this);
+    grid->addWidget(help, 0, 2, Qt::AlignTop);
+    connect(help, &QToolButton::clicked, this, &FadingWindow::helpRequested);
     connect(m_slider, &QSlider::valueChanged, this, &FadingWindow::depthChanged);
     connect(m_speeds, &QButtonGroup::idClicked, this, &FadingWindow::speedChanged);
 }
@@ -131,9 +148,60 @@ void FadingWindow::clickSpeed(int speed) {
     m_speeds->button(speed)->click();
 }
 
+DriftPictureWindow::DriftPictureWindow(QWidget* parent) : QWidget(parent) {
+    makeToolWindow(this, QStringLiteral("QRH ?"));
+    setFixedSize(360, 220);
+}
+
+void DriftPictureWindow::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), palette().base());
+    painter.setPen(palette().text().color());
+    const QRectF plot(56, 16, width() - 72, height() - 48);
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    const qreal upperY = plot.top() + 16;
+    const qreal lowerY = plot.bottom() - 16;
+    const qreal startY = (upperY + lowerY) / 2 + 20;
+    const auto level = [&](qreal y, const QString& name) {
+        painter.setPen(QPen(palette().mid().color(), 1, Qt::DashLine));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.setPen(palette().text().color());
+        painter.drawText(QRectF(0, y - 10, plot.left() - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
+                         name);
+    };
+    level(upperY, QStringLiteral("Fmax"));
+    level(startY, QStringLiteral("F0"));
+    level(lowerY, QStringLiteral("Fmin"));
+    // one step per character: up to the upper limit, which sounds twice, then down
+    const qreal stepY = (startY - upperY) / 3;
+    const qreal stepX = plot.width() / 24;
+    QPainterPath path(QPointF(plot.left(), startY));
+    qreal x = plot.left();
+    qreal y = startY;
+    int direction = -1;
+    for (int character = 0; character < 24; ++character) {
+        path.lineTo(x += stepX, y);
+        y += direction * stepY;
+        if (y < upperY || y > lowerY) {
+            y = direction < 0 ? upperY : lowerY;
+            direction = -direction;
+        }
+        path.lineTo(x, y);
+    }
+    painter.setPen(QPen(palette().highlight().color(), 2));
+    painter.drawPath(path);
+    painter.setPen(palette().text().color());
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 20), Qt::AlignCenter,
+                     QStringLiteral("dF Hz / character"));
+}
+
 DriftWindow::DriftWindow(QWidget* parent)
     : QWidget(parent), m_step(new QSpinBox(this)), m_upper(new QSpinBox(this)),
-      m_lower(new QSpinBox(this)), m_pitch(new QLabel(this)) {
+      m_lower(new QSpinBox(this)), m_pitch(new QLabel(this)),
+      m_showPicture(new QPushButton(QStringLiteral("QRH ?"), this)),
+      m_picture(new DriftPictureWindow(this)) {
     makeToolWindow(this, QStringLiteral("QRH settings"));
     m_step->setRange(0, 50);
     m_step->setSingleStep(5);
@@ -141,16 +209,25 @@ DriftWindow::DriftWindow(QWidget* parent)
     m_upper->setSingleStep(10);
     m_lower->setRange(100, 800);
     m_lower->setSingleStep(10);
+    auto* help = makeHelpButton(this);
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_step, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Hz/car"), this), 0, 1);
+    grid->addWidget(help, 0, 2, Qt::AlignTop);
     grid->addWidget(m_upper, 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("Hz"), this), 1, 1);
     grid->addWidget(m_pitch, 2, 0, 1, 2);
     grid->addWidget(m_lower, 3, 0);
     grid->addWidget(new QLabel(QStringLiteral("Hz"), this), 3, 1);
+    grid->addWidget(m_showPicture, 4, 0, 1, 3);
     for (QSpinBox* box : {m_step, m_upper, m_lower}) {
         connect(box, &QSpinBox::valueChanged, this, &DriftWindow::changed);
+    }
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{m_showPicture, help}) {
+        connect(button, &QAbstractButton::clicked, this, [this] {
+            m_picture->show();
+            m_picture->raise();
+        });
     }
 }
 
@@ -160,11 +237,24 @@ void DriftWindow::show(const QString& title, int step, int upper, int lower, int
         const QSignalBlocker blocker(box);
         box->setValue(value);
     }
-    // the limits stay on their side of the pitch
+    setPitch(pitchHz);
+    QWidget::show();
+}
+
+void DriftWindow::setPitch(int pitchHz) {
+    // the limits stay on their side of the pitch; one pushed against it takes the pitch
     m_upper->setMinimum(std::max(800, pitchHz));
     m_lower->setMaximum(std::min(800, pitchHz));
     m_pitch->setText(QStringLiteral("F0 = %1 Hz").arg(pitchHz));
-    QWidget::show();
+}
+
+void DriftWindow::clickPicture() {
+    m_showPicture->click();
+}
+
+void DriftWindow::hideEvent(QHideEvent* event) {
+    m_picture->hide();
+    QWidget::hideEvent(event);
 }
 
 int DriftWindow::step() const {

@@ -6,10 +6,15 @@
 
 class QButtonGroup;
 class QLabel;
+class QPushButton;
 class QSlider;
 class QSpinBox;
+class QToolButton;
 
 namespace kalventor::audio {
+
+/// The "?" button of a settings window, which opens its help topic.
+QToolButton* makeHelpButton(QWidget* window);
 
 /// The noise window ("QRN"): the level slider, "Max" at the top, and the bandwidth.
 class NoiseWindow : public QWidget {
@@ -26,6 +31,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// The window's "?" button.
+    void helpRequested();
 
 private:
     QSlider* m_slider;
@@ -48,10 +55,23 @@ public:
 Q_SIGNALS:
     void depthChanged();
     void speedChanged();
+    /// The window's "?" button.
+    void helpRequested();
 
 private:
     QSlider* m_slider;
     QButtonGroup* m_speeds;
+};
+
+/// The picture that explains the drift ("QRH ?"): the pitch climbing by the step per
+/// character up to the upper limit, turning back and falling to the lower one.
+class DriftPictureWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DriftPictureWindow(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 /// The drift window ("QRH"): the step per character, the two limits and the pitch now.
@@ -61,19 +81,30 @@ public:
     explicit DriftWindow(QWidget* parent = nullptr);
 
     void show(const QString& title, int step, int upper, int lower, int pitchHz);
+    /// The pitch moved while the window is shown: "F0" follows, and the limits may not
+    /// cross it (a limit pushed against it takes the pitch, and changed() tells so).
+    void setPitch(int pitchHz);
     [[nodiscard]] int step() const;
     [[nodiscard]] int upper() const;
     [[nodiscard]] int lower() const;
     void setStep(int step);
+    /// The "QRH ?" button, as a user clicks it.
+    void clickPicture();
+    [[nodiscard]] DriftPictureWindow& picture() { return *m_picture; }
 
 Q_SIGNALS:
     void changed();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QSpinBox* m_step;
     QSpinBox* m_upper;
     QSpinBox* m_lower;
     QLabel* m_pitch;
+    QPushButton* m_showPicture;
+    DriftPictureWindow* m_picture;
 };
 
 } // namespace kalventor::audio

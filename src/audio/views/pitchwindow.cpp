@@ -2,11 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/views/pitchwindow.h"
 
+#include "audio/views/impairmentwindows.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace kalventor::audio {
 
@@ -20,19 +24,37 @@ PitchWindow::PitchWindow(QWidget* parent)
     m_slider->setInvertedAppearance(true); // position 0, 1500 Hz, at the top
     m_slider->setTickInterval(10);
     m_slider->setTickPosition(QSlider::TicksRight);
+    m_slider->setMinimumHeight(15 * fontMetrics().height() * 3 / 2);
+    m_shown->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("1500 Hz ")));
+    auto* help = makeHelpButton(this);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("1500 Hz"), this), 0, 0);
-    grid->addWidget(m_slider, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("100 Hz"), this), 2, 0);
-    grid->addWidget(m_shown, 1, 1);
-    grid->addWidget(m_harmonic, 3, 0, 1, 2);
-    grid->addWidget(m_test, 4, 0, 1, 2);
+    grid->addWidget(hundredsScale(), 0, 0);
+    grid->addWidget(m_slider, 0, 1);
+    grid->addWidget(m_shown, 0, 2);
+    grid->addWidget(help, 0, 3, Qt::AlignTop);
+    grid->addWidget(m_harmonic, 1, 0, 1, 4);
+    grid->addWidget(m_test, 2, 0, 1, 4);
+    connect(help, &QToolButton::clicked, this, &PitchWindow::helpRequested);
     connect(m_slider, &QSlider::valueChanged, this, [this] {
         m_shown->setText(QStringLiteral("%1 Hz").arg(pitchHz()));
         Q_EMIT toneChanged();
     });
     connect(m_harmonic, &QCheckBox::clicked, this, &PitchWindow::toneChanged);
     connect(m_test, &QPushButton::clicked, this, &PitchWindow::testClicked);
+}
+
+QWidget* PitchWindow::hundredsScale() {
+    // a label every 100 Hz, spread over the slider's height like its ticks
+    auto* scale = new QWidget(this);
+    auto* column = new QVBoxLayout(scale);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (int hz = topHz; hz >= 100; hz -= 100) {
+        if (hz != topHz) {
+            column->addStretch();
+        }
+        column->addWidget(new QLabel(QStringLiteral("%1 Hz").arg(hz), scale), 0, Qt::AlignRight);
+    }
+    return scale;
 }
 
 void PitchWindow::show(int pitchHz, bool harmonic) {

@@ -35,8 +35,12 @@ Q_SIGNALS:
     /// The slider moved or the harmonic box was clicked.
     void toneChanged();
     void testClicked();
+    /// The window's "?" button.
+    void helpRequested();
 
 private:
+    QWidget* hundredsScale();
+
     QSlider* m_slider;
     QLabel* m_shown;
     QCheckBox* m_harmonic;

@@ -40,6 +40,7 @@ FilePanel::FilePanel(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<U
         connect(button, &QToolButton::customContextMenuRequested, this,
                 [this, which = window] { Q_EMIT impairmentSettingsRequested(which); });
     }
+    connect(m_ui->SpeedButtonDriftFile, &QToolButton::clicked, this, &FilePanel::driftToggled);
 }
 
 FilePanel::~FilePanel() = default;

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] QPlainTextEdit& box();
 
 Q_SIGNALS:
+    /// The QRH button was clicked down or up.
+    void driftToggled(bool down);
     /// The user changed the box's text.
     void boxEdited(const QString& text);
     /// The mouse was released in the box with the caret at `position`.

@@ -34,6 +34,7 @@ RandomPanel::RandomPanel(RandomGroupsController& controller, QWidget* parent)
         connect(button, &QToolButton::customContextMenuRequested, this,
                 [this, which = window] { Q_EMIT impairmentSettingsRequested(which); });
     }
+    connect(m_ui->SpeedButtonDrift, &QToolButton::clicked, this, &RandomPanel::driftToggled);
     QFont memoFont(QStringLiteral("Lucida Console"));
     memoFont.setStyleHint(QFont::Monospace);
     memoFont.setPixelSize(memoFontPixels);

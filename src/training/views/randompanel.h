@@ -54,6 +54,8 @@ public:
     enum class ImpairmentWindow { Noise, Fading, Drift };
 
 Q_SIGNALS:
+    /// The QRH button was clicked down or up.
+    void driftToggled(bool down);
     /// A right click on the QRN, QSB or QRH button.
     void impairmentSettingsRequested(kalventor::training::RandomPanel::ImpairmentWindow window);
     void clearClicked();
