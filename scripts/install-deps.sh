@@ -8,7 +8,7 @@ set -euo pipefail
 
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     libgl-dev portaudio19-dev libasound2-plugins libcli11-dev libsamplerate0-dev libsndfile1-dev
-    libmp3lame-dev)
+    libmp3lame-dev libssl-dev)
 test_packages=(clang-format clang-tidy multimon-ng sox libsndfile1-dev libmpg123-dev ebook2cw pulseaudio pulseaudio-utils xvfb xauth
     xdotool openbox
     fonts-dejavu-core)

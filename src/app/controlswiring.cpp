@@ -110,6 +110,14 @@ void ControlsWiring::connectSpeedAndLevel() {
     showRealSpeed(speedBox);
 }
 
+void ControlsWiring::setSpeedFixed(bool fixed) {
+    const shell::WindowParts& parts = m_context.form.parts();
+    parts.sound.speed->setEnabled(!fixed);
+    parts.sound.speedBox->setReadOnly(fixed);
+    parts.menus.speedUp->setEnabled(!fixed);
+    parts.menus.speedDown->setEnabled(!fixed);
+}
+
 void ControlsWiring::showRealSpeed(QLineEdit* speedBox) {
     const QString label = m_context.shell.texts().realSpeedLabel(m_context.controls.realSpeed());
     speedBox->setToolTip(m_context.controls.realSpeedDiffers() ? label : QString());

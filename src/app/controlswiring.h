@@ -57,6 +57,9 @@ public:
     [[nodiscard]] const audio::ZoomWindow& zoom() const { return *m_zoom; }
     /// The sound-card panel's OK button.
     void soundCardOk();
+    /// The instructor's "Fixed speed": the speed arrows, the speed box and the speed keys
+    /// are locked, or usable again.
+    void setSpeedFixed(bool fixed);
 
 private:
     void connectSpeedAndLevel();

@@ -193,6 +193,10 @@ void FileWiring::connectMenus() {
     }
 }
 
+void FileWiring::setMaskedByInstructor(bool masked) {
+    m_panel->setMaskedByInstructor(masked);
+}
+
 void FileWiring::connectMaskedText() {
     connect(m_parts.fileMenus.maskedText, &QAction::triggered, this, [this] {
         m_maskPanel->showDelimiters({m_player->masked().start(), m_player->masked().end()});

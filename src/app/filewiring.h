@@ -66,6 +66,8 @@ public:
     void showSpacing(int characterSpacing, const QString& realSpeed);
     /// Opens `path` as the chosen file would be; false when it was refused.
     bool openFile(const QString& path);
+    /// The instructor's "Masked file" restriction on or off.
+    void setMaskedByInstructor(bool masked);
 
     [[nodiscard]] sources::FilePlayer& player() { return *m_player; }
     [[nodiscard]] sources::FilePanel& panel() { return *m_panel; }

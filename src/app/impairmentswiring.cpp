@@ -145,6 +145,13 @@ void ImpairmentsWiring::showPitchWindow() {
     m_pitchWindow->raise();
 }
 
+void ImpairmentsWiring::setPitchFixed(bool fixed) {
+    m_ctx.form.parts().impairmentMenus.pitch->setEnabled(!fixed);
+    if (fixed) {
+        m_pitchWindow->hide();
+    }
+}
+
 void ImpairmentsWiring::pitchChosen() {
     const int pitch = m_pitchWindow->pitchHz();
     m_harmonic = m_pitchWindow->harmonic();

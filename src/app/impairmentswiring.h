@@ -64,6 +64,9 @@ public:
     void showDriftWindow();
     /// The pitch window ("QRI"): it sets the pitch the drift starts from.
     void showPitchWindow();
+    /// The instructor's "Fixed note": the pitch command is disabled (an open pitch window
+    /// closes), or enabled again.
+    void setPitchFixed(bool fixed);
     [[nodiscard]] audio::NoiseWindow& noiseWindow() { return *m_noiseWindow; }
     [[nodiscard]] audio::FadingWindow& fadingWindow() { return *m_fadingWindow; }
     [[nodiscard]] audio::DriftWindow& driftWindow() { return *m_driftWindow; }

@@ -6,6 +6,7 @@
 #include "app/controlswiring.h"
 #include "app/filewiring.h"
 #include "app/impairmentswiring.h"
+#include "app/instructorwiring.h"
 #include "app/lifecycle.h"
 #include "app/localdefinitionswiring.h"
 #include "app/messageswiring.h"
@@ -16,6 +17,7 @@
 #include "app/randomwiring.h"
 #include "app/recordingwiring.h"
 #include "app/referencelistwiring.h"
+#include "app/releasewiring.h"
 #include "app/settings/settingsfolder.h"
 #include "app/settingspanels.h"
 #include "app/soundcardchoice.h"
@@ -181,9 +183,12 @@ void ProgramWiring::createFeatures() {
         [] { return settingsFolder(); }});
     m_recording = recording.get();
     addFeature(std::move(recording));
-    addFeature(std::make_unique<ImpairmentsWiring>(
+    auto impairments = std::make_unique<ImpairmentsWiring>(
         ImpairmentsWiring::Context{*m_form, *m_engine, *m_controls, *m_textEntry, *m_random,
-                                   *m_randomMode, *m_fileMode, *m_shell}));
+                                   *m_randomMode, *m_fileMode, *m_shell});
+    ImpairmentsWiring& pitch = *impairments;
+    addFeature(std::move(impairments));
+    createShellFeatures(pitch);
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });
 }
@@ -196,6 +201,23 @@ void ProgramWiring::connectTransmitter() {
             &TransmitWiring::setHeldAsPower);
     connect(&m_monitorMode->keyInputs(), &monitor::KeyInputs::straightKeyChanged, m_transmit,
             &TransmitWiring::straightKey);
+}
+
+void ProgramWiring::createShellFeatures(ImpairmentsWiring& impairments) {
+    auto release =
+        std::make_unique<ReleaseWiring>(ReleaseWiring::Context{*m_form, *m_shell, m_env.clock});
+    m_release = release.get();
+    addFeature(std::move(release));
+    // last: the restrictions lock what the other features have just set up
+    RestrictionTargets targets{
+        [this](bool on) { m_fileMode->setMaskedByInstructor(on); },
+        [this](bool on) { m_randomMode->controller().memo().setMaskedByInstructor(on); },
+        [&impairments](bool on) { impairments.setPitchFixed(on); },
+        [this](bool on) { m_controlsWiring->setSpeedFixed(on); }};
+    auto instructor = std::make_unique<InstructorWiring>(InstructorWiring::Context{
+        *m_form, *m_shell, m_env.clock, m_env.instructorHashIterations, std::move(targets)});
+    m_instructor = instructor.get();
+    addFeature(std::move(instructor));
 }
 
 void ProgramWiring::addFeature(std::unique_ptr<Feature> feature) {

@@ -5,6 +5,7 @@
 #include "app/audiosetup.h"
 #include "app/feature.h"
 #include "app/monitorwiring.h"
+#include "app/passwordhash.h"
 #include "app/settings/settings.h"
 #include "app/settings/settingsfolder.h"
 #include "app/settings/settingsstore.h"
@@ -52,6 +53,9 @@ class QuizWiring;
 class MessagesWiring;
 class MonitorWiring;
 class RecordingWiring;
+class ImpairmentsWiring;
+class ReleaseWiring;
+class InstructorWiring;
 
 /// Where the program runs: its clock, its sound device, its settings folder and its
 /// command line. Tests give a virtual clock, a fake device and a temporary folder.
@@ -68,6 +72,8 @@ struct ProgramEnvironment {
     KeyDevices keyDevices{};
     /// The transmitter's parallel ports and keying timer; none in tests.
     TransmitDevices transmitDevices{};
+    /// Rounds of the hash of a new instructor password; tests take few.
+    int instructorHashIterations = PasswordHash::defaultIterations;
 };
 
 /// The whole program for one run: creates the engine, the controllers and the windows in
@@ -97,6 +103,8 @@ public:
     [[nodiscard]] MessagesWiring& messages() { return *m_messages; }
     [[nodiscard]] TransmitWiring& transmit() { return *m_transmit; }
     [[nodiscard]] RecordingWiring& recording() { return *m_recording; }
+    [[nodiscard]] ReleaseWiring& release() { return *m_release; }
+    [[nodiscard]] InstructorWiring& instructor() { return *m_instructor; }
     /// Adds a feature after the built-in ones: it takes its settings at the next apply,
     /// gives them back at quit, and a mode gets its own steps at the mode switch.
     void addFeature(std::unique_ptr<Feature> feature);
@@ -117,6 +125,7 @@ private:
     void createWindows();
     void applySettings();
     void createFeatures();
+    void createShellFeatures(ImpairmentsWiring& impairments);
     bool closeFeaturePanel();
     void connectStopAndQuit();
     void connectSources();
@@ -153,6 +162,8 @@ private:
     MessagesWiring* m_messages = nullptr;
     TransmitWiring* m_transmit = nullptr;
     std::unique_ptr<monitor::SerialPort> m_serial;
+    ReleaseWiring* m_release = nullptr;
+    InstructorWiring* m_instructor = nullptr;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::optional<int> m_openError;
 };

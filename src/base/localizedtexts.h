@@ -147,6 +147,10 @@ struct LocalizedTexts {
     QString lptAddressError = QStringLiteral("LPT port address error");
     QString lptCaution = QStringLiteral(
         "CAUTION ! Your LPT port address must be valid ! KALVENTOR does not verify this address.");
+    // the release check; the site's address or the version found follows each text
+    QString newerRelease = QStringLiteral("A more recent release is available. See ");
+    QString latestRelease = QStringLiteral("You are using the latest release!");
+    QString releaseNumber = QStringLiteral("Version ");
     QString yes = QStringLiteral("Yes");
     QString no = QStringLiteral("No");
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 
 namespace kalventor::shell {
@@ -177,13 +178,19 @@ ImpairmentMenuItems impairmentMenuItems(const QObject& w) {
             requireChild<QAction>(w, "MenuDriftSetting")};
 }
 
+ShellMenuItems shellMenuItems(const QObject& w) {
+    return {requireChild<QAction>(w, "About1"),         requireChild<QAction>(w, "MenuInfoVersion"),
+            requireChild<QMenu>(w, "MenunewVersion"),   requireChild<QAction>(w, "MenuNumVersion"),
+            requireChild<QAction>(w, "MenuGetVersion"), requireChild<QAction>(w, "MenuInstructor")};
+}
+
 } // namespace
 
 WindowParts WindowParts::gather(const QMainWindow& window) {
-    return {sharedControls(window), soundControls(window),      panelFrames(window),
-            generalMenus(window),   randomMenuItems(window),    fileMenuItems(window),
-            quizMenuItems(window),  monitorMenuItems(window),   referenceLists(window),
-            recordingParts(window), impairmentMenuItems(window)};
+    return {sharedControls(window), soundControls(window),       panelFrames(window),
+            generalMenus(window),   randomMenuItems(window),     fileMenuItems(window),
+            quizMenuItems(window),  monitorMenuItems(window),    referenceLists(window),
+            recordingParts(window), impairmentMenuItems(window), shellMenuItems(window)};
 }
 
 } // namespace kalventor::shell

@@ -9,6 +9,7 @@ class QAction;
 class QLineEdit;
 class QListWidget;
 class QMainWindow;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -159,6 +160,16 @@ struct ImpairmentMenuItems {
     QAction* drift = nullptr; ///< MenuDriftSetting
 };
 
+/// The release check's and instructor mode's menu items.
+struct ShellMenuItems {
+    QAction* info = nullptr;          ///< About1 (F2)
+    QAction* checkAtStart = nullptr;  ///< MenuInfoVersion
+    QMenu* newRelease = nullptr;      ///< MenunewVersion, hidden until a newer release
+    QAction* releaseNumber = nullptr; ///< MenuNumVersion
+    QAction* getVersion = nullptr;    ///< MenuGetVersion (hidden)
+    QAction* instructor = nullptr;    ///< MenuInstructor
+};
+
 /// Typed pointers to the parts of the main window that the features use, gathered once when
 /// the window is built; a part missing from the form throws MissingControl there.
 struct WindowParts {
@@ -173,6 +184,7 @@ struct WindowParts {
     ReferenceListParts lists;
     RecordingParts recording;
     ImpairmentMenuItems impairmentMenus;
+    ShellMenuItems shellMenus;
 
     [[nodiscard]] static WindowParts gather(const QMainWindow& window);
 };

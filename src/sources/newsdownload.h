@@ -3,31 +3,19 @@
 #pragma once
 
 #include "sources/newspage.h"
+#include "sources/webfetch.h"
 
-#include <QByteArray>
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <chrono>
-#include <memory>
-
-class QNetworkAccessManager;
 
 namespace kalventor::sources {
 
-/// Fetches a news page over HTTP(S) without blocking the window, kept in memory: a
-/// transfer that stalls longer than the timeout, a body over the size cap or too many
-/// redirects fail, and the download can be cancelled. The page's headlines are extracted
-/// when it arrives.
+/// Fetches a news page over HTTP(S) without blocking the window, within the limits of a
+/// WebFetch, and extracts the page's headlines when it arrives. It can be cancelled.
 class NewsDownload : public QObject {
     Q_OBJECT
 public:
-    struct Limits {
-        std::chrono::milliseconds timeout{30000};
-        qint64 maxBytes = qint64{5} * 1024 * 1024;
-        int maxRedirects = 5;
-    };
+    using Limits = WebFetch::Limits;
     struct Outcome {
         bool ok = false;
         QString error; ///< why it failed, for logs and the command line
@@ -37,26 +25,20 @@ public:
     explicit NewsDownload(QObject* parent = nullptr);
     ~NewsDownload() override;
 
-    void setLimits(const Limits& limits) { m_limits = limits; }
+    void setLimits(const Limits& limits) { m_fetch.setLimits(limits); }
     /// Starts fetching `address`; a download still running is cancelled first.
-    void start(const QString& address);
+    void start(const QString& address) { m_fetch.start(address); }
     /// The download stops; finished() reports it as cancelled.
-    void cancel();
-    [[nodiscard]] bool running() const { return m_reply != nullptr; }
+    void cancel() { m_fetch.cancel(); }
+    [[nodiscard]] bool running() const { return m_fetch.running(); }
 
 Q_SIGNALS:
     void finished(const kalventor::sources::NewsDownload::Outcome& outcome);
 
 private:
-    void received();
-    void done();
-    void fail(const QString& error);
+    void fetched(const WebFetch::Result& result);
 
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    QPointer<QNetworkReply> m_reply;
-    Limits m_limits;
-    QByteArray m_page;
-    QString m_error;
+    WebFetch m_fetch;
 };
 
 } // namespace kalventor::sources

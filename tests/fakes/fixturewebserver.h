@@ -26,6 +26,7 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
     }
     Answer answerWith = Answer::Page;
+    int requests = 0; ///< requests received so far
     QByteArray page = "<html>\n<ul><li>One</li><li>Two</li></ul>\n";
 
 private:
@@ -33,6 +34,7 @@ private:
         if (!socket->readAll().contains("\r\n\r\n")) {
             return;
         }
+        ++requests;
         switch (answerWith) {
         case Answer::Page:
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +

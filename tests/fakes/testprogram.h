@@ -13,16 +13,22 @@
 namespace kalventor::test {
 
 /// The whole program on a fake clock and a fake sound card, its files in a temporary
-/// folder, with no sound devices to list and a fixed random seed.
+/// folder, with no sound devices to list, a fixed random seed and a quick password hash.
 class TestProgram {
 public:
     /// Builds and starts the program; `folder` holds its settings file.
     void start(QStringList arguments = {}, app::KeyDevices keyDevices = {},
                app::TransmitDevices transmitDevices = {}) {
-        program = std::make_unique<app::ProgramWiring>(app::ProgramEnvironment{
-            clock, card.factory(), [] { return std::vector<audio::AudioDeviceInfo>{}; },
-            folder.path(), std::move(arguments), 42U, std::move(keyDevices),
-            std::move(transmitDevices)});
+        app::ProgramEnvironment environment{clock,
+                                            card.factory(),
+                                            [] { return std::vector<audio::AudioDeviceInfo>{}; },
+                                            folder.path(),
+                                            std::move(arguments),
+                                            42U,
+                                            std::move(keyDevices),
+                                            std::move(transmitDevices)};
+        environment.instructorHashIterations = hashIterations;
+        program = std::make_unique<app::ProgramWiring>(std::move(environment));
         program->start();
     }
     void stop() { program.reset(); }
@@ -30,6 +36,8 @@ public:
     app::ProgramWiring* operator->() { return program.get(); }
     app::ProgramWiring& operator*() { return *program; }
 
+    /// New instructor passwords are hashed quickly.
+    int hashIterations = 1000;
     FakeClock clock;
     FakeCardSlot card;
     QTemporaryDir folder;

@@ -92,6 +92,9 @@ struct WindowSettings {
     int mainZoomPercent = 100;           ///< 100, 125, 150, 175 or 200
     bool stayOnTop = false;
     bool checkAtStart = false;
+    /// The maker's web site: the release list, the software pages and the info window's
+    /// link are there.
+    QString releaseSite = QStringLiteral("https://www.kalventor.example");
     bool noEncodingWarning = false;
     QString lastFileFolder; ///< empty: the program folder
     QString lastListFolder; ///< empty: the program folder
@@ -238,7 +241,9 @@ struct TransmitSettings {
 };
 
 struct InstructorSettings {
-    QString passwordScrambled;
+    /// A salted hash of the password (or, from an older file, the password in clear until
+    /// the program has hashed it); empty when there is none.
+    QString password;
     bool maskedFile = false;
     bool maskedRandom = false;
     bool fixedPitch = false;
@@ -312,7 +317,7 @@ struct LocalCharacterSettings {
 /// Every value the settings file remembers between runs, with the values that hold when the
 /// file does not mention them, grouped by the feature that uses them. It only carries
 /// values: each feature gets its group pushed at start-up and hands it back at quit. Keys
-/// whose meaning is defined by another subsystem (the font description, the scrambled
+/// whose meaning is defined by another subsystem (the font description, the hashed
 /// instructor password) stay as the text the file holds, so they survive a run untouched.
 struct Settings {
     static constexpr int lessonCount = settingslimits::lessonCount;

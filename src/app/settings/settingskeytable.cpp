@@ -98,7 +98,7 @@ void addPortAndWindowKeys(Codecs& c) {
     c.push_back(userLptAddress());
     c.push_back(integer(k("PIN"), at(&S::transmit, &TransmitSettings::cwPin), inRange(0, 3)));
     c.push_back(pinLogic());
-    c.push_back(text(k("MDPINT"), at(&S::instructor, &InstructorSettings::passwordScrambled)));
+    c.push_back(text(k("MDPINT"), at(&S::instructor, &InstructorSettings::password)));
     c.push_back(flag(k("INSTMF"), at(&S::instructor, &InstructorSettings::maskedFile)));
     c.push_back(flag(k("INSTMR"), at(&S::instructor, &InstructorSettings::maskedRandom)));
     c.push_back(flag(k("INSTFN"), at(&S::instructor, &InstructorSettings::fixedPitch)));
@@ -175,6 +175,7 @@ void addMonitorOptionAndKochKeys(Codecs& c) {
     c.push_back(flag(k("MONCARLOC"), at(&S::monitor, &MonitorSettings::local)));
     c.push_back(
         flag(k("VERSTART"), at(&S::window, &WindowSettings::checkAtStart), FlagRead::SetOrClear));
+    c.push_back(text(k("VERHOST"), at(&S::window, &WindowSettings::releaseSite)));
     c.push_back(choice(k("QUIZOKDELAY"), at(&S::quiz, &QuizSettings::okDelaySeconds),
                        {{k("00"), 0}, {k("10"), 1}, {k("20"), 2}}));
     c.push_back(

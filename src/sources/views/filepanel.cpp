@@ -90,6 +90,15 @@ void FilePanel::setTextHidden(bool hidden) {
     m_ui->ButtonDemo->setEnabled(!hidden);
 }
 
+void FilePanel::setMaskedByInstructor(bool masked) {
+    if (masked == m_masked) {
+        return;
+    }
+    m_masked = masked;
+    m_ui->ButtonHideFile->setEnabled(!masked);
+    setTextHidden(masked);
+}
+
 void FilePanel::setHideCaptions(const QString& hide, const QString& show) {
     m_hideCaption = hide;
     m_showCaption = show;

@@ -37,6 +37,9 @@ public:
     /// Blacks the text out (the box in its font colour) or shows it again.
     void setTextHidden(bool hidden);
     [[nodiscard]] bool textHidden() const { return m_hidden; }
+    /// The instructor's "Masked file": the text is blacked out and Hide cannot show it until
+    /// the restriction is lifted, which shows the text again.
+    void setMaskedByInstructor(bool masked);
     void setHideCaptions(const QString& hide, const QString& show);
     void showStatus(const QString& status);
     void focusBox();
@@ -71,6 +74,7 @@ private:
     QString m_hideCaption = QStringLiteral("Hide");
     QString m_showCaption = QStringLiteral("Show");
     bool m_hidden = false;
+    bool m_masked = false;
     bool m_showing = false; ///< the program is setting the text: no edit is announced
 };
 

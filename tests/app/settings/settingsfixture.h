@@ -115,7 +115,7 @@ inline Settings everyKeyChanged() {
     s.transmit.userLptAddressText = QStringLiteral("03BC");
     s.transmit.cwPin = 2;
     s.transmit.pinNegativeLogic = {true, true, true, true};
-    s.instructor.passwordScrambled = QStringLiteral("Xq7!p");
+    s.instructor.password = QStringLiteral("Xq7!p");
     s.instructor.maskedFile = s.instructor.maskedRandom = true;
     s.instructor.fixedPitch = s.instructor.fixedSpeed = true;
     s.sound.inputDevice = 2;
@@ -156,6 +156,7 @@ inline Settings everyKeyChanged() {
     s.monitor.unlimitedDash = false;
     s.monitor.specialAnsi = s.monitor.special = s.monitor.local = true;
     s.window.checkAtStart = true;
+    s.window.releaseSite = QStringLiteral("https://releases.example.org");
     s.quiz.okDelaySeconds = 2;
     s.sound.speedCalibration = 4;
     s.monitor.chartBarPosition = 1;

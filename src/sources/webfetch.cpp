@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "sources/webfetch.h"
+
+#include "base/clock.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace kalventor::sources {
+
+WebFetch::WebFetch(base::Clock* clock, QObject* parent)
+    : QObject(parent), m_network(std::make_unique<QNetworkAccessManager>()) {
+    if (clock != nullptr) {
+        m_stallTimer = clock->createTimer();
+        m_stallTimer->setSingleShot(true);
+        m_stallTimer->setCallback([this] { stalled(); });
+    }
+}
+
+WebFetch::~WebFetch() {
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+void WebFetch::start(const QString& address) {
+    if (m_reply) {
+        cancel();
+    }
+    m_body.clear();
+    m_error.clear();
+    const QUrl url(address);
+    if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
+        Q_EMIT finished({false, QStringLiteral("not a web address: ") + address, {}});
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(m_limits.maxRedirects);
+    // what is fetched must be current: no cached copy
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    if (m_stallTimer) {
+        m_stallTimer->start(m_limits.timeout);
+    } else {
+        request.setTransferTimeout(static_cast<int>(m_limits.timeout.count()));
+    }
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &WebFetch::received);
+    connect(m_reply, &QNetworkReply::finished, this, &WebFetch::done);
+}
+
+void WebFetch::cancel() {
+    if (m_reply) {
+        m_error = QStringLiteral("cancelled");
+        m_reply->abort();
+    }
+}
+
+void WebFetch::stalled() {
+    if (m_reply) {
+        m_error = QStringLiteral("no answer within %1 s")
+                      .arg(static_cast<double>(m_limits.timeout.count()) / 1000.0);
+        m_reply->abort();
+    }
+}
+
+QString WebFetch::tooLarge() const {
+    return QStringLiteral("the page is larger than %1 bytes").arg(m_limits.maxBytes);
+}
+
+void WebFetch::received() {
+    m_body += m_reply->readAll();
+    if (m_body.size() > m_limits.maxBytes) {
+        m_error = tooLarge();
+        m_reply->abort();
+    } else if (m_stallTimer) {
+        m_stallTimer->start(m_limits.timeout);
+    }
+}
+
+void WebFetch::done() {
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    reply->deleteLater();
+    if (m_stallTimer) {
+        m_stallTimer->stop();
+    }
+    if (m_error.isEmpty() && reply->error() == QNetworkReply::NoError) {
+        m_body += reply->readAll();
+        if (m_body.size() > m_limits.maxBytes) {
+            m_error = tooLarge();
+        }
+    }
+    if (m_error.isEmpty() && reply->error() != QNetworkReply::NoError) {
+        m_error = reply->error() == QNetworkReply::OperationCanceledError
+                      ? QStringLiteral("no answer within %1 s")
+                            .arg(static_cast<double>(m_limits.timeout.count()) / 1000.0)
+                      : reply->errorString();
+    }
+    Result result{m_error.isEmpty(), m_error, m_error.isEmpty() ? m_body : QByteArray()};
+    m_body.clear();
+    Q_EMIT finished(result);
+}
+
+} // namespace kalventor::sources
