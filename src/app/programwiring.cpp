@@ -20,6 +20,7 @@
 #include "app/settingspanels.h"
 #include "app/soundcardchoice.h"
 #include "app/textboxwiring.h"
+#include "app/tilegamewiring.h"
 #include "app/windowplacement.h"
 #include "app/windowshellservices.h"
 #include "audio/playbackengine.h"
@@ -166,6 +167,8 @@ void ProgramWiring::createFeatures() {
     addFeature(std::move(recording));
     addFeature(std::make_unique<ImpairmentsWiring>(ImpairmentsWiring::Context{
         *m_form, *m_engine, *m_controls, *m_textEntry, *m_random, *m_randomMode, *m_fileMode}));
+    addFeature(std::make_unique<TileGameWiring>(
+        TileGameWiring::Context{*m_form, *m_shell, *m_textEntry, m_env.clock, *m_random}));
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });
 }

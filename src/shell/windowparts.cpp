@@ -88,6 +88,7 @@ GeneralMenuItems generalMenus(const QObject& w) {
     m.shortcuts = requireChild<QAction>(w, "MenuLocalShortcuts");
     m.localMessages = requireChild<QAction>(w, "MenuLocalMessages");
     m.french = requireChild<QAction>(w, "Francais1");
+    m.tileGame = requireChild<QAction>(w, "MenuQuadrillo");
     m.quit = requireChild<QAction>(w, "MenuOutilsQuit");
     return m;
 }

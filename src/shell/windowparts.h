@@ -78,6 +78,7 @@ struct GeneralMenuItems {
     QAction* shortcuts = nullptr;       ///< MenuLocalShortcuts
     QAction* localMessages = nullptr;   ///< MenuLocalMessages
     QAction* french = nullptr;          ///< Francais1: the exam is offered only with it
+    QAction* tileGame = nullptr;        ///< MenuQuadrillo
     QAction* quit = nullptr;            ///< MenuOutilsQuit
 };
 

@@ -36,6 +36,11 @@ void TileBoardWidget::setGame(const TileGame* game) {
     update();
 }
 
+void TileBoardWidget::setBackground(QColor colour) {
+    m_background = colour;
+    update();
+}
+
 QSize TileBoardWidget::sizeHint() const {
     return {layout::boardWidth, layout::boardHeight};
 }
@@ -75,10 +80,11 @@ bool TileBoardWidget::cursorShown() const {
 
 void TileBoardWidget::paintEvent(QPaintEvent* event) {
     (void)event;
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
     if (m_game == nullptr) {
         return;
     }
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setTransform(boardTransform());
@@ -168,18 +174,20 @@ void TileBoardWidget::moveCursor(int dx, int dy) {
         placeCursor(free.front());
         return;
     }
-    // the nearest free tile ahead in that direction, sideways distance counting double
+    // the nearest free tile ahead in the same row or column of the screen; when there is
+    // none, the nearest one ahead anywhere, sideways distance counting double
     const QPointF from = centreOf(m_cursor);
+    const double lane = (dx != 0 ? layout::faceHeight : layout::faceWidth) / 2.0;
     int best = 0;
     double bestDistance = 0;
     for (const int tile : free) {
         const QPointF step = centreOf(tile) - from;
         const double ahead = step.x() * dx + step.y() * dy;
-        if (tile == m_cursor || ahead <= 0) {
+        if (ahead <= 0) {
             continue;
         }
         const double sideways = std::abs(dx != 0 ? step.y() : step.x());
-        const double distance = ahead + 2 * sideways;
+        const double distance = ahead + 2 * sideways + (sideways < lane ? 0 : 1e6);
         if (best == 0 || distance < bestDistance) {
             best = tile;
             bestDistance = distance;

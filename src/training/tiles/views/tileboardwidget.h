@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 namespace kalventor::training::tiles {
@@ -18,6 +19,9 @@ public:
     explicit TileBoardWidget(QWidget* parent = nullptr);
 
     void setGame(const TileGame* game);
+    /// The colour around and under the tiles.
+    void setBackground(QColor colour);
+    [[nodiscard]] QColor background() const { return m_background; }
     /// The topmost tile under a point of the widget, 0 for none.
     [[nodiscard]] int tileAt(QPointF point) const;
     /// Where a tile's face is in the widget.
@@ -44,6 +48,7 @@ private:
     void placeCursor(int tile);
 
     const TileGame* m_game = nullptr;
+    QColor m_background = Qt::darkGreen;
     int m_cursor = 0;
 };
 

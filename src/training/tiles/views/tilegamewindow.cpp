@@ -137,15 +137,7 @@ void TileGameWindow::showEnding() {
 
 void TileGameWindow::setBackground(int colourValue) {
     m_colourValue = colourValue;
-    QPalette colours = m_ui->PanelBoard->palette();
-    colours.setColor(QPalette::Window, colourOf(colourValue));
-    m_ui->PanelBoard->setPalette(colours);
-    m_ui->PanelBoard->setAutoFillBackground(true);
-    // the end box and the labels keep the ordinary window colours
-    for (QWidget* overlay : {static_cast<QWidget*>(m_ui->GroupBoxFin),
-                             static_cast<QWidget*>(m_ui->LabelResolve)}) {
-        overlay->setPalette(palette());
-    }
+    m_ui->PanelBoard->setBackground(colourOf(colourValue));
 }
 
 void TileGameWindow::chooseBackground() {

@@ -17,10 +17,10 @@ namespace {
 constexpr double depth = layout::tileWidth - layout::faceWidth;
 constexpr double faceWidth = layout::faceWidth;
 constexpr double faceHeight = layout::faceHeight;
-constexpr double dotRadius = 3.0;
-constexpr double dashLength = 13.0;
-constexpr double elementHeight = 6.0;
-constexpr double elementGap = 4.0;
+constexpr double dotRadius = 2.75;
+constexpr double dashLength = 10.0;
+constexpr double elementHeight = 5.5;
+constexpr double elementGap = 3.5;
 
 constexpr QColor sideColour(0xb3, 0x9f, 0x6e);
 constexpr QColor edgeColour(0x5c, 0x4f, 0x2f);
