@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "audio/playbackengine.h"
 #include "fakes/requirechild.h"
 #include "fakes/testprogram.h"
+#include "shell/helpdispatcher.h"
 #include "shell/mainwindow.h"
 #include "training/tiles/tilegame.h"
 #include "training/tiles/views/tileboardwidget.h"
@@ -25,7 +27,8 @@ private Q_SLOTS:
     void opensFromTheMenuAndPlaysTilesByMouseAndKeyboard() {
         m_program->start();
         TileGameWindow* window = openGame();
-        QCOMPARE(window->windowTitle(), QStringLiteral("Quadrillo, the Mahjong for the Morse code"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Quadrillo, the Mahjong for the Morse code"));
         item("MenuDeal")->trigger();
         QVERIFY(item("MenuConseil")->isEnabled());
         TileBoardWidget& board = window->board();
@@ -36,15 +39,12 @@ private Q_SLOTS:
         QTest::mouseClick(&board, Qt::LeftButton, {}, board.tileRect(first).center().toPoint());
         QCOMPARE(tiles.selected(), first);
         // the tile's character goes to the sound card as if typed
-        QCOMPARE(m_program->engine().playQueue(), std::string_view(&face, 1));
+        QCOMPARE(m_program->program->engine().playQueue(), std::string_view(&face, 1));
         QVERIFY(!m_program->card.current->written.empty());
         m_program->card.current->completeAll();
 
         board.setFocus();
         QTest::keyClick(&board, face); // to the next free tile showing the character...
-        if (board.keyboardCursor() != second) {
-            QTest::keyClick(&board, face);
-        }
         QCOMPARE(board.keyboardCursor(), second);
         QTest::keyClick(&board, Qt::Key_Space); // ...and take it
         QVERIFY(tiles.removing());
@@ -52,14 +52,15 @@ private Q_SLOTS:
         QVERIFY(!tiles.board().present(first) && !tiles.board().present(second));
 
         item("menuhelp")->trigger();
-        QCOMPARE(m_program->help().lastTopic(), 29);
+        QCOMPARE(m_program->program->help().lastTopic(), 29);
     }
 
     void statisticsAndColourComeFromAndGoBackToTheSettings() {
         writeIni("JONGPLAYED=7\r\nJONGWON=3\r\nJONGCOLOR=255\r\n");
         m_program->start({QStringLiteral("/F")});
         TileGameWindow* window = openGame();
-        QCOMPARE(window->windowTitle(), QStringLiteral("Quadrillo, le Mah-jong pour le code Morse"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Quadrillo, le Mah-jong pour le code Morse"));
         QCOMPARE(item("MenuPartiesjouees")->text(), QStringLiteral("Nombre de parties jouées = 7"));
         QCOMPARE(item("Menutauxdereussite")->text(), QStringLiteral("Taux de réussite = 43%"));
         QCOMPARE(window->board().background(), QColor(Qt::red));
@@ -69,7 +70,8 @@ private Q_SLOTS:
         });
         item("MenuCouleurFond")->trigger();
         item("MenuDeal")->trigger();
-        QCOMPARE(item("MenuPartiesgagnees")->text(), QStringLiteral("Nombre de parties gagnées = 3"));
+        QCOMPARE(item("MenuPartiesgagnees")->text(),
+                 QStringLiteral("Nombre de parties gagnées = 3"));
         QCOMPARE(item("MenuPartiesjouees")->text(), QStringLiteral("Nombre de parties jouées = 8"));
 
         const QByteArray ini = quitAndReadIni();
@@ -82,7 +84,7 @@ private:
     TileGameWindow* openGame() {
         item("MenuQuadrillo")->trigger();
         auto* window = kalventor::test::control<TileGameWindow>(m_program->program->window(),
-                                                                 QStringLiteral("FormQuadrillo"));
+                                                                QStringLiteral("FormQuadrillo"));
         if (!window->isVisible()) {
             qFatal("the game window did not open");
         }

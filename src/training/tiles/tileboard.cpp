@@ -44,8 +44,8 @@ std::vector<int> TileBoard::freeTiles() const {
 std::optional<std::pair<int, int>> TileBoard::hintPair() const {
     const std::vector<int> tiles = freeTiles();
     for (auto first = tiles.begin(); first != tiles.end(); ++first) {
-        const auto second = std::find_if(first + 1, tiles.end(),
-                                         [&](int t) { return face(t) == face(*first); });
+        const auto second =
+            std::find_if(first + 1, tiles.end(), [&](int t) { return face(t) == face(*first); });
         if (second != tiles.end()) {
             return std::pair{*first, *second};
         }

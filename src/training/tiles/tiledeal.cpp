@@ -37,8 +37,7 @@ public:
             return false;
         }
         const TilePlace place = layout::placeOf(tile);
-        return tilesInRow(place.row) == 0 ||
-               has(layout::tileAt(place.row, place.position - 1)) ||
+        return tilesInRow(place.row) == 0 || has(layout::tileAt(place.row, place.position - 1)) ||
                has(layout::tileAt(place.row, place.position + 1));
     }
 
@@ -77,8 +76,7 @@ int drawUnused(base::RandomGenerator& random, std::array<bool, pairCount + 1>& u
 }
 
 /// The first place from a random start, scanning forward around the board, that `fits`.
-template <typename Fits>
-int findPlace(base::RandomGenerator& random, Fits fits) {
+template <typename Fits> int findPlace(base::RandomGenerator& random, Fits fits) {
     int tile = random.uniform(tileCount) + 1;
     for (int tried = 0; tried < tileCount; ++tried) {
         if (fits(tile)) {

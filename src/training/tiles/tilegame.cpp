@@ -19,8 +19,7 @@ std::unique_ptr<base::Timer> oneShot(base::Clock& clock, std::function<void()> c
 } // namespace
 
 TileGame::TileGame(base::RandomGenerator& random, base::Clock& clock, QObject* parent)
-    : QObject(parent), m_random(random),
-      m_removalTimer(oneShot(clock, [this] { takePairAway(); })),
+    : QObject(parent), m_random(random), m_removalTimer(oneShot(clock, [this] { takePairAway(); })),
       m_blinkTimer(oneShot(clock, [this] { blinkStep(); })),
       m_solveTimer(oneShot(clock, [this] { solveStep(); })) {}
 

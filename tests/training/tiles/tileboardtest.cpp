@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "base/randomgenerator.h"
 #include "training/tiles/tileboard.h"
+
+#include "base/randomgenerator.h"
 #include "training/tiles/tiledeal.h"
 #include "training/tiles/tilelayout.h"
 #include "training/tiles/tilestatistics.h"

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "training/tiles/tilegame.h"
+
 #include "base/randomgenerator.h"
 #include "fakes/fakeclock.h"
-#include "training/tiles/tilegame.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -126,8 +127,8 @@ private Q_SLOTS:
         QVERIFY(m_game->solving());
         QVERIFY(!m_game->newGameEnabled() && !m_game->restartEnabled());
         QVERIFY(!m_game->suggestionEnabled());
-        QCOMPARE(m_game->selected(), 0); // the game starts again
-        m_game->MenuDealClick(); // disabled meanwhile
+        QCOMPARE(m_game->selected(), 0);                // the game starts again
+        m_game->MenuDealClick();                        // disabled meanwhile
         m_game->ImageTile1Click(m_game->hint()->first); // the player's clicks wait
         QCOMPARE(m_game->selected(), 0);
 

@@ -62,7 +62,8 @@ int TileBoardWidget::tileAt(QPointF point) const {
     const QPointF onBoard = boardTransform().inverted().map(point);
     // the last tile drawn is the one on top
     for (int tile = tileCount; tile >= 1; --tile) {
-        if (m_game->board().present(tile) && tilepainter::outline(originOf(tile)).contains(onBoard)) {
+        if (m_game->board().present(tile) &&
+            tilepainter::outline(originOf(tile)).contains(onBoard)) {
             return tile;
         }
     }
@@ -91,9 +92,9 @@ void TileBoardWidget::paintEvent(QPaintEvent* event) {
     // tile numbers run layer by layer, row by row, left to right: the drawing order
     for (int tile = 1; tile <= tileCount; ++tile) {
         if (m_game->board().present(tile)) {
-            tilepainter::paintTile(painter, originOf(tile), m_game->board().face(tile),
-                                   {m_game->showsSelected(tile),
-                                    tile == m_cursor && cursorShown()});
+            tilepainter::paintTile(
+                painter, originOf(tile), m_game->board().face(tile),
+                {m_game->showsSelected(tile), tile == m_cursor && cursorShown()});
         }
     }
 }

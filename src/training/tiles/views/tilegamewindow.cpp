@@ -46,7 +46,10 @@ TileGameWindow::TileGameWindow(TileGame& game, QWidget* parent)
     connect(&m_game, &TileGame::statisticsChanged, this, &TileGameWindow::showStatistics);
     connect(m_ui->PanelBoard, &TileBoardWidget::tileClicked, &m_game, &TileGame::ImageTile1Click);
     connect(m_ui->PanelBoard, &TileBoardWidget::escapePressed, &m_game, &TileGame::stopSolution);
-    connect(m_ui->ButtonOK, &QPushButton::clicked, &m_game, &TileGame::hideEnding);
+    connect(m_ui->ButtonOK, &QPushButton::clicked, this, [this] {
+        m_game.hideEnding();
+        m_ui->PanelBoard->setFocus();
+    });
     refresh();
     showStatistics();
 }
@@ -131,8 +134,14 @@ void TileGameWindow::showEnding() {
     m_ui->ImageFin->setPixmap(tilepainter::endFace(won, endFaceSize));
     m_ui->LabelFin->setText(won ? m_texts.won : m_texts.stuck);
     placeOverlays();
-    m_ui->GroupBoxFin->show();
-    m_ui->GroupBoxFin->raise();
+    if (m_ui->GroupBoxFin->isHidden()) {
+        m_ui->GroupBoxFin->show();
+        m_ui->GroupBoxFin->raise();
+        // a keyboard player answers the box with Enter
+        if (focusWidget() == m_ui->PanelBoard) {
+            m_ui->ButtonOK->setFocus();
+        }
+    }
 }
 
 void TileGameWindow::setBackground(int colourValue) {

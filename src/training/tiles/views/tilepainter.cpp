@@ -67,8 +67,8 @@ void paintCode(QPainter& painter, QPointF origin, char character) {
     painter.setBrush(QColor(0x30, 0x30, 0x30));
     for (const char element : code) {
         if (element == '-') {
-            painter.drawRoundedRect(QRectF(x, middle - elementHeight / 2, dashLength, elementHeight),
-                                    2, 2);
+            painter.drawRoundedRect(
+                QRectF(x, middle - elementHeight / 2, dashLength, elementHeight), 2, 2);
             x += dashLength + elementGap;
         } else {
             painter.drawEllipse(QPointF(x + dotRadius, middle), dotRadius, dotRadius);

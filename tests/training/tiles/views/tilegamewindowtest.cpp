@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "training/tiles/views/tilegamewindow.h"
+
 #include "base/randomgenerator.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
 #include "training/tiles/tilegame.h"
 #include "training/tiles/views/tileboardwidget.h"
-#include "training/tiles/views/tilegamewindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -35,10 +36,14 @@ private Q_SLOTS:
         QTest::addColumn<QChar>("language");
         QTest::addColumn<QString>("newGame");
         QTest::addColumn<QString>("won");
-        QTest::newRow("English") << QChar(u'E') << "New game" << "Bravo!";
-        QTest::newRow("French") << QChar(u'F') << "Nouvelle partie" << "Bravo !";
-        QTest::newRow("German") << QChar(u'D') << "Neues Spiel" << "Bravo!";
-        QTest::newRow("unknown letter") << QChar(u'X') << "New game" << "Bravo!";
+        QTest::newRow("English") << QChar(u'E') << "New game"
+                                 << "Bravo!";
+        QTest::newRow("French") << QChar(u'F') << "Nouvelle partie"
+                                << "Bravo !";
+        QTest::newRow("German") << QChar(u'D') << "Neues Spiel"
+                                << "Bravo!";
+        QTest::newRow("unknown letter") << QChar(u'X') << "New game"
+                                        << "Bravo!";
     }
     void textsFollowTheLanguage() {
         QFETCH(QChar, language);
@@ -69,6 +74,7 @@ private Q_SLOTS:
     void theEndBoxShowsHowTheGameEnded() {
         m_random.seed(3); // a deal the suggested pairs do not clear
         item("MenuDeal")->trigger();
+        m_window->board().setFocus();
         while (const auto pair = m_game->hint()) {
             m_game->ImageTile1Click(pair->first);
             m_game->ImageTile1Click(pair->second);
@@ -78,9 +84,11 @@ private Q_SLOTS:
         QVERIFY(box->isVisible());
         QCOMPARE(control<QLabel>(*m_window, QStringLiteral("LabelFin"))->text(),
                  QStringLiteral("No more tiles to clear!"));
-        QTest::mouseClick(control<QPushButton>(*m_window, QStringLiteral("ButtonOK")),
-                          Qt::LeftButton);
+        auto* ok = control<QPushButton>(*m_window, QStringLiteral("ButtonOK"));
+        QCOMPARE(m_window->focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Return);
         QVERIFY(!box->isVisible());
+        QCOMPARE(m_window->focusWidget(), &m_window->board());
         item("MenuRejouerPartie")->trigger();
         QCOMPARE(m_game->board().remaining(), tileCount);
     }
