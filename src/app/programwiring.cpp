@@ -22,6 +22,7 @@
 #include "app/settingspanels.h"
 #include "app/soundcardchoice.h"
 #include "app/textboxwiring.h"
+#include "app/tilegamewiring.h"
 #include "app/transmitwiring.h"
 #include "app/windowplacement.h"
 #include "app/windowshellservices.h"
@@ -188,6 +189,8 @@ void ProgramWiring::createFeatures() {
                                    *m_randomMode, *m_fileMode, *m_shell});
     ImpairmentsWiring& pitch = *impairments;
     addFeature(std::move(impairments));
+    addFeature(std::make_unique<TileGameWiring>(
+        TileGameWiring::Context{*m_form, *m_shell, *m_textEntry, m_env.clock, *m_random}));
     createShellFeatures(pitch);
     // the settings panels of the features close with the window's own
     m_panels->addExternal([this] { return closeFeaturePanel(); });

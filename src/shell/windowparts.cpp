@@ -91,6 +91,7 @@ GeneralMenuItems generalMenus(const QObject& w) {
     m.localMessages = requireChild<QAction>(w, "MenuLocalMessages");
     m.french = requireChild<QAction>(w, "Francais1");
     m.port = requireChild<QAction>(w, "MenuPort");
+    m.tileGame = requireChild<QAction>(w, "MenuQuadrillo");
     m.quit = requireChild<QAction>(w, "MenuOutilsQuit");
     return m;
 }

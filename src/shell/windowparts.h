@@ -81,6 +81,7 @@ struct GeneralMenuItems {
     QAction* localMessages = nullptr;   ///< MenuLocalMessages
     QAction* french = nullptr;          ///< Francais1: the exam is offered only with it
     QAction* port = nullptr;            ///< MenuPort
+    QAction* tileGame = nullptr;        ///< MenuQuadrillo
     QAction* quit = nullptr;            ///< MenuOutilsQuit
 };
 
