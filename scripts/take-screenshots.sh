@@ -52,7 +52,8 @@ shoot() {
         sleep 0.5
     done
     sleep 2
-    import -window root "$out/$name.png"
+    # the whole screen, trimmed of the empty desktop around the window
+    import -window root -trim +repage "$out/$name.png"
     kill "$app"
     wait "$app" 2>/dev/null || true
     app=
