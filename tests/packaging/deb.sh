@@ -29,9 +29,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# gzip: the test's package is made and unpacked at once, xz would only cost time
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" \
-    -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >"$work/cpack.log" 2>&1 || {
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 || {
     cat "$work/cpack.log"
     exit 1
 }
@@ -49,6 +47,11 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$
 installed=1
 [ "$(command -v kalventor-cli)" = /usr/bin/kalventor-cli ] || fail "kalventor-cli is not on the path"
 check_programs /usr "$work"
+if command -v man >/dev/null; then
+    for page in kalventor kalventor-cli; do
+        man -w "$page" >/dev/null 2>&1 || fail "man does not find $page"
+    done
+fi
 desktop-file-validate /usr/share/applications/org.kalventor.Kalventor.desktop 2>/dev/null ||
     { command -v desktop-file-validate >/dev/null && fail "the installed menu entry is not valid"; }
 
