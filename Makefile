@@ -1,6 +1,6 @@
 # Kalventor: `make run` builds and starts the program, `make test` runs every test.
-# Both install what is missing on a Debian 12 machine first.
-.PHONY: run test deps test-deps build format tidy bench clean
+# Both install what is missing on a Debian 12 machine first. `make package` builds the .deb.
+.PHONY: run test package deps test-deps build format tidy bench clean
 
 JOBS ?= $(shell nproc)
 
@@ -18,6 +18,12 @@ test: test-deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# an optimised build made into build/release/kalventor_<version>_<arch>.deb
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack -G DEB
 
 deps:
 	scripts/install-deps.sh build

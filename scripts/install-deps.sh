@@ -2,21 +2,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Kalventor developers
 # Installs the Debian packages Kalventor needs, only those missing.
-#   scripts/install-deps.sh build   what building and running needs
+#   scripts/install-deps.sh build   what building, running and packaging need
 #   scripts/install-deps.sh test    the above plus the test peers (decoder, sound server, X)
+#                                   and the validators of the desktop files
+#   scripts/install-deps.sh screenshots   the above plus what scripts/take-screenshots.sh uses
 set -euo pipefail
 
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     libgl-dev portaudio19-dev libasound2-plugins libcli11-dev libsamplerate0-dev libsndfile1-dev
-    libmp3lame-dev libssl-dev)
+    libmp3lame-dev libssl-dev librsvg2-bin dpkg-dev file)
 test_packages=(clang-format clang-tidy multimon-ng sox libsndfile1-dev libmpg123-dev ebook2cw pulseaudio pulseaudio-utils xvfb xauth
     xdotool openbox
-    fonts-dejavu-core)
+    fonts-dejavu-core desktop-file-utils appstream man-db)
+
+screenshot_packages=(imagemagick)
 
 packages=("${build_packages[@]}")
-if [ "${1:-build}" = test ]; then
-    packages+=("${test_packages[@]}")
-fi
+case "${1:-build}" in
+test) packages+=("${test_packages[@]}") ;;
+screenshots) packages+=("${test_packages[@]}" "${screenshot_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

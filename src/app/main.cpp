@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <memory>
 
 namespace {
@@ -68,6 +69,9 @@ int main(int argc, char* argv[]) {
     using namespace kalventor;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalventor"));
+    // the desktop matches the window to its menu entry and icon by this name
+    QApplication::setDesktopFileName(QStringLiteral("org.kalventor.Kalventor"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.kalventor.Kalventor")));
     // from here on, an end of session or a kill asks the program to quit instead of
     // killing it; the request waits in its pipe until the event loop runs
     app::QuitSignals quitSignals;

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <span>
 
 namespace kalventor::app::cli {
 
@@ -131,13 +132,26 @@ void addMp3Option(CLI::App& command, CliOptions& o) {
     command.add_option("--mp3", o.mp3, "also write the audio as an MP3 file")->type_name("OUT.mp3");
 }
 
+/// The help's closing lines: where to read more and the exit codes every command shares.
 std::string commandList() {
-    return "kalventor-cli COMMAND --help describes a command.\n"
-           "Exit codes: 0 done; 1 a file, a stream or the sound card failed; 2 the command line\n"
-           "is wrong; 128+N ended by signal N (SIGINT, SIGTERM, SIGHUP).";
+    std::string text = "kalventor-cli COMMAND --help describes a command.\nExit codes:";
+    for (const ExitStatus& status : exitStatuses()) {
+        text += "\n  " + std::string(status.code) + "  " + std::string(status.meaning);
+    }
+    return text;
 }
 
-void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInput) {
+} // namespace
+
+std::span<const ExitStatus> exitStatuses() {
+    static constexpr std::array statuses{
+        ExitStatus{"0", "done"}, ExitStatus{"1", "a file, a stream or the sound card failed"},
+        ExitStatus{"2", "the command line is wrong: nothing was read or written"},
+        ExitStatus{"128+N", "ended by signal N (SIGINT 130, SIGTERM 143, SIGHUP 129)"}};
+    return statuses;
+}
+
+void defineCommandLine(CLI::App& app, CliRequest& request, std::string& standardInput) {
     app.description("Plays and renders text as Morse code with Kalventor's engine.");
     app.footer(commandList());
     app.require_subcommand(1);
@@ -190,6 +204,8 @@ void defineCommands(CLI::App& app, CliRequest& request, std::string& standardInp
         }
     }
 }
+
+namespace {
 
 /// Where the text comes from: exactly one of --text, --file and -, except for a device list.
 std::optional<std::string> checkTextSource(CLI::App& command, CliOptions& o,
@@ -249,7 +265,7 @@ std::variant<CliRequest, CliHelp, CliError> parseCommandLine(const std::vector<s
     std::string standardInput;
     CLI::App app("kalventor-cli", "kalventor-cli");
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
-    defineCommands(app, request, standardInput);
+    defineCommandLine(app, request, standardInput);
     try {
         app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
     } catch (const CLI::CallForHelp&) {

@@ -17,9 +17,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
+
+namespace CLI {
+class App;
+} // namespace CLI
 
 namespace kalventor::app::cli {
 
@@ -66,6 +72,20 @@ struct CliHelp {
 struct CliError {
     std::string message;
 };
+
+/// An exit code of kalventor-cli and what it means, the same for every command.
+struct ExitStatus {
+    std::string_view code;
+    std::string_view meaning;
+};
+
+/// Every exit code, in the order the help and the manual page list them.
+[[nodiscard]] std::span<const ExitStatus> exitStatuses();
+
+/// Declares every command and option of kalventor-cli on `app`, storing what is parsed in
+/// `request` and the "-" argument in `standardInput`. The help and the manual page are both
+/// written from this one description.
+void defineCommandLine(CLI::App& app, CliRequest& request, std::string& standardInput);
 
 /// Parses the arguments after the program name.
 [[nodiscard]] std::variant<CliRequest, CliHelp, CliError>

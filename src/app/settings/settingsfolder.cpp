@@ -14,6 +14,7 @@ namespace {
 SettingsFolderInputs runningProgram() {
     SettingsFolderInputs inputs;
     inputs.executableFolder = QCoreApplication::applicationDirPath();
+    inputs.installedDataFolder = installedDataFolder(inputs.executableFolder);
     inputs.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     inputs.homeFolder = QDir::homePath();
     inputs.isWritable = [](const QString& folder) {
@@ -25,6 +26,12 @@ SettingsFolderInputs runningProgram() {
 
 } // namespace
 
+QString installedDataFolder(const QString& executableFolder) {
+    const QString folder =
+        QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral(KALVENTOR_BIN_TO_DATA)));
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
 QString userSettingsFolder(const QString& xdgConfigHome, const QString& homeFolder) {
     const QString configHome = QDir::isAbsolutePath(xdgConfigHome)
                                    ? xdgConfigHome
@@ -33,7 +40,8 @@ QString userSettingsFolder(const QString& xdgConfigHome, const QString& homeFold
 }
 
 QString chooseSettingsFolder(const SettingsFolderInputs& inputs) {
-    if (!inputs.executableFolder.isEmpty() && inputs.isWritable(inputs.executableFolder)) {
+    if (!inputs.executableFolder.isEmpty() && inputs.installedDataFolder.isEmpty() &&
+        inputs.isWritable(inputs.executableFolder)) {
         return inputs.executableFolder;
     }
     QString folder = userSettingsFolder(inputs.xdgConfigHome, inputs.homeFolder);
@@ -54,8 +62,11 @@ SettingsFolders::SettingsFolders(QString program, bool programWritable, QString 
 
 SettingsFolders settingsFolders() {
     const SettingsFolderInputs inputs = runningProgram();
-    return {inputs.executableFolder, inputs.isWritable(inputs.executableFolder),
-            userSettingsFolder(inputs.xdgConfigHome, inputs.homeFolder)};
+    QString user = userSettingsFolder(inputs.xdgConfigHome, inputs.homeFolder);
+    if (!inputs.installedDataFolder.isEmpty()) {
+        return {inputs.installedDataFolder, false, std::move(user)};
+    }
+    return {inputs.executableFolder, inputs.isWritable(inputs.executableFolder), std::move(user)};
 }
 
 } // namespace kalventor::app
