@@ -6,6 +6,7 @@
 #include "app/settings/settings.h"
 #include "app/settings/settingsfile.h"
 #include "audio/playbackengine.h"
+#include "fakes/dialoganswer.h"
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
 #include "fakes/fixturewebserver.h"
@@ -234,15 +235,7 @@ private:
         return path;
     }
     void chooseFileMode() { window().modeButton(ModeChoice::File)->click(); }
-    void answerDialog() {
-        QTimer::singleShot(0, [] {
-            for (auto* widget : QApplication::topLevelWidgets()) {
-                if (widget->objectName() == QStringLiteral("FormDialog") && widget->isVisible()) {
-                    widget->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
-                }
-            }
-        });
-    }
+    static void answerDialog() { kalventor::test::answerDialog(); }
     kalventor::shell::MainWindow& window() { return m_program->window(); }
     kalventor::sources::FilePanel& panel() { return m_program->fileMode().panel(); }
     QAbstractButton* button(const char* name) {

@@ -4,6 +4,7 @@
 #include "app/programwiring.h"
 #include "app/settings/settingsfile.h"
 #include "audio/playbackengine.h"
+#include "fakes/dialoganswer.h"
 #include "fakes/fakeaudioinput.h"
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
@@ -99,7 +100,7 @@ private Q_SLOTS:
         });
         answerDialog();
         item("MenuSaveMonitoring")->trigger();
-        QVERIFY(m_warned.contains(QStringLiteral("Nothing to record !")));
+        QVERIFY(m_warned.join(u'\n').contains(QStringLiteral("Nothing to record !")));
         QVERIFY(!QFile::exists(path));
 
         pressKey(60, 300);
@@ -149,7 +150,8 @@ private Q_SLOTS:
         control<QRadioButton>("RadioButtonLeft")->click();
         answerDialog();
         enterMonitoring();
-        QVERIFY(m_warned.contains(QStringLiteral("Err 5 : Can't open the sound card !")));
+        QVERIFY(
+            m_warned.join(u'\n').contains(QStringLiteral("Err 5 : Can't open the sound card !")));
         QLabel* panel = control<QLabel>("PanelSoundError");
         QVERIFY(panel->isVisible());
         QVERIFY(panel->text().startsWith(QStringLiteral("Sound card error.")));
@@ -280,7 +282,7 @@ private Q_SLOTS:
         // no joystick: back to the mouse, and no mode is left chosen
         answerDialog();
         control<QRadioButton>("RadioButtonJoystick")->click();
-        QVERIFY(m_warned.contains(QStringLiteral("No Joystick !")));
+        QVERIFY(m_warned.join(u'\n').contains(QStringLiteral("No Joystick !")));
         QVERIFY(!m_program->monitorMode().panel().mode().has_value());
         chooseKeyMode("RadioButtonCtrlKey");
         button("SpeedButtonMonitorCase")->click();
@@ -389,18 +391,7 @@ private:
         QTest::keyRelease(box(), Qt::Key_Control);
         m_clock.advance(milliseconds(upMs));
     }
-    void answerDialog() {
-        QTimer::singleShot(0, [this] {
-            for (auto* widget : QApplication::topLevelWidgets()) {
-                if (widget->objectName() == QStringLiteral("FormDialog") && widget->isVisible()) {
-                    for (auto* label : widget->findChildren<QLabel*>()) {
-                        m_warned += label->text();
-                    }
-                    widget->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
-                }
-            }
-        });
-    }
+    void answerDialog() { kalventor::test::answerDialog(&m_warned); }
     template <typename T> T* control(const char* name) {
         return kalventor::test::control<T>(window(), QString::fromLatin1(name));
     }
@@ -421,7 +412,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<ProgramWiring> m_program;
     QString m_heard;
-    QString m_warned;
+    QStringList m_warned;
     QString m_askedName;
     kalventor::test::FakeAudioInput* m_input = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "audio/playbackengine.h"
 #include "audio/soundcontrols.h"
 #include "audio/views/zoomwindow.h"
+#include "fakes/dialoganswer.h"
 #include "fakes/fakeaudiooutput.h"
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
@@ -37,13 +38,7 @@ namespace {
 
 /// Clicks a button of the dialog as soon as it shows.
 void answerDialogWith(const QString& button) {
-    QTimer::singleShot(0, [button] {
-        for (auto* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QStringLiteral("FormDialog") && widget->isVisible()) {
-                widget->findChild<QAbstractButton*>(button)->click();
-            }
-        }
-    });
+    kalventor::test::answerDialog(nullptr, button);
 }
 
 /// A feature that notes every call the program makes to it.

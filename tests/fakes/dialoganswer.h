@@ -12,9 +12,10 @@
 namespace kalventor::test {
 
 /// Once the event loop turns (inside the modal dialog's own loop), the program's message
-/// dialog is answered with OK; its texts are added to `seen` when given.
-inline void answerDialog(QStringList* seen = nullptr) {
-    QTimer::singleShot(0, [seen] {
+/// dialog is answered with `button`; its texts are added to `seen` when given.
+inline void answerDialog(QStringList* seen = nullptr,
+                         const QString& button = QStringLiteral("ButtonOK")) {
+    QTimer::singleShot(0, [seen, button] {
         for (auto* widget : QApplication::topLevelWidgets()) {
             if (widget->objectName() != QStringLiteral("FormDialog") || !widget->isVisible()) {
                 continue;
@@ -24,7 +25,7 @@ inline void answerDialog(QStringList* seen = nullptr) {
                     seen->append(label->text());
                 }
             }
-            widget->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
+            widget->findChild<QAbstractButton*>(button)->click();
         }
     });
 }
