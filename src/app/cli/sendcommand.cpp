@@ -77,8 +77,8 @@ PlayResult sendThrough(const CliOptions& options, const SendOptions& send, TextF
             engine.setTransmitKeying(keyer.get());
         }
     };
-    keying.start = [&](std::function<void()> pressStart) {
-        keyer->startTransmission(std::move(pressStart));
+    keying.start = [&](const std::function<void()>& pressStart) {
+        keyer->startTransmission(pressStart);
     };
     keying.detach = [&](audio::PlaybackEngine& engine) {
         engine.setTransmitKeying(nullptr);
