@@ -14,17 +14,6 @@ namespace {
 
 constexpr int rampFrames = audio::ToneTables::rampFrames;
 
-// a / b rounded half to even, as the synthesizer rounds its release ramp
-std::int32_t divideRounded(std::int32_t a, std::int32_t b) {
-    std::int32_t q = a / b;
-    const std::int32_t r = a % b;
-    const std::int32_t twice = 2 * (r < 0 ? -r : r);
-    if (twice > b || (twice == b && q % 2 != 0)) {
-        q += a < 0 ? -1 : 1;
-    }
-    return q;
-}
-
 std::int64_t steadyNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -93,7 +82,8 @@ bool Sidetone::render(std::span<std::int16_t> out) {
         } else if (m_state == State::Releasing) {
             // the release ramp of played elements: 49/50 down to 0/50
             --m_releaseLeft;
-            value = divideRounded(toneAt(m_frame++) * m_releaseLeft, rampFrames);
+            value = static_cast<std::int32_t>(
+                morse::divideHalfEven(std::int64_t{toneAt(m_frame++)} * m_releaseLeft, rampFrames));
             if (m_releaseLeft == 0) {
                 m_state = State::Silent;
             }
