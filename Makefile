@@ -9,14 +9,13 @@ run: deps
 	cmake --build --preset release -j $(JOBS)
 	./build/release/src/app/kalventor $(ARGS)
 
+# One build serves every check: the sanitizer build is what clang-tidy reads and what the
+# whole suite runs in (a second, plain build of the same sources would only cost time).
 test: test-deps
 	scripts/check-format.sh
-	cmake --preset dev
-	cmake --build --preset dev -j $(JOBS)
-	scripts/check-tidy.sh build/dev
-	ctest --preset dev -j $(JOBS)
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
+	scripts/check-tidy.sh build/asan
 	ctest --preset asan -j $(JOBS)
 
 # an optimised build made into build/release/kalventor_<version>_<arch>.deb

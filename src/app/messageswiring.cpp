@@ -9,6 +9,7 @@
 #include "audio/playbackengine.h"
 #include "morse/ansicodec.h"
 #include "shell/mainwindow.h"
+#include "shell/paneldocking.h"
 #include "sources/textentry.h"
 #include "sources/views/messagepanel.h"
 
@@ -29,7 +30,9 @@ constexpr int helpTopic = 32;
 
 MessagesWiring::MessagesWiring(Context context, QObject* parent)
     : QObject(parent), m_ctx(context), m_parts(context.form.parts()),
-      m_panel(new sources::MessagePanel(m_parts.frames.messages)) {
+      m_panel(new sources::MessagePanel(m_parts.frames.messages)),
+      m_docking(
+          std::make_unique<shell::PanelDocking>(*m_parts.frames.messages, m_panel->dragHandle())) {
     m_parts.frames.messages->layout()->addWidget(m_panel);
     // Stop, Quit and another panel close it as its own close button does
     m_ctx.panels.add(m_parts.frames.messages, [this] { closePanel(); });
@@ -56,10 +59,14 @@ void MessagesWiring::connectPanel() {
     using sources::MessagePanel;
     connect(m_panel, &MessagePanel::memoryEdited, this, &MessagesWiring::memoryEdited);
     connect(m_panel, &MessagePanel::sendClicked, this, &MessagesWiring::sendByQueue);
-    connect(m_panel, &MessagePanel::closeClicked, this, [this] {
+    const auto closeClicked = [this] {
         m_ctx.panels.hide(m_parts.frames.messages);
         closePanel();
-    });
+    };
+    connect(m_panel, &MessagePanel::closeClicked, this, closeClicked);
+    connect(m_docking.get(), &shell::PanelDocking::closed, this, closeClicked);
+    connect(m_docking.get(), &shell::PanelDocking::floatingChanged, m_panel,
+            &MessagePanel::setFloating);
     connect(m_panel, &MessagePanel::helpClicked, this, [this] { m_ctx.shell.openHelp(helpTopic); });
     const auto finished = [this] { m_ctx.arbiter.release(PlaybackHolder::Message); };
     connect(&m_ctx.engine, &audio::PlaybackEngine::playbackFinished, this, finished);

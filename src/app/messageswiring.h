@@ -7,12 +7,14 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 namespace kalventor::audio {
 class PlaybackEngine;
 }
 namespace kalventor::shell {
 class MainWindow;
+class PanelDocking;
 struct WindowParts;
 } // namespace kalventor::shell
 namespace kalventor::sources {
@@ -54,6 +56,8 @@ public:
     /// whatever the queue still holds.
     void sendByQueue(int number);
     void openPanel();
+    /// The panel's docking: dragged out by its title, docked back by a double click.
+    [[nodiscard]] shell::PanelDocking& docking() { return *m_docking; }
     [[nodiscard]] const sources::MessageMemories& memories() const { return m_memories; }
 
 protected:
@@ -70,6 +74,7 @@ private:
     const shell::WindowParts& m_parts;
     sources::MessagePanel* m_panel; ///< owned by its frame
     sources::MessageMemories m_memories;
+    std::unique_ptr<shell::PanelDocking> m_docking;
 };
 
 } // namespace kalventor::app

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/programwiring.h"
 
+#include "app/beaconwiring.h"
 #include "app/commandline.h"
 #include "app/controlswiring.h"
 #include "app/filewiring.h"
@@ -176,6 +177,11 @@ void ProgramWiring::createFeatures() {
         MessagesWiring::Context{*m_form, *m_shell, *m_panels, *m_engine, *m_arbiter, *m_textEntry});
     m_messages = messages.get();
     addFeature(std::move(messages));
+    auto beacon = std::make_unique<BeaconWiring>(
+        BeaconWiring::Context{*m_form, *m_shell, *m_messages, m_transmit->keyer(), *m_engine,
+                              m_env.clock, m_env.timeOfDay});
+    m_beacon = beacon.get();
+    addFeature(std::move(beacon));
     RandomWiring* randomMode = m_randomMode;
     auto recording = std::make_unique<RecordingWiring>(RecordingWiring::Context{
         *m_form, *m_shell, *m_panels, *m_engine, *m_controls, *m_workingTable,

@@ -14,6 +14,8 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +53,7 @@ class RandomWiring;
 class FileWiring;
 class QuizWiring;
 class MessagesWiring;
+class BeaconWiring;
 class MonitorWiring;
 class RecordingWiring;
 class ImpairmentsWiring;
@@ -74,6 +77,8 @@ struct ProgramEnvironment {
     TransmitDevices transmitDevices{};
     /// Rounds of the hash of a new instructor password; tests take few.
     int instructorHashIterations = PasswordHash::defaultIterations;
+    /// The time of day the beacon announces.
+    std::function<QTime()> timeOfDay = [] { return QTime::currentTime(); };
 };
 
 /// The whole program for one run: creates the engine, the controllers and the windows in
@@ -101,6 +106,7 @@ public:
     [[nodiscard]] QuizWiring& quizMode() { return *m_quizMode; }
     [[nodiscard]] MonitorWiring& monitorMode() { return *m_monitorMode; }
     [[nodiscard]] MessagesWiring& messages() { return *m_messages; }
+    [[nodiscard]] BeaconWiring& beacon() { return *m_beacon; }
     [[nodiscard]] TransmitWiring& transmit() { return *m_transmit; }
     [[nodiscard]] RecordingWiring& recording() { return *m_recording; }
     [[nodiscard]] ReleaseWiring& release() { return *m_release; }
@@ -160,6 +166,7 @@ private:
     QuizWiring* m_quizMode = nullptr;
     MonitorWiring* m_monitorMode = nullptr;
     MessagesWiring* m_messages = nullptr;
+    BeaconWiring* m_beacon = nullptr;
     TransmitWiring* m_transmit = nullptr;
     std::unique_ptr<monitor::SerialPort> m_serial;
     ReleaseWiring* m_release = nullptr;

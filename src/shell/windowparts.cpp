@@ -89,6 +89,7 @@ GeneralMenuItems generalMenus(const QObject& w) {
     m.localCharacters = requireChild<QAction>(w, "MenuLocalCharacters");
     m.shortcuts = requireChild<QAction>(w, "MenuLocalShortcuts");
     m.localMessages = requireChild<QAction>(w, "MenuLocalMessages");
+    m.beacon = requireChild<QAction>(w, "MenuBalise");
     m.french = requireChild<QAction>(w, "Francais1");
     m.port = requireChild<QAction>(w, "MenuPort");
     m.tileGame = requireChild<QAction>(w, "MenuQuadrillo");

@@ -79,6 +79,7 @@ struct GeneralMenuItems {
     QAction* localCharacters = nullptr; ///< MenuLocalCharacters
     QAction* shortcuts = nullptr;       ///< MenuLocalShortcuts
     QAction* localMessages = nullptr;   ///< MenuLocalMessages
+    QAction* beacon = nullptr;          ///< MenuBalise
     QAction* french = nullptr;          ///< Francais1: the exam is offered only with it
     QAction* port = nullptr;            ///< MenuPort
     QAction* tileGame = nullptr;        ///< MenuQuadrillo

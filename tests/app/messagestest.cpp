@@ -5,6 +5,7 @@
 #include "fakes/requirechild.h"
 #include "fakes/testprogram.h"
 #include "shell/mainwindow.h"
+#include "shell/paneldocking.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -55,6 +56,34 @@ private Q_SLOTS:
         QVERIFY(modeButton(ModeChoice::File)->isEnabled());
         button("LabelMsg3")->click(); // empty
         QCOMPARE(card().written.size() - before, std::size_t(14));
+    }
+
+    void thePanelIsDraggedOutByItsTitleAndDockedBack() {
+        m_program->program->messages().openPanel();
+        QWidget* frame = requireChild<QWidget>(&window(), "PanelMsg");
+        auto* title = requireChild<QWidget>(&window(), "LabelPanelMsg");
+        const QRect home = frame->geometry();
+        QTest::mousePress(title, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(title, QPoint(60, 40));
+        QVERIFY(frame->isWindow());
+        QVERIFY(frame->isVisible());
+        QVERIFY(!title->isVisibleTo(frame));
+        QVERIFY(!button("SpeedButtonCloseMsg")->isVisibleTo(frame));
+        QTest::mouseRelease(title, Qt::LeftButton);
+
+        QTest::mouseDClick(frame, Qt::LeftButton);
+        QVERIFY(!frame->isWindow());
+        QCOMPARE(frame->geometry(), home);
+        QVERIFY(frame->isVisible());
+        QVERIFY(title->isVisibleTo(frame));
+
+        // closing the floating window closes the panel and puts it back in its place
+        m_program->program->messages().docking().undock(QPoint(100, 100));
+        QVERIFY(frame->isWindow());
+        frame->close();
+        QVERIFY(!frame->isWindow());
+        QVERIFY(!frame->isVisible());
+        QVERIFY(button("SpeedButtonCloseMsg")->isVisibleTo(frame));
     }
 
     void rightClickOnAButtonOpensThePanel() {

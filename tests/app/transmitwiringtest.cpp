@@ -84,6 +84,26 @@ private Q_SLOTS:
         m_program->card.current->completeAll();
     }
 
+    void withBeaconOnlyTheBeaconKeys() {
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        click("GroupBoxPTTDTR");
+        window().parts().menus.beacon->trigger();
+        click("CheckBoxBeaconKey");
+        auto& card = *m_program->card.current;
+        QTest::keyClicks(line("Editcaractere"), QStringLiteral("e"));
+        QVERIFY(m_program->program->engine().isPlaying());
+        QVERIFY(!m_serial->dtr); // ordinary playing keeps the transmitter off
+        card.completeAll();
+        QTest::keyClicks(line("EditEnd"), QStringLiteral("t"));
+        click("ButtonTest");
+        QVERIFY(m_serial->dtr);
+        m_program->clock.advance(milliseconds(500)); // past the TX delay
+        card.completeAll();
+        QVERIFY(!m_serial->dtr);
+    }
+
     void aPortThatWillNotOpenGoesBackToNone() {
         start();
         openPanel();

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTime>
 #include <memory>
 
 namespace kalventor::test {
@@ -28,6 +29,7 @@ public:
                                             std::move(keyDevices),
                                             std::move(transmitDevices)};
         environment.instructorHashIterations = hashIterations;
+        environment.timeOfDay = [this] { return timeOfDay; };
         program = std::make_unique<app::ProgramWiring>(std::move(environment));
         program->start();
     }
@@ -38,6 +40,8 @@ public:
 
     /// New instructor passwords are hashed quickly.
     int hashIterations = 1000;
+    /// The time of day the program reads.
+    QTime timeOfDay{9, 5};
     FakeClock clock;
     FakeCardSlot card;
     QTemporaryDir folder;

@@ -54,4 +54,13 @@ void MessagePanel::selectMemory(int number) {
     edit->selectAll();
 }
 
+void MessagePanel::setFloating(bool floating) {
+    m_ui->LabelPanelMsg->setVisible(!floating);
+    m_ui->SpeedButtonCloseMsg->setVisible(!floating);
+}
+
+QWidget& MessagePanel::dragHandle() const {
+    return *m_ui->LabelPanelMsg;
+}
+
 } // namespace kalventor::sources

@@ -30,6 +30,10 @@ public:
     void focusFirst();
     /// Memory `number`'s text is selected in its field, so the user sees what is sent.
     void selectMemory(int number);
+    /// While the panel floats in a window of its own, its title and close button are hidden.
+    void setFloating(bool floating);
+    /// What the panel is dragged out by: its title.
+    [[nodiscard]] QWidget& dragHandle() const;
 
 Q_SIGNALS:
     void memoryEdited(int number, const QString& text);
