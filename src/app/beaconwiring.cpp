@@ -53,6 +53,14 @@ BeaconWiring::BeaconWiring(Context context, QObject* parent)
 BeaconWiring::~BeaconWiring() = default;
 
 void BeaconWiring::MenuBaliseClick() {
+    if (!m_placed) {
+        // first shown over the middle of the main window; later where the user left it
+        m_window->adjustSize();
+        QRect frame = m_window->frameGeometry();
+        frame.moveCenter(m_ctx.form.frameGeometry().center());
+        m_window->move(frame.topLeft());
+        m_placed = true;
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

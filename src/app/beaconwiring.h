@@ -72,6 +72,7 @@ private:
     std::unique_ptr<sources::BeaconSchedule> m_schedule;
     OpenFileChooser m_chooseFile;
     bool m_playing = false;
+    bool m_placed = false;
 };
 
 } // namespace kalventor::app
