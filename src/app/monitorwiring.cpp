@@ -26,6 +26,7 @@
 #include "monitor/timedelementplayer.h"
 #include "monitor/views/filterwindow.h"
 #include "monitor/views/keyerlinesbox.h"
+#include "monitor/views/monitorinfowindow.h"
 #include "monitor/views/monitorpanel.h"
 #include "shell/mainwindow.h"
 
@@ -150,6 +151,11 @@ MonitorWiring::MonitorWiring(Context context, QObject* parent)
     m_gapTimer->setCharacterClosedHandler([this] { m_straightKey->characterClosed(); });
     m_player = std::make_unique<monitor::TimedElementPlayer>(m_ctx.clock, monitor::KeyerTiming{});
     m_keyer = std::make_unique<monitor::ElectronicKeyer>(*m_player, *m_decoder, *m_gapTimer);
+    // the keyer's elements sound on the straight key's low-latency sidetone
+    connect(m_player.get(), &monitor::TimedElementPlayer::elementStarted, this,
+            [this] { m_sidetone->press(); });
+    connect(m_player.get(), &monitor::TimedElementPlayer::elementToneEnded, this,
+            [this] { m_sidetone->release(); });
     m_sidetone = std::make_unique<monitor::Sidetone>();
     m_inputs = std::make_unique<monitor::KeyInputs>(*m_straightKey, *m_keyer, m_sidetone.get());
     m_inputs->setActive(false);
@@ -170,6 +176,7 @@ MonitorWiring::MonitorWiring(Context context, QObject* parent)
     m_audioDecoder = std::make_unique<monitor::AudioInputDecoder>(*m_classifier);
     m_input = m_ctx.devices.audioInput ? m_ctx.devices.audioInput() : nullptr;
     m_filterWindow = std::make_unique<monitor::FilterWindow>(&m_ctx.form);
+    m_infoWindow = std::make_unique<monitor::MonitorInfoWindow>(&m_ctx.form);
     m_chooseSave = [this](const QString& folder, const QString& name) {
         return QFileDialog::getSaveFileName(&m_ctx.form, QString(), folder + u'/' + name,
                                             m_ctx.shell.texts().textFileFilter);
@@ -609,6 +616,10 @@ void MonitorWiring::connectAudio() {
             [this](int topic) { m_ctx.shell.openHelp(topic); });
     connect(m_panel, &monitor::MonitorPanel::filterWindowAsked, m_filterWindow.get(),
             &monitor::FilterWindow::showAtLastPlace);
+    connect(m_panel, &monitor::MonitorPanel::hintsClicked, this,
+            [this] { m_infoWindow->toggle(m_ctx.form); });
+    connect(m_infoWindow.get(), &monitor::MonitorInfoWindow::helpRequested, this,
+            [this] { m_ctx.shell.openHelp(monitor::MonitorInfoWindow::helpTopic); });
     connect(m_parts.monitorMenus.audioFilter, &QAction::triggered, m_filterWindow.get(),
             &monitor::FilterWindow::showAtLastPlace);
     if (m_input) {

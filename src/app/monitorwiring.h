@@ -37,6 +37,7 @@ class AdaptiveClassifier;
 class AudioInput;
 class AudioInputDecoder;
 class FilterWindow;
+class MonitorInfoWindow;
 class KeyerLinesBox;
 class MonitorPanel;
 class SerialPort;
@@ -125,6 +126,7 @@ public:
     [[nodiscard]] bool active() const { return m_active; }
     [[nodiscard]] bool inputOpen() const { return m_inputOpen; }
     [[nodiscard]] monitor::FilterWindow& filterWindow() { return *m_filterWindow; }
+    [[nodiscard]] monitor::MonitorInfoWindow& infoWindow() { return *m_infoWindow; }
     [[nodiscard]] monitor::KeyInputs& keyInputs() { return *m_inputs; }
     /// The key-line and power boxes, shown in the port panel.
     [[nodiscard]] monitor::KeyerLinesBox& keyerLines() { return *m_lines; }
@@ -187,6 +189,7 @@ private:
     std::unique_ptr<monitor::AudioInputDecoder> m_audioDecoder;
     std::unique_ptr<monitor::AudioInput> m_input;
     std::unique_ptr<monitor::FilterWindow> m_filterWindow;
+    std::unique_ptr<monitor::MonitorInfoWindow> m_infoWindow;
     SaveChooser m_chooseSave;
     bool m_active = false;
     bool m_inputOpen = false;      ///< `InputDeviceOpen`

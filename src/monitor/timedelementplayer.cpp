@@ -6,10 +6,22 @@ namespace kalventor::monitor {
 
 TimedElementPlayer::TimedElementPlayer(base::Clock& clock, const KeyerTiming& timing,
                                        QObject* parent)
-    : QObject(parent), m_clock(clock), m_timing(timing), m_timer(clock.createTimer()) {
+    : QObject(parent), m_clock(clock), m_timing(timing), m_timer(clock.createTimer()),
+      m_toneTimer(clock.createTimer()) {
     m_timer->setSingleShot(true);
     m_timer->setCallback([this] { headEnded(); });
+    m_toneTimer->setSingleShot(true);
+    m_toneTimer->setCallback([this] { Q_EMIT elementToneEnded(); });
 }
+
+namespace {
+
+std::chrono::milliseconds framesToDuration(std::int64_t frames) {
+    return std::chrono::milliseconds((frames * 1000 + morse::framesPerSecond / 2) /
+                                     morse::framesPerSecond);
+}
+
+} // namespace
 
 void TimedElementPlayer::start() {
     if (m_playing || m_queue.empty()) {
@@ -19,10 +31,10 @@ void TimedElementPlayer::start() {
     const char element = m_queue.front();
     const bool held = m_listener != nullptr && m_listener->paddleHeld();
     m_keyerGapMs = m_timing.keyerGapMs(held);
-    const std::int64_t frames = m_timing.elementFrames(element) + m_timing.silenceFrames(held);
-    const auto ms = (frames * 1000 + morse::framesPerSecond / 2) / morse::framesPerSecond;
+    const std::int64_t tone = m_timing.elementFrames(element);
     Q_EMIT elementStarted(element, m_clock.now().count());
-    m_timer->start(std::chrono::milliseconds(ms));
+    m_toneTimer->start(framesToDuration(tone));
+    m_timer->start(framesToDuration(tone + m_timing.silenceFrames(held)));
 }
 
 void TimedElementPlayer::headEnded() {

@@ -11,9 +11,10 @@
 
 namespace kalventor::monitor {
 
-/// An element player that only keeps time: each element lasts its length and trailing
-/// silence on the given clock. The keyer runs on it without a sound card, in
-/// `kalventor-cli keys --paddles` on a virtual clock, and in tests.
+/// An element player that keeps time: each element lasts its length and trailing silence on
+/// the given clock, and says when its tone starts and stops so that a sidetone can sound it.
+/// The keyer runs on it in the window, in `kalventor-cli keys --paddles` on a virtual clock,
+/// and in tests.
 class TimedElementPlayer : public QObject, public ElementPlayer {
     Q_OBJECT
 public:
@@ -28,6 +29,8 @@ public:
 Q_SIGNALS:
     /// An element ('e' or 't') starts sounding at `atMs` on the clock.
     void elementStarted(char element, qint64 atMs);
+    /// The element's tone ends; its trailing silence follows.
+    void elementToneEnded();
 
 private:
     void headEnded();
@@ -35,6 +38,7 @@ private:
     base::Clock& m_clock;
     KeyerTiming m_timing;
     std::unique_ptr<base::Timer> m_timer;
+    std::unique_ptr<base::Timer> m_toneTimer;
     ElementListener* m_listener = nullptr;
     std::string m_queue;
     int m_keyerGapMs = 0;

@@ -11,10 +11,13 @@
 #include "fakes/fakeserialport.h"
 #include "fakes/requirechild.h"
 #include "monitor/serialport.h"
+#include "monitor/sidetone.h"
 #include "monitor/views/filterwindow.h"
 #include "monitor/views/keyerlinesbox.h"
+#include "monitor/views/monitorinfowindow.h"
 #include "monitor/views/monitorpanel.h"
 #include "morse/morsetable.h"
+#include "shell/helpdispatcher.h"
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
@@ -224,14 +227,46 @@ private Q_SLOTS:
         QCOMPARE(m_heard, QStringLiteral("e"));
     }
 
+    void theKeyingHintsComeAndGoWithTheirButton() {
+        enterMonitoring();
+        QWidget& hints = m_program->monitorMode().infoWindow();
+        button("SpeedButtonHelpMonitor")->click();
+        QVERIFY(hints.isVisible());
+        QCOMPARE(hints.window()->windowTitle(), QStringLiteral("MONITORING"));
+        kalventor::test::requireChild<QAbstractButton>(&hints, "ButtonMoreHelp")->click();
+        QCOMPARE(m_program->help().lastTopic(), 30);
+        button("SpeedButtonHelpMonitor")->click();
+        QVERIFY(!hints.isVisible());
+        button("SpeedButtonHelpMonitor")->click();
+        kalventor::test::requireChild<QAbstractButton>(&hints, "ButtonOK")->click();
+        QVERIFY(!hints.isVisible());
+    }
+
     void paddlesOnTheMouseSendThroughTheKeyer() {
+        m_program.reset();
+        kalventor::monitor::Sidetone* tone = nullptr;
+        kalventor::app::KeyDevices devices;
+        devices.sidetoneStream = [&tone](kalventor::monitor::Sidetone& sidetone, bool open) {
+            tone = open ? &sidetone : nullptr;
+        };
+        startProgram(std::move(devices));
         chooseKeyMode("RadioButtonElKeyN");
         enterMonitoring();
+        QVERIFY(tone != nullptr);
         // normal: the left button is the dash paddle, the right one the dot paddle
+        const milliseconds pressed = m_clock.now();
         QTest::mousePress(&keyPicture(), Qt::LeftButton);
+        QVERIFY(tone->keyDown()); // the keyer's element sounds at once
         m_clock.advance(milliseconds(50));
         QTest::mouseRelease(&keyPicture(), Qt::LeftButton);
-        m_clock.advance(milliseconds(400));
+        while (tone->keyDown() && m_clock.now() - pressed < milliseconds(1000)) {
+            m_clock.advance(milliseconds(1));
+        }
+        // the tone lasts the dash (about 300 ms at 12 wpm, less its weight), not the press
+        const milliseconds toneLength = m_clock.now() - pressed;
+        QVERIFY2(toneLength > milliseconds(250) && toneLength < milliseconds(320),
+                 qPrintable(QString::number(toneLength.count())));
+        m_clock.advance(milliseconds(450) - toneLength);
         QTest::mousePress(&keyPicture(), Qt::RightButton);
         m_clock.advance(milliseconds(50));
         QTest::mouseRelease(&keyPicture(), Qt::RightButton);

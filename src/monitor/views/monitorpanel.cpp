@@ -42,6 +42,8 @@ MonitorPanel::MonitorPanel(QWidget* parent)
     connect(m_ui->SpeedButtonRazMonitor, &QAbstractButton::clicked, this,
             &MonitorPanel::clearClicked);
     connect(m_ui->SpeedButtonPtt, &QAbstractButton::clicked, this, &MonitorPanel::powerToggled);
+    connect(m_ui->SpeedButtonHelpMonitor, &QAbstractButton::clicked, this,
+            &MonitorPanel::hintsClicked);
     connect(m_ui->MemoMonitor, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_showing) {
             Q_EMIT memoEdited(m_ui->MemoMonitor->toPlainText(),

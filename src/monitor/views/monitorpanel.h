@@ -70,6 +70,8 @@ Q_SIGNALS:
     void pointerLeftKey();
     void caseToggled(bool lower);
     void clearClicked();
+    /// The keying hints are asked for, or put away.
+    void hintsClicked();
     void powerToggled(bool down);
     void thresholdMoved(kalventor::monitor::AudioChannel channel, int value);
     void filterToggled(bool down);
