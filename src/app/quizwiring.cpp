@@ -146,6 +146,11 @@ void QuizWiring::showOptions() {
     m_panel->showOptions(o);
 }
 
+void QuizWiring::languageChanged() {
+    m_report->setTexts(m_context.shell.texts());
+    showOptions();
+}
+
 void QuizWiring::showReport() {
     m_report->setTexts(m_context.shell.texts());
     m_report->refresh();

@@ -64,6 +64,18 @@ void ReleaseWiring::About1Click() {
                     m_site);
 }
 
+void ReleaseWiring::languageChanged() {
+    if (!m_newVersion.isEmpty()) {
+        m_ctx.form.parts().shellMenus.releaseNumber->setText(m_ctx.shell.texts().releaseNumber +
+                                                             m_newVersion);
+    }
+    if (m_info->isVisible()) {
+        // the show step puts the window in the language
+        m_info->hide();
+        About1Click();
+    }
+}
+
 void ReleaseWiring::MenuNumVersionClick() {
     const bool french = m_ctx.shell.language() == u'F';
     QString site = m_site;
@@ -95,6 +107,7 @@ void ReleaseWiring::answeredOnDemand(const QString& version) {
 
 void ReleaseWiring::showNewRelease(const QString& version) {
     const shell::ShellMenuItems& menus = m_ctx.form.parts().shellMenus;
+    m_newVersion = version;
     menus.releaseNumber->setText(m_ctx.shell.texts().releaseNumber + version);
     menus.newRelease->menuAction()->setVisible(true);
 }

@@ -42,12 +42,14 @@ public:
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
+    void languageChanged() override;
 
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
     [[nodiscard]] ReleaseCheck& check() { return m_check; }
     [[nodiscard]] shell::InfoWindow& infoWindow() { return *m_info; }
 
 private:
+    QString m_newVersion; ///< the release last found newer than this one
     void ApplicationEvents1Idle();
     void connectMenus();
     void connectInfoWindow();

@@ -4,6 +4,8 @@
 
 #include "ui_messagepanel.h"
 
+#include <QEvent>
+
 namespace kalventor::sources {
 
 MessagePanel::MessagePanel(QWidget* parent)
@@ -52,6 +54,13 @@ void MessagePanel::selectMemory(int number) {
     edit->setFocus();
     edit->setCursorPosition(0);
     edit->selectAll();
+}
+
+void MessagePanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::sources
