@@ -505,10 +505,6 @@ Sie werden in %2 gespeichert.</translation>
         <translation>Zeichen</translation>
     </message>
     <message>
-        <source>Saved as </source>
-        <translation>Gespeichert als </translation>
-    </message>
-    <message>
         <source>Can&apos;t create Quiz file</source>
         <translation>Die Quiz-Datei kann nicht angelegt werden</translation>
     </message>
@@ -597,16 +593,8 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
         <translation>ACHTUNG ! Die Adresse Ihres LPT-Ports muss gültig sein ! KALVENTOR prüft diese Adresse nicht.</translation>
     </message>
     <message>
-        <source>A more recent release is available. See </source>
-        <translation>Eine neuere Version ist verfügbar. Siehe </translation>
-    </message>
-    <message>
         <source>You are using the latest release!</source>
         <translation>Sie benutzen die neueste Version!</translation>
-    </message>
-    <message>
-        <source>Version </source>
-        <translation>Version </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -627,6 +615,18 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     <message>
         <source>You answer at a speed of about %1 wpm</source>
         <translation>Sie antworten mit einem Tempo von etwa %1 WpM</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>Eine neuere Version ist verfügbar. Siehe %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
     </message>
 </context>
 <context>

@@ -505,10 +505,6 @@ They will be saved in %2.</translation>
         <translation>Characters</translation>
     </message>
     <message>
-        <source>Saved as </source>
-        <translation>Saved as </translation>
-    </message>
-    <message>
         <source>Can&apos;t create Quiz file</source>
         <translation>Can&apos;t create Quiz file</translation>
     </message>
@@ -597,16 +593,8 @@ A non-valid address may generate a system error!
         <translation>CAUTION ! Your LPT port address must be valid ! KALVENTOR does not verify this address.</translation>
     </message>
     <message>
-        <source>A more recent release is available. See </source>
-        <translation>A more recent release is available. See </translation>
-    </message>
-    <message>
         <source>You are using the latest release!</source>
         <translation>You are using the latest release!</translation>
-    </message>
-    <message>
-        <source>Version </source>
-        <translation>Version </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -627,6 +615,18 @@ A non-valid address may generate a system error!
     <message>
         <source>You answer at a speed of about %1 wpm</source>
         <translation>You answer at a speed of about %1 wpm</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>A more recent release is available. See %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Saved as %1</translation>
     </message>
 </context>
 <context>

@@ -505,10 +505,6 @@ Se guardarán en %2.</translation>
         <translation>Caracteres</translation>
     </message>
     <message>
-        <source>Saved as </source>
-        <translation>Guardado como </translation>
-    </message>
-    <message>
         <source>Can&apos;t create Quiz file</source>
         <translation>No se puede crear el archivo del Quiz</translation>
     </message>
@@ -597,16 +593,8 @@ Esta dirección debe corresponder a un puerto LPT existente.
         <translation>¡ ATENCIÓN ! ¡ La dirección de su puerto LPT debe ser válida ! KALVENTOR no comprueba esta dirección.</translation>
     </message>
     <message>
-        <source>A more recent release is available. See </source>
-        <translation>Hay una versión más reciente. Vea </translation>
-    </message>
-    <message>
         <source>You are using the latest release!</source>
         <translation>¡Usa la última versión!</translation>
-    </message>
-    <message>
-        <source>Version </source>
-        <translation>Versión </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -627,6 +615,18 @@ Esta dirección debe corresponder a un puerto LPT existente.
     <message>
         <source>You answer at a speed of about %1 wpm</source>
         <translation>Responde a una velocidad de unas %1 ppm</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>Hay una versión más reciente. Vea %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
     </message>
 </context>
 <context>

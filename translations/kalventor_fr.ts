@@ -505,10 +505,6 @@ Ils seront enregistrés dans %2.</translation>
         <translation>Caractères</translation>
     </message>
     <message>
-        <source>Saved as </source>
-        <translation>Enregistré sous </translation>
-    </message>
-    <message>
         <source>Can&apos;t create Quiz file</source>
         <translation>Impossible de créer le fichier du Quiz</translation>
     </message>
@@ -597,16 +593,8 @@ Une adresse non valide peut provoquer une erreur système !
         <translation>ATTENTION ! L&apos;adresse de votre port LPT doit être valide ! KALVENTOR ne vérifie pas cette adresse.</translation>
     </message>
     <message>
-        <source>A more recent release is available. See </source>
-        <translation>Une version plus récente est disponible. Voir </translation>
-    </message>
-    <message>
         <source>You are using the latest release!</source>
         <translation>Vous utilisez la dernière version !</translation>
-    </message>
-    <message>
-        <source>Version </source>
-        <translation>Version </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -627,6 +615,18 @@ Une adresse non valide peut provoquer une erreur système !
     <message>
         <source>You answer at a speed of about %1 wpm</source>
         <translation>Vous répondez à une vitesse d&apos;environ %1 mots/min</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>Une version plus récente est disponible. Voir %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
     </message>
 </context>
 <context>

@@ -505,10 +505,6 @@ Ide lesznek elmentve: %2.</translation>
         <translation>Karakterek</translation>
     </message>
     <message>
-        <source>Saved as </source>
-        <translation>Mentve mint </translation>
-    </message>
-    <message>
         <source>Can&apos;t create Quiz file</source>
         <translation>A kvízfájl nem hozható létre</translation>
     </message>
@@ -597,16 +593,8 @@ Az érvénytelen cím rendszerhibát okozhat!
         <translation>FIGYELEM ! Az LPT-port címének érvényesnek kell lennie ! A KALVENTOR nem ellenőrzi ezt a címet.</translation>
     </message>
     <message>
-        <source>A more recent release is available. See </source>
-        <translation>Újabb változat érhető el. Lásd: </translation>
-    </message>
-    <message>
         <source>You are using the latest release!</source>
         <translation>A legújabb változatot használja!</translation>
-    </message>
-    <message>
-        <source>Version </source>
-        <translation>Változat </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -627,6 +615,18 @@ Az érvénytelen cím rendszerhibát okozhat!
     <message>
         <source>You answer at a speed of about %1 wpm</source>
         <translation>Körülbelül %1 szó/perc sebességgel válaszol</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>Újabb változat érhető el. Lásd: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Változat: %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Mentve: %1</translation>
     </message>
 </context>
 <context>

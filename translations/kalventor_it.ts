@@ -505,10 +505,6 @@ Saranno salvate in %2.</translation>
         <translation>Caratteri</translation>
     </message>
     <message>
-        <source>Saved as </source>
-        <translation>Salvato come </translation>
-    </message>
-    <message>
         <source>Can&apos;t create Quiz file</source>
         <translation>Impossibile creare il file del Quiz</translation>
     </message>
@@ -597,16 +593,8 @@ Un indirizzo non valido può causare un errore di sistema!
         <translation>ATTENZIONE ! L&apos;indirizzo della porta LPT deve essere valido ! KALVENTOR non verifica questo indirizzo.</translation>
     </message>
     <message>
-        <source>A more recent release is available. See </source>
-        <translation>È disponibile una versione più recente. Vedere </translation>
-    </message>
-    <message>
         <source>You are using the latest release!</source>
         <translation>Stai usando l&apos;ultima versione!</translation>
-    </message>
-    <message>
-        <source>Version </source>
-        <translation>Versione </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -627,6 +615,18 @@ Un indirizzo non valido può causare un errore di sistema!
     <message>
         <source>You answer at a speed of about %1 wpm</source>
         <translation>Rispondi a una velocità di circa %1 ppm</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>È disponibile una versione più recente. Vedere %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvato come %1</translation>
     </message>
 </context>
 <context>

@@ -505,10 +505,6 @@ Serão guardados em %2.</translation>
         <translation>Caracteres</translation>
     </message>
     <message>
-        <source>Saved as </source>
-        <translation>Guardado como </translation>
-    </message>
-    <message>
         <source>Can&apos;t create Quiz file</source>
         <translation>Não é possível criar o ficheiro do Quiz</translation>
     </message>
@@ -597,16 +593,8 @@ Um endereço inválido pode causar um erro do sistema!
         <translation>ATENÇÃO ! O endereço da sua porta LPT tem de ser válido ! O KALVENTOR não verifica este endereço.</translation>
     </message>
     <message>
-        <source>A more recent release is available. See </source>
-        <translation>Está disponível uma versão mais recente. Veja </translation>
-    </message>
-    <message>
         <source>You are using the latest release!</source>
         <translation>Está a usar a versão mais recente!</translation>
-    </message>
-    <message>
-        <source>Version </source>
-        <translation>Versão </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -627,6 +615,18 @@ Um endereço inválido pode causar um erro do sistema!
     <message>
         <source>You answer at a speed of about %1 wpm</source>
         <translation>Responde a uma velocidade de cerca de %1 ppm</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>Está disponível uma versão mais recente. Veja %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
     </message>
 </context>
 <context>

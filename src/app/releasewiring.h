@@ -49,7 +49,6 @@ public:
     [[nodiscard]] shell::InfoWindow& infoWindow() { return *m_info; }
 
 private:
-    QString m_newVersion; ///< the release last found newer than this one
     void ApplicationEvents1Idle();
     void connectMenus();
     void connectInfoWindow();
@@ -66,6 +65,7 @@ private:
     std::unique_ptr<base::Timer> m_firstIdle;
     QString m_site;
     UrlOpener m_openUrl;
+    QString m_newVersion; ///< the release last found newer than this one
 };
 
 } // namespace kalventor::app

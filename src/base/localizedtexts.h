@@ -96,7 +96,6 @@ public:
     QString reportErrors = tr("Errors");
     QString reportSuccess = tr("Success (%)");
     QString reportCharacters = tr("Characters");
-    QString reportSavedAs = tr("Saved as ");
     QString cantCreateQuizFile = tr("Can't create Quiz file");
     QString reviseLabel = tr("These characters need more review:");
     // vocabulary lists and the exam simulation: these texts are French in every language
@@ -141,15 +140,26 @@ public:
     QString lptCaution = tr(
         "CAUTION ! Your LPT port address must be valid ! KALVENTOR does not verify this address.");
     // the release check; the site's address or the version found follows each text
-    QString newerRelease = tr("A more recent release is available. See ");
     QString latestRelease = tr("You are using the latest release!");
-    QString releaseNumber = tr("Version ");
     QString yes = tr("Yes");
     QString no = tr("No");
 
     /// "Real speed (wpm) = 12.3", the spacing panel's label and the speed box's hint.
     [[nodiscard]] QString realSpeedLabel(double wpm) const {
         return tr("Real speed (wpm) = %1").arg(QLocale().toString(wpm, 'f', 1));
+    }
+
+    /// "A more recent release is available. See " and the maker's site.
+    [[nodiscard]] static QString newerReleaseAt(const QString& site) {
+        return tr("A more recent release is available. See %1").arg(site);
+    }
+    /// "Version 5.1.0", the menu item of a newer release.
+    [[nodiscard]] static QString releaseNumber(const QString& version) {
+        return tr("Version %1").arg(version);
+    }
+    /// "Saved as " and the file the quiz report was written to.
+    [[nodiscard]] static QString reportSavedAs(const QString& path) {
+        return tr("Saved as %1").arg(path);
     }
 
     /// "Spacing between characters=1 / Real speed (wpm) = 12.0", the File panel's status.

@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/lifecycle.h"
 #include "app/programwiring.h"
+#include "app/releasewiring.h"
 #include "fakes/dialoganswer.h"
 #include "fakes/requirechild.h"
 #include "fakes/testprogram.h"
+#include "shell/infowindow.h"
 #include "shell/mainwindow.h"
 #include "shell/messagedialog.h"
 
@@ -38,6 +40,16 @@ const LanguageSample samples[] = {
      "&Quit", "Hide", "You quit ! Are you sure ?", "No"},
     {"French", u'F', "Francais1", "APPRENTISSAGE  ET  ENTRAINEMENT  AU  CODE  MORSE", "Aléato&ire",
      "Effacer le texte", "&Quitter", "Masquer", "Vous quittez ! En êtes-vous sûr ?", "Non"},
+    {"German", u'D', "Deutsch1", "DIE  MORSE  CODE  AKADEMIE", "&Zufall", "Text löschen",
+     "&Beenden", "Verbergen", "Sie beenden das Programm ! Sind Sie sicher ?", "Nein"},
+    {"Italian", u'I', "Italiano1", "VI INSEGNA IL CODICE MORSE E VI ALLENA", "Casua&le",
+     "Cancella il testo", "&Esci", "Nascondi", "Stai uscendo ! Sei sicuro ?", "No"},
+    {"Portuguese", u'P', "Portugues1", "APRENDIZAGEM E TREINO DE CÓDIGO MORSE", "Aleató&rio",
+     "Apagar o texto", "&Sair", "Ocultar", "Vai sair ! Tem a certeza ?", "Não"},
+    {"Spanish", u'S', "Espagnol1", "EL PROFESOR Y ENTRENADOR DE CÓDIGO MORSE", "Aleato&rio",
+     "Borrar el texto", "&Salir", "Ocultar", "¡ Va a salir ! ¿ Está seguro ?", "No"},
+    {"Hungarian", u'M', "Magyar1", "MORZE-KÓD TANITÓ ÉS EDZÖ", "&Véletlen", "Szöveg törlése",
+     "&Kilépés", "Elrejtés", "Kilép a programból ! Biztos benne ?", "Nem"},
 };
 
 } // namespace
@@ -88,7 +100,7 @@ private Q_SLOTS:
 
     // Captions that follow the program's state are set again in the new language.
     void runTimeCaptionsFollowTheSwitch() {
-        m_program.start();
+        m_program.start({QStringLiteral("/E")});
         item(QStringLiteral("MenuLetters"))->trigger();
         item(QStringLiteral("Francais1"))->trigger();
         QCOMPARE(label("PanelRandomLesson"), QStringLiteral(" Lettres"));
@@ -97,6 +109,19 @@ private Q_SLOTS:
                  QStringLiteral("Le jeu de leçons actuel est : LOCAL"));
         QCOMPARE(requireChild<QAbstractButton>(&window(), "ButtonReplayText")->text(),
                  QStringLiteral("Rejouer le &texte"));
+    }
+
+    // A secondary window open at the switch is shown again in the new language.
+    void openInfoWindowIsRedrawn() {
+        m_program.start({QStringLiteral("/E")});
+        item(QStringLiteral("About1"))->trigger();
+        QVERIFY(m_program->release().infoWindow().isVisible());
+        auto* check = requireChild<QAbstractButton>(&m_program->release().infoWindow(),
+                                                    QStringLiteral("BitBtnNewRelease"));
+        QCOMPARE(check->text(), QStringLiteral("Check if I am up to date"));
+        item(QStringLiteral("Francais1"))->trigger();
+        QVERIFY(m_program->release().infoWindow().isVisible());
+        QCOMPARE(check->text(), QStringLiteral("Vérifier si je suis à jour"));
     }
 
 private:
@@ -119,10 +144,10 @@ private:
                  QString::fromUtf8(sample.quitItem));
         QCOMPARE(requireChild<QAbstractButton>(&window(), "ButtonHide")->text(),
                  QString::fromUtf8(sample.hideButton));
-        // a message text and the dialog's own captions: Tools/Quit asks, No keeps the program
+        // a message text and the dialog's own captions: Quit asks, No keeps the program
         QStringList seen;
         kalventor::test::answerDialog(&seen, QStringLiteral("ButtonNo"));
-        item(QStringLiteral("MenuOutilsQuit"))->trigger();
+        requireChild<QAbstractButton>(&window(), QStringLiteral("ButtonQuitter"))->click();
         QVERIFY(seen.contains(QString::fromUtf8(sample.quitQuestion)));
         QCOMPARE(requireChild<QAbstractButton>(&m_program->dialog(), "ButtonNo")->text(),
                  QString::fromUtf8(sample.noButton));
