@@ -365,6 +365,7 @@ void FileWiring::showSpacing(int characterSpacing, const QString& realSpeed) {
 }
 
 void FileWiring::languageChanged() {
+    m_news->setLabel(m_shell.texts().downloadingNews);
     m_panel->setHideCaptions(m_shell.texts().hide, m_shell.texts().show);
     showButtons();
 }
