@@ -9,6 +9,7 @@
 set -euo pipefail
 
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     libgl-dev portaudio19-dev libasound2-plugins libcli11-dev libsamplerate0-dev libsndfile1-dev
     libmp3lame-dev libssl-dev librsvg2-bin dpkg-dev file)
 test_packages=(clang-format clang-tidy multimon-ng sox libsndfile1-dev libmpg123-dev ebook2cw pulseaudio pulseaudio-utils xvfb xauth

@@ -100,7 +100,7 @@ void BeaconWiring::browse() {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_ctx.shell.warn(m_window->tr("Pathname or filename error"));
+        m_ctx.shell.warn(sources::BeaconWindow::pathErrorText());
         m_window->showChosenFile(QString());
         return;
     }

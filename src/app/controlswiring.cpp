@@ -118,6 +118,10 @@ void ControlsWiring::setSpeedFixed(bool fixed) {
     parts.menus.speedDown->setEnabled(!fixed);
 }
 
+void ControlsWiring::languageChanged() {
+    showRealSpeed(m_context.form.parts().sound.speedBox);
+}
+
 void ControlsWiring::showRealSpeed(QLineEdit* speedBox) {
     const QString label = m_context.shell.texts().realSpeedLabel(m_context.controls.realSpeed());
     speedBox->setToolTip(m_context.controls.realSpeedDiffers() ? label : QString());

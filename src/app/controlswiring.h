@@ -52,6 +52,7 @@ public:
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
+    void languageChanged() override;
 
     [[nodiscard]] audio::ZoomWindow& zoom() { return *m_zoom; }
     [[nodiscard]] const audio::ZoomWindow& zoom() const { return *m_zoom; }

@@ -36,6 +36,9 @@ public:
     virtual void restored() { entered(); }
     /// Another mode was chosen.
     virtual void left() {}
+    /// The program's texts switched language (the designer forms are retranslated already):
+    /// the texts it set at run time are set again in the new language.
+    virtual void languageChanged() {}
 };
 
 } // namespace kalventor::app

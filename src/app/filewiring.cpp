@@ -361,8 +361,13 @@ void FileWiring::convertToUtf8() {
 }
 
 void FileWiring::showSpacing(int characterSpacing, const QString& realSpeed) {
-    m_panel->showStatus(m_shell.texts().characterSpacing + u'=' +
-                        QString::number(characterSpacing) + QStringLiteral(" / ") + realSpeed);
+    m_panel->showStatus(m_shell.texts().spacingStatus(characterSpacing, realSpeed));
+}
+
+void FileWiring::languageChanged() {
+    m_news->setLabel(m_shell.texts().downloadingNews);
+    m_panel->setHideCaptions(m_shell.texts().hide, m_shell.texts().show);
+    showButtons();
 }
 
 void FileWiring::showButtons() {

@@ -57,6 +57,7 @@ public:
         return shell::ModeChoice::File;
     }
     void entered() override;
+    void languageChanged() override;
     /// At start-up the panel is shown without asking for a file: the user asks by choosing
     /// the mode.
     void restored() override {}

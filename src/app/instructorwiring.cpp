@@ -35,6 +35,13 @@ void InstructorWiring::open() {
     m_window->setOkEnabled(!m_lock.waiting());
 }
 
+void InstructorWiring::languageChanged() {
+    if (m_window->isVisible()) {
+        m_window->hide();
+        m_window->showFor(m_ctx.shell.language(), m_window->boxes());
+    }
+}
+
 void InstructorWiring::BitBtnOKClick() {
     const bool inhibit = m_window->inhibitChecked();
     switch (m_lock.BitBtnOKClick(m_window->boxes(), m_window->typedPassword(), inhibit)) {

@@ -47,6 +47,7 @@ public:
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
+    void languageChanged() override;
 
     /// The menu item: shows the window with the restrictions in force.
     void open();

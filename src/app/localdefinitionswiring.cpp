@@ -53,9 +53,11 @@ LocalDefinitionsWiring::~LocalDefinitionsWiring() {
 void LocalDefinitionsWiring::placePanels() {
     const auto& frames = m_context.form.parts().frames;
     ShellServices& shell = m_context.shell;
-    const auto hooks = [this, &shell](QWidget* frame, const QString& question) {
+    // the question is looked up when asked: it follows the language of that moment
+    const auto hooks = [this, &shell](QWidget* frame, QString base::LocalizedTexts::*question) {
         return training::DefinitionPanelHooks{
-            [&shell] { shell.beep(); }, [&shell, question] { return shell.ask(question); },
+            [&shell] { shell.beep(); },
+            [&shell, question] { return shell.ask(shell.texts().*question); },
             [&shell] {
                 shell.warn(
                     shell.texts().localCodeTooLong.arg(training::LocalDefinitions::maxCodeLength));
@@ -63,10 +65,10 @@ void LocalDefinitionsWiring::placePanels() {
             [&shell] { shell.openHelp(helpTopic); }, [this, frame] { closePanel(frame); }};
     };
     m_localPanel = new training::LocalCharacterPanel(
-        *m_localEditor, hooks(frames.localCharacters, shell.texts().localHasBuiltInCode));
+        *m_localEditor, hooks(frames.localCharacters, &base::LocalizedTexts::localHasBuiltInCode));
     frames.localCharacters->layout()->addWidget(m_localPanel);
     m_shortcutPanel = new training::ShortcutPanel(
-        *m_shortcutEditor, hooks(frames.shortcuts, shell.texts().shortcutHasBuiltInCode));
+        *m_shortcutEditor, hooks(frames.shortcuts, &base::LocalizedTexts::shortcutHasBuiltInCode));
     frames.shortcuts->layout()->addWidget(m_shortcutPanel);
     // Stop, Quit and another panel close them as their Exit button does
     m_context.panels.add(frames.localCharacters, [this] { m_localPanel->clearFields(); });

@@ -674,6 +674,13 @@ void MonitorWiring::openInput() {
     m_panel->hideSoundError();
 }
 
+void MonitorWiring::languageChanged() {
+    m_display->setTexts(m_ctx.shell.texts());
+    if (m_panel->soundErrorShown()) {
+        m_panel->showSoundError(m_ctx.shell.texts().soundCardDecodingError);
+    }
+}
+
 void MonitorWiring::inputFailed() {
     m_panel->showSoundError(m_ctx.shell.texts().soundCardDecodingError);
     m_inputOpen = false;

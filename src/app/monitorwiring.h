@@ -119,6 +119,7 @@ public:
     /// A program started in Monitoring shows Alphabet instead; nothing to do here.
     void restored() override {}
     void left() override;
+    void languageChanged() override;
 
     void setSaveChooser(SaveChooser chooser) { m_chooseSave = std::move(chooser); }
     [[nodiscard]] monitor::MonitorPanel& panel() { return *m_panel; }

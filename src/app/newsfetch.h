@@ -5,8 +5,10 @@
 #include "sources/newsdownload.h"
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QProgressDialog;
 class QWidget;
@@ -23,6 +25,8 @@ public:
     NewsFetch(QWidget& window, QString label, QObject* parent = nullptr);
     ~NewsFetch() override;
 
+    /// The text of the window with Cancel, from the next download on.
+    void setLabel(QString label) { m_label = std::move(label); }
     /// Fetches `address`; `done` runs once with the outcome (also after Cancel).
     void start(const QString& address, Done done);
     [[nodiscard]] bool running() const { return m_download.running(); }

@@ -340,6 +340,14 @@ void ProgramWiring::connectRandomMode() {
     };
     connect(m_controls.get(), &audio::SoundControls::realSpeedChanged, m_randomMode, showSpacing);
     showSpacing();
+    connect(m_form.get(), &shell::MainWindow::languageChanged, this, [this, showSpacing] {
+        m_lifecycle->setQuitQuestion(m_shell->texts().quitQuestion);
+        m_lifecycle->setSaveFailedText(m_shell->texts().cantCreateSettings);
+        for (const auto& feature : m_features) {
+            feature->languageChanged();
+        }
+        showSpacing();
+    });
     m_form->setKeyPreview([this](const QKeyEvent& key) {
         const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
         return enter && m_randomMode->handleEnter();

@@ -146,6 +146,11 @@ void QuizWiring::showOptions() {
     m_panel->showOptions(o);
 }
 
+void QuizWiring::languageChanged() {
+    m_report->setTexts(m_context.shell.texts());
+    showOptions();
+}
+
 void QuizWiring::showReport() {
     m_report->setTexts(m_context.shell.texts());
     m_report->refresh();
@@ -162,7 +167,7 @@ void QuizWiring::saveReport() {
     const QString path = QDir(m_reportFolder).filePath(training::QuizReportFile::fileName(now));
     const auto result = training::QuizReportFile::save(m_quiz.statistics(), headers, now, path);
     if (result.status == training::QuizReportFile::Result::Status::Saved) {
-        m_context.shell.warn(texts.reportSavedAs + path);
+        m_context.shell.warn(base::LocalizedTexts::reportSavedAs(path));
     } else if (result.status == training::QuizReportFile::Result::Status::Failed) {
         m_context.shell.warn(texts.cantCreateQuizFile);
     }

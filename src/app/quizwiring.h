@@ -62,6 +62,7 @@ public:
     }
     void entered() override;
     void left() override;
+    void languageChanged() override;
     [[nodiscard]] bool busy() const override;
 
     void applySettings(const Settings& settings) override;

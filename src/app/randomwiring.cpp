@@ -313,6 +313,20 @@ void RandomWiring::characterSetChanged(CharacterSet set) {
     m_optionMenus->showGroupOptions();
 }
 
+void RandomWiring::languageChanged() {
+    const auto& texts = m_shell.texts();
+    m_randomPanel->setHideCaptions(texts.hide, texts.show);
+    m_controller.setStatusTexts({});
+    if (!wordSeriesChosen()) {
+        // the set's name follows its menu item, which the switch has just retranslated
+        const CharacterSet set = m_controller.characterSet();
+        const training::LessonCaption caption = set == CharacterSet::Chosen
+                                                    ? m_chooser.caption()
+                                                    : training::LessonCaption::forSet(set);
+        showLessonCaption(caption.text({}, setItem(set)->text()));
+    }
+}
+
 void RandomWiring::showLessonCaption(const QString& caption) {
     m_randomPanel->showLessonCaption(caption);
     m_lessonCaption = caption;

@@ -78,6 +78,7 @@ public:
     /// Another mode was chosen: a running series stops without the closing sound and the
     /// entry sheet closes.
     void left() override;
+    void languageChanged() override;
     /// Stop or Quit while the lesson settings (Exit) or the chosen characters (Cancel) are
     /// open: closes the panel as that button would; false when neither is open.
     bool closeOpenPanel() override;

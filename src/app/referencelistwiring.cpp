@@ -63,6 +63,10 @@ void ReferenceListWiring::applySettings(const Settings& settings) {
     showLines();
 }
 
+void ReferenceListWiring::languageChanged() {
+    showLines();
+}
+
 void ReferenceListWiring::showLines() {
     const auto& texts = training::ReferenceListTexts::forLanguage(m_context.shell.language());
     QStringList lines;

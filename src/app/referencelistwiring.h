@@ -51,6 +51,7 @@ public:
                         PanelOpeners openers = {}, QObject* parent = nullptr);
 
     void applySettings(const Settings& settings) override;
+    void languageChanged() override;
     void storeSettings(Settings& settings) const override { (void)settings; }
     [[nodiscard]] std::optional<shell::ModeChoice> mode() const override { return m_mode; }
 

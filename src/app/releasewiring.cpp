@@ -64,6 +64,18 @@ void ReleaseWiring::About1Click() {
                     m_site);
 }
 
+void ReleaseWiring::languageChanged() {
+    if (!m_newVersion.isEmpty()) {
+        m_ctx.form.parts().shellMenus.releaseNumber->setText(
+            base::LocalizedTexts::releaseNumber(m_newVersion));
+    }
+    if (m_info->isVisible()) {
+        // the show step puts the window in the language
+        m_info->hide();
+        About1Click();
+    }
+}
+
 void ReleaseWiring::MenuNumVersionClick() {
     const bool french = m_ctx.shell.language() == u'F';
     QString site = m_site;
@@ -85,7 +97,7 @@ void ReleaseWiring::answeredOnDemand(const QString& version) {
     } else if (ReleaseCheck::isNewer(version)) {
         m_ctx.shell.beep();
         showNewRelease(version);
-        m_ctx.shell.warn(m_ctx.shell.texts().newerRelease + m_site);
+        m_ctx.shell.warn(base::LocalizedTexts::newerReleaseAt(m_site));
     } else {
         hideNewRelease();
         m_ctx.shell.warn(m_ctx.shell.texts().latestRelease);
@@ -95,7 +107,8 @@ void ReleaseWiring::answeredOnDemand(const QString& version) {
 
 void ReleaseWiring::showNewRelease(const QString& version) {
     const shell::ShellMenuItems& menus = m_ctx.form.parts().shellMenus;
-    menus.releaseNumber->setText(m_ctx.shell.texts().releaseNumber + version);
+    m_newVersion = version;
+    menus.releaseNumber->setText(base::LocalizedTexts::releaseNumber(version));
     menus.newRelease->menuAction()->setVisible(true);
 }
 

@@ -42,6 +42,7 @@ public:
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
+    void languageChanged() override;
 
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
     [[nodiscard]] ReleaseCheck& check() { return m_check; }
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<base::Timer> m_firstIdle;
     QString m_site;
     UrlOpener m_openUrl;
+    QString m_newVersion; ///< the release last found newer than this one
 };
 
 } // namespace kalventor::app

@@ -88,11 +88,20 @@ void TextBoxWiring::connectReplay() {
     connect(&m_textEntry, &sources::TextEntry::replayButtonChanged, this,
             [this](bool enabled, bool resume, bool down) {
                 m_arbiter.setWanted(SharedControl::ReplayText, enabled);
-                const auto& texts = m_shell.texts();
-                m_replay->setText(resume ? texts.resumeText : texts.replayText);
+                m_replayResumes = resume;
+                showReplayCaption();
                 m_replay->setChecked(down);
             });
     m_arbiter.setWanted(SharedControl::ReplayText, false);
+}
+
+void TextBoxWiring::showReplayCaption() {
+    const auto& texts = m_shell.texts();
+    m_replay->setText(m_replayResumes ? texts.resumeText : texts.replayText);
+}
+
+void TextBoxWiring::languageChanged() {
+    showReplayCaption();
 }
 
 void TextBoxWiring::connectHighlight() {

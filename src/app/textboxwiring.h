@@ -41,11 +41,13 @@ public:
     void storeSettings(Settings& settings) const override { (void)settings; }
     /// A replay plays.
     [[nodiscard]] bool busy() const override;
+    void languageChanged() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showReplayCaption();
     void connectReplay();
     void connectHighlight();
 
@@ -56,6 +58,7 @@ private:
     std::function<bool()> m_enterKey;
     QLineEdit* m_box;
     QAbstractButton* m_replay;
+    bool m_replayResumes = false; ///< "Resume &Text" in place of "Replay &Text"
 };
 
 } // namespace kalventor::app

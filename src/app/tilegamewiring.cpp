@@ -38,6 +38,13 @@ void TileGameWiring::MenuQuadrilloClick() {
     m_window->showGame(m_ctx.shell.language());
 }
 
+void TileGameWiring::languageChanged() {
+    if (m_window->isVisible()) {
+        m_window->hide();
+        MenuQuadrilloClick();
+    }
+}
+
 void TileGameWiring::playCharacter(char character) {
     // as if typed into the text box: not while the box takes no typing (a replay, a series)
     const QLineEdit* box = m_ctx.form.parts().shared.textBox;

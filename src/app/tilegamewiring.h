@@ -45,6 +45,7 @@ public:
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
+    void languageChanged() override;
 
     void MenuQuadrilloClick();
     [[nodiscard]] training::tiles::TileGame& game() { return *m_game; }

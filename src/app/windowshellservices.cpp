@@ -41,9 +41,9 @@ QChar WindowShellServices::language() const {
 }
 
 const base::LocalizedTexts& WindowShellServices::texts() const {
-    // the table follows the checked language item, the only place the language is kept
-    if (const QChar current = language(); current != m_textsLanguage) {
-        m_texts = base::LocalizedTexts::forLanguage(current);
+    // the table follows the translation the language switch installed
+    if (const QChar current = m_window.appliedLanguage(); current != m_textsLanguage) {
+        m_texts = base::LocalizedTexts::current();
         m_textsLanguage = current;
     }
     return m_texts;

@@ -36,6 +36,8 @@ public:
     explicit MonitorDisplay(base::LocalizedTexts texts = {});
 
     void setOptions(const MonitorDisplayOptions& options) { m_options = options; }
+    /// The names of the prosigns in another language, for the text still to come.
+    void setTexts(base::LocalizedTexts texts) { m_texts = std::move(texts); }
     [[nodiscard]] const MonitorDisplayOptions& options() const { return m_options; }
     /// The alphabet list's local-character lines (" c  code  comment"), for their names.
     void setLocalCharacterLines(QStringList lines) { m_localLines = std::move(lines); }

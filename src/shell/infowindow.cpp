@@ -6,6 +6,7 @@
 #include "shell/pictures.h"
 #include "ui_infowindow.h"
 
+#include <QEvent>
 #include <QMessageBox>
 
 namespace kalventor::shell {
@@ -102,6 +103,13 @@ void InfoWindow::placeOverParent() {
         QRect place = frameGeometry();
         place.moveCenter(owner->frameGeometry().center());
         move(place.topLeft());
+    }
+}
+
+void InfoWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
     }
 }
 

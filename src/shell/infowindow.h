@@ -41,6 +41,9 @@ Q_SIGNALS:
     void checkAtStartClicked(bool on);
     void helpRequested(int topic);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     /// Opens centred on the main window.
     void placeOverParent();

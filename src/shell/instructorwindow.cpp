@@ -6,6 +6,7 @@
 #include "ui_instructorwindow.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 
 namespace kalventor::shell {
 
@@ -136,6 +137,13 @@ void InstructorWindow::placeOverParent() {
         QRect place = frameGeometry();
         place.moveCenter(owner->frameGeometry().center());
         move(place.topLeft());
+    }
+}
+
+void InstructorWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
     }
 }
 

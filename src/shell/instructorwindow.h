@@ -44,6 +44,7 @@ Q_SIGNALS:
     void helpRequested(int topic);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

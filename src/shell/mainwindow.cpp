@@ -48,6 +48,8 @@ MainWindow::MainWindow(HelpDispatcher& help, QWidget* parent)
     connectHelp();
     connectStopKey();
     connectDisplayOptions();
+    connectLanguageItems();
+    setCaption();
     // a member, not a child: it must stop before the window is half destroyed
     m_appFilter = std::make_unique<AppEventFilter>([this](QObject* watched, QEvent* event) {
         return previewKey(watched, event) || overrideTextBindings(watched, event) ||
@@ -151,6 +153,30 @@ QChar MainWindow::checkedLanguage() const {
 void MainWindow::setLanguageChecked(QChar language) {
     QAction* item = languageItem(language);
     (item != nullptr ? item : m_ui->English1)->setChecked(true);
+    applyCheckedLanguage();
+}
+
+void MainWindow::connectLanguageItems() {
+    for (const char16_t letter : {u'E', u'F', u'D', u'I', u'P', u'S', u'M'}) {
+        connect(languageItem(QChar(letter)), &QAction::triggered, this,
+                &MainWindow::applyCheckedLanguage);
+    }
+}
+
+// The one path of every language switch: the menu, the settings and the command line.
+void MainWindow::applyCheckedLanguage() {
+    const QChar language = checkedLanguage();
+    if (language == m_translator.installed()) {
+        return;
+    }
+    m_translator.install(language);
+    Q_EMIT languageChanged(language);
+}
+
+void MainWindow::setCaption() {
+    setWindowTitle(tr("%1 - THE  MORSE  CODE  TEACHER  &  TRAINER",
+                      "the window caption; %1 is the program's name and release")
+                       .arg(QStringLiteral("KALVENTOR 5.0.9[DX]")));
 }
 
 bool MainWindow::stayOnTop() const {
@@ -195,6 +221,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        setCaption();
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_dialog &&
         m_dialog->isVisible()) {
         m_dialog->raise();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "shell/languagetranslator.h"
 #include "shell/modechoice.h"
 #include "shell/windowparts.h"
 
@@ -68,7 +69,10 @@ public:
 
     /// The language item checked in the Language menu: E, F, D, I, P, S or M.
     [[nodiscard]] QChar checkedLanguage() const;
-    /// Checks the item of `language`; an unknown letter checks English.
+    /// The language the program's texts are in: the checked item's once it is applied.
+    [[nodiscard]] QChar appliedLanguage() const { return m_translator.installed(); }
+    /// Checks the item of `language` (an unknown letter checks English) and switches the
+    /// program to it, as a click on the item does.
     void setLanguageChecked(QChar language);
     /// The window's size is set by the program only (remembered size, enlargement).
     void setWindowSize(QSize size);
@@ -85,6 +89,9 @@ Q_SIGNALS:
     void keyPictureMouse(Qt::MouseButton button, bool pressed);
     /// The mouse moved over the window outside the key picture.
     void mouseLeftKeyPicture();
+    /// The program's texts switched to `language`: the windows built from designer forms are
+    /// already retranslated; the owners of texts set at run time set them again.
+    void languageChanged(QChar language);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +113,9 @@ private:
     void connectStopKey();
     void connectDisplayOptions();
     [[nodiscard]] QAction* languageItem(QChar language) const;
+    void connectLanguageItems();
+    void applyCheckedLanguage();
+    void setCaption();
     void openHelpForShownPanel();
     bool previewKey(QObject* watched, QEvent* event);
     bool overrideTextBindings(QObject* watched, QEvent* event) const;
@@ -119,6 +129,7 @@ private:
     QPointer<MessageDialog> m_dialog;
     KeyPreview m_keyPreview;
     std::unique_ptr<AppEventFilter> m_appFilter;
+    LanguageTranslator m_translator;
 };
 
 } // namespace kalventor::shell

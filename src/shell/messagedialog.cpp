@@ -4,6 +4,7 @@
 
 #include "ui_messagedialog.h"
 
+#include <QEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
@@ -177,6 +178,13 @@ void MessageDialog::hideEvent(QHideEvent* event) {
         request.answer = no;
         request.loop->quit();
         Q_EMIT answered(no);
+    }
+}
+
+void MessageDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
     }
 }
 

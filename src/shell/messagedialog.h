@@ -61,6 +61,7 @@ Q_SIGNALS:
     void answered(int answer);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -4,6 +4,7 @@
 
 #include "training/characterset.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace kalventor::training {
@@ -11,10 +12,10 @@ namespace kalventor::training {
 /// Which of the two lesson sets a lesson comes from.
 enum class LessonSetKind { Local, Koch };
 
-/// The words of a lesson caption that the localization layer replaces.
+/// The words of a lesson caption, in the language installed when they are built.
 struct LessonCaptionWords {
-    QString lesson = QStringLiteral("Lesson");
-    QString local = QStringLiteral("local");
+    QString lesson = QCoreApplication::translate("LocalizedTexts", "Lesson");
+    QString local = QCoreApplication::translate("LocalizedTexts", "local");
 };
 
 /// The name of the active character set as the quiz panel, the random panel and the quiz

@@ -2,22 +2,23 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace kalventor::training {
 
-/// The words of the random panel's status label; English unless the localization layer
-/// gives others.
+/// The words of the random panel's status label, in the language installed when they are
+/// built (the message texts' own translations).
 struct StatusLineTexts {
-    QString wordLength = QStringLiteral("Word length= ");
-    QString randomLength = QStringLiteral("Random");
-    QString leadingVs = QStringLiteral("Leading Vs");
-    QString noLeadingVs = QStringLiteral("No leading Vs");
-    QString nonMixed = QStringLiteral("Non-mixed characters");
-    QString callsigns = QStringLiteral("Callsigns");
-    QString mixed = QStringLiteral("Mixed Characters");
-    QString spacing = QStringLiteral("Spacing between characters");
-    QString remaining = QStringLiteral("Characters remaining ");
+    QString wordLength = QCoreApplication::translate("LocalizedTexts", "Word length= ");
+    QString randomLength = QCoreApplication::translate("LocalizedTexts", "Random");
+    QString leadingVs = QCoreApplication::translate("LocalizedTexts", "Leading Vs");
+    QString noLeadingVs = QCoreApplication::translate("LocalizedTexts", "No leading Vs");
+    QString nonMixed = QCoreApplication::translate("LocalizedTexts", "Non-mixed characters");
+    QString callsigns = QCoreApplication::translate("LocalizedTexts", "Callsigns");
+    QString mixed = QCoreApplication::translate("LocalizedTexts", "Mixed Characters");
+    QString spacing = QCoreApplication::translate("LocalizedTexts", "Spacing between characters");
+    QString remaining = QCoreApplication::translate("LocalizedTexts", "Characters remaining ");
 };
 
 /// What the random panel's status label (LabelWords) describes: the group options, the

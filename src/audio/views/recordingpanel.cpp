@@ -4,6 +4,7 @@
 
 #include "ui_recordingpanel.h"
 
+#include <QEvent>
 #include <array>
 
 namespace kalventor::audio {
@@ -96,6 +97,13 @@ void RecordingPanel::clickYes() {
 
 void RecordingPanel::clickNo() {
     m_ui->ButtonRecordNo->click();
+}
+
+void RecordingPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::audio

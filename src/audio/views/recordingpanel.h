@@ -43,6 +43,9 @@ Q_SIGNALS:
     void noClicked();
     void helpClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void rateEdited(const QString& text);
 

@@ -4,6 +4,8 @@
 
 #include "ui_soundcardpanel.h"
 
+#include <QEvent>
+
 namespace kalventor::audio {
 
 SoundCardPanel::SoundCardPanel(QWidget* parent)
@@ -39,6 +41,13 @@ int SoundCardPanel::inputRow() const {
 int SoundCardPanel::outputRow() const {
     const auto* item = m_ui->ListBoxOutputs->currentItem();
     return item != nullptr && item->isSelected() ? m_ui->ListBoxOutputs->currentRow() : -1;
+}
+
+void SoundCardPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::audio

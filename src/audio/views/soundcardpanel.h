@@ -29,6 +29,9 @@ Q_SIGNALS:
     void okClicked();
     void helpClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::SoundCardPanel> m_ui;
 };

@@ -4,6 +4,8 @@
 
 #include "ui_spacingpanel.h"
 
+#include <QEvent>
+
 namespace kalventor::audio {
 
 SpacingPanel::SpacingPanel(QWidget* parent)
@@ -39,6 +41,13 @@ void SpacingPanel::showSpacing(const SpacingChoice& spacing) {
 
 void SpacingPanel::showRealSpeed(const QString& text) {
     m_ui->LabelRealSpeed->setText(text);
+}
+
+void SpacingPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::audio

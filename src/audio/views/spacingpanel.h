@@ -29,6 +29,9 @@ Q_SIGNALS:
     /// One of the two "?" buttons.
     void helpClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::SpacingPanel> m_ui;
     bool m_showing = false;

@@ -6,6 +6,7 @@
 #include "ui_zoomwindow.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -101,6 +102,13 @@ void ZoomWindow::resizeEvent(QResizeEvent* event) {
 void ZoomWindow::closeEvent(QCloseEvent* event) {
     Q_EMIT closed(pos());
     QWidget::closeEvent(event);
+}
+
+void ZoomWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::audio

@@ -35,6 +35,7 @@ Q_SIGNALS:
     void closed(QPoint topLeft);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "ui_filterwindow.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QSignalBlocker>
 
 namespace kalventor::monitor {
@@ -46,6 +47,13 @@ void FilterWindow::showAtLastPlace() {
 void FilterWindow::closeEvent(QCloseEvent* event) {
     m_place = pos();
     QWidget::closeEvent(event);
+}
+
+void FilterWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::monitor

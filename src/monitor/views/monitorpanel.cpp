@@ -4,6 +4,7 @@
 
 #include "ui_monitorpanel.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <array>
@@ -243,6 +244,13 @@ bool MonitorPanel::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MonitorPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::monitor

@@ -81,6 +81,7 @@ Q_SIGNALS:
     void memoEdited(const QString& text, qsizetype caret);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

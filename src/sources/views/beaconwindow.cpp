@@ -98,7 +98,7 @@ void BeaconWindow::showFileProblem(BeaconText::File problem) {
 QString BeaconWindow::fileProblemText() const {
     switch (m_problem) {
     case BeaconText::File::Missing:
-        return tr("Pathname or filename error");
+        return pathErrorText();
     case BeaconText::File::Unreadable:
         return QStringLiteral("Opening file error");
     case BeaconText::File::TooLong:

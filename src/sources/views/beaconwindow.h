@@ -40,6 +40,8 @@ public:
     /// The error label after a sending, from how the file went.
     void showFileProblem(BeaconText::File problem);
     [[nodiscard]] QString fileProblemText() const;
+    /// The warning for a chosen file that cannot be read.
+    [[nodiscard]] static QString pathErrorText() { return tr("Pathname or filename error"); }
 
 Q_SIGNALS:
     void startToggled(bool started);

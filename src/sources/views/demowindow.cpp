@@ -4,6 +4,7 @@
 
 #include "ui_demowindow.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -81,6 +82,13 @@ void DemoWindow::setFontSize(int size) {
 void DemoWindow::scroll(int action) {
     m_ui->MemoDemo->verticalScrollBar()->triggerAction(
         static_cast<QAbstractSlider::SliderAction>(action));
+}
+
+void DemoWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::sources

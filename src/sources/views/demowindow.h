@@ -34,6 +34,9 @@ Q_SIGNALS:
     void playClicked();
     void stopClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void setFontSize(int size);
     void scroll(int action);

@@ -4,6 +4,7 @@
 
 #include "ui_filepanel.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -152,6 +153,13 @@ void FilePanel::setImpairments(const audio::ImpairmentSwitches& down) {
     m_ui->SpeedButtonNoiseFile->setChecked(down.noise);
     m_ui->SpeedButtonQSBFile->setChecked(down.fading);
     m_ui->SpeedButtonDriftFile->setChecked(down.drift);
+}
+
+void FilePanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::sources

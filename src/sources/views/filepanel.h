@@ -67,6 +67,7 @@ Q_SIGNALS:
     void spacePressed(bool& used);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

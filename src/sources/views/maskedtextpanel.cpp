@@ -4,6 +4,8 @@
 
 #include "ui_maskedtextpanel.h"
 
+#include <QEvent>
+
 namespace kalventor::sources {
 
 namespace {
@@ -48,6 +50,13 @@ MaskDelimiters MaskedTextPanel::entered() const {
 
 void MaskedTextPanel::focusStart() {
     m_ui->EditMaskStart->setFocus();
+}
+
+void MaskedTextPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::sources

@@ -37,6 +37,9 @@ Q_SIGNALS:
     void cancelClicked();
     void helpClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::MaskedTextPanel> m_ui;
 };

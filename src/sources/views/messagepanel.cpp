@@ -4,6 +4,8 @@
 
 #include "ui_messagepanel.h"
 
+#include <QEvent>
+
 namespace kalventor::sources {
 
 MessagePanel::MessagePanel(QWidget* parent)
@@ -61,6 +63,13 @@ void MessagePanel::setFloating(bool floating) {
 
 QWidget& MessagePanel::dragHandle() const {
     return *m_ui->LabelPanelMsg;
+}
+
+void MessagePanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::sources

@@ -42,6 +42,9 @@ Q_SIGNALS:
     void closeClicked();
     void helpClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     [[nodiscard]] QLineEdit* field(int number) const;
 

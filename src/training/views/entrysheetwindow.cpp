@@ -5,6 +5,8 @@
 #include "base/languagetexts.h"
 #include "ui_entrysheetwindow.h"
 
+#include <QEvent>
+
 namespace kalventor::training {
 
 EntrySheetWindow::EntrySheetWindow(QWidget* parent)
@@ -36,6 +38,13 @@ void EntrySheetWindow::showSheet(const QWidget& mainWindow, QChar language) {
 void EntrySheetWindow::focusSheet() {
     activateWindow();
     m_ui->MemoSaisie->setFocus();
+}
+
+void EntrySheetWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::training

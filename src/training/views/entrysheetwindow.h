@@ -31,6 +31,9 @@ public:
     void focusSheet();
     [[nodiscard]] static QString caption(QChar language);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::EntrySheetWindow> m_ui;
     bool m_placed = false;

@@ -6,6 +6,7 @@
 #include "training/lessonchooser.h"
 #include "ui_lessonchoicepanel.h"
 
+#include <QEvent>
 #include <QListWidget>
 
 namespace kalventor::training {
@@ -49,17 +50,10 @@ void LessonChoicePanel::showPageButtonsOfFirstPage() {
     showLessonSet();
 }
 
-void LessonChoicePanel::setLessonSetTexts(const QString& prefix, const QString& koch,
-                                          const QString& local) {
-    m_setPrefix = prefix;
-    m_kochName = koch;
-    m_localName = local;
-    showLessonSet();
-}
-
 void LessonChoicePanel::showLessonSet() {
     const bool koch = m_book.activeSet() == LessonSetKind::Koch;
-    m_ui->LabelCurrentLessonSet->setText(m_setPrefix + (koch ? m_kochName : m_localName));
+    m_ui->LabelCurrentLessonSet->setText(koch ? tr("The current set of lessons is: KOCH")
+                                              : tr("The current set of lessons is: LOCAL"));
 }
 
 void LessonChoicePanel::connectComboBox() {
@@ -147,6 +141,14 @@ void LessonChoicePanel::pageButton(bool moved) {
         Q_EMIT beepRequested();
     }
     refresh();
+}
+
+void LessonChoicePanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        showLessonSet();
+    }
 }
 
 } // namespace kalventor::training

@@ -32,8 +32,6 @@ public:
     void showPageButtonsOfFirstPage();
     /// LabelCurrentLessonSet names the active set of lessons.
     void showLessonSet();
-    /// The words of LabelCurrentLessonSet: its prefix and the names of the two sets.
-    void setLessonSetTexts(const QString& prefix, const QString& koch, const QString& local);
     [[nodiscard]] LessonComboBox* comboBox() const;
     /// Cancel is taken away while characters must be chosen (the quiz after the vocabulary
     /// or the exam).
@@ -52,6 +50,9 @@ Q_SIGNALS:
     /// A refused key or page button.
     void beepRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void connectComboBox();
     void connectButtons();
@@ -63,9 +64,6 @@ private:
     std::unique_ptr<Ui::LessonChoicePanel> m_ui;
     LessonChooser& m_chooser;
     const LessonBook& m_book;
-    QString m_setPrefix = QStringLiteral("The current set of lessons is: ");
-    QString m_kochName = QStringLiteral("KOCH");
-    QString m_localName = QStringLiteral("LOCAL");
 };
 
 } // namespace kalventor::training

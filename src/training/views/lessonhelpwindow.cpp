@@ -5,6 +5,8 @@
 #include "base/languagetexts.h"
 #include "ui_lessonhelpwindow.h"
 
+#include <QEvent>
+
 namespace kalventor::training {
 
 namespace {
@@ -46,6 +48,13 @@ void LessonHelpWindow::toggle(const QWidget& anchor, QChar language) {
     move(place.topLeft());
     show();
     raise();
+}
+
+void LessonHelpWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::training

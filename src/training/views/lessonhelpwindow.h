@@ -30,6 +30,9 @@ Q_SIGNALS:
     /// "More help": the help file's topic on lessons is wanted.
     void moreHelpClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::LessonHelpWindow> m_ui;
 };

@@ -6,6 +6,7 @@
 #include "training/lessonsettingseditor.h"
 #include "ui_lessonsettingspanel.h"
 
+#include <QEvent>
 #include <algorithm>
 
 namespace kalventor::training {
@@ -126,6 +127,13 @@ void LessonSettingsPanel::lessonSetClicked(bool koch, bool checked) {
     m_editor.setKochChecked(koch == checked);
     refresh();
     Q_EMIT lessonSetChanged(checked);
+}
+
+void LessonSettingsPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::training

@@ -46,6 +46,9 @@ Q_SIGNALS:
     /// A refused lesson number, or Enter without one.
     void beepRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void connectLocalLessons();
     void connectKoch();

@@ -7,6 +7,7 @@
 #include "ui_localcharacterpanel.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 
 namespace kalventor::training {
 
@@ -122,6 +123,13 @@ void LocalCharacterPanel::showActions(const ActionChoice& actions) {
 
 EditAction LocalCharacterPanel::selectedAction() const {
     return actionbuttons::selected(*m_actions);
+}
+
+void LocalCharacterPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::training

@@ -44,6 +44,9 @@ public:
     /// Empties the fields and selects no action.
     void clearFields();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void characterChanged(const QString& text);
     void codeEdited(const QString& text);

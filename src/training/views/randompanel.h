@@ -68,6 +68,7 @@ Q_SIGNALS:
     void escapePressed();
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

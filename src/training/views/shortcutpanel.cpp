@@ -7,6 +7,7 @@
 #include "ui_shortcutpanel.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 
 namespace kalventor::training {
 
@@ -106,6 +107,13 @@ void ShortcutPanel::enterClicked() {
     case EnterResult::Modified:
         m_ui->EditShortcutKey->setFocus();
         break;
+    }
+}
+
+void ShortcutPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     /// Empties both fields and selects no action.
     void clearFields();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void keyChanged(const QString& text);
     void textEdited(const QString& text);

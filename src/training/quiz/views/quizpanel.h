@@ -43,6 +43,7 @@ Q_SIGNALS:
     void helpRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

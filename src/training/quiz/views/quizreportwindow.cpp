@@ -6,6 +6,7 @@
 #include "training/quiz/quizstatistics.h"
 #include "ui_quizreportwindow.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -87,6 +88,13 @@ void QuizReportWindow::showEvent(QShowEvent* event) {
         move(screen->availableGeometry().right() - frameGeometry().width() + 1, y());
     }
     QWidget::showEvent(event);
+}
+
+void QuizReportWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::training

@@ -46,6 +46,7 @@ Q_SIGNALS:
     void saveRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QEvent>
 #include <QKeyEvent>
 
 namespace kalventor::training::tiles {
@@ -190,6 +191,13 @@ void TileGameWindow::placeOverlays() {
     box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
     m_ui->LabelErreur->move(4, area.height() - m_ui->LabelErreur->height() - 2);
     m_ui->LabelResolve->resize(area.width() - 8, m_ui->LabelResolve->height());
+}
+
+void TileGameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
 }
 
 } // namespace kalventor::training::tiles

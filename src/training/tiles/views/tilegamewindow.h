@@ -49,6 +49,7 @@ Q_SIGNALS:
     void backgroundChosen(int colourValue);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

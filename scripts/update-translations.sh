@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Kalventor developers
+# Brings translations/*.ts up to date with the texts of src/: new texts come in unfinished
+# (to translate with Qt Linguist), texts gone from the sources are dropped.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+for ts in translations/kalventor_*.ts; do
+    "$lupdate" -silent -locations none -no-obsolete src -ts "$ts"
+done

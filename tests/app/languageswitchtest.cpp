@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "app/lifecycle.h"
+#include "app/programwiring.h"
+#include "app/releasewiring.h"
+#include "fakes/dialoganswer.h"
+#include "fakes/requirechild.h"
+#include "fakes/testprogram.h"
+#include "shell/infowindow.h"
+#include "shell/mainwindow.h"
+#include "shell/messagedialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using kalventor::test::requireChild;
+
+namespace {
+
+/// What a sample of the program's texts read in one language.
+struct LanguageSample {
+    const char* name;
+    char16_t letter;
+    const char* item;        ///< the Language menu's item
+    const char* captionTail; ///< the window caption after "KALVENTOR 5.0.9[DX] - "
+    const char* randomMode;  ///< the Random mode button
+    const char* clearHint;   ///< the hint of the text box's clear button
+    const char* quitItem;    ///< Tools/Quit
+    const char* hideButton;  ///< the Random panel's hide button, set at run time
+    const char* quitQuestion;
+    const char* noButton; ///< the dialog's No
+};
+
+const LanguageSample samples[] = {
+    {"English", u'E', "English1", "THE  MORSE  CODE  TEACHER  &  TRAINER", "&Random", "Clear text",
+     "&Quit", "Hide", "You quit ! Are you sure ?", "No"},
+    {"French", u'F', "Francais1", "APPRENTISSAGE  ET  ENTRAINEMENT  AU  CODE  MORSE", "Aléato&ire",
+     "Effacer le texte", "&Quitter", "Masquer", "Vous quittez ! En êtes-vous sûr ?", "Non"},
+    {"German", u'D', "Deutsch1", "DIE  MORSE  CODE  AKADEMIE", "&Zufall", "Text löschen",
+     "&Beenden", "Verbergen", "Sie beenden das Programm ! Sind Sie sicher ?", "Nein"},
+    {"Italian", u'I', "Italiano1", "VI INSEGNA IL CODICE MORSE E VI ALLENA", "Casua&le",
+     "Cancella il testo", "&Esci", "Nascondi", "Stai uscendo ! Sei sicuro ?", "No"},
+    {"Portuguese", u'P', "Portugues1", "APRENDIZAGEM E TREINO DE CÓDIGO MORSE", "Aleató&rio",
+     "Apagar o texto", "&Sair", "Ocultar", "Vai sair ! Tem a certeza ?", "Não"},
+    {"Spanish", u'S', "Espagnol1", "EL PROFESOR Y ENTRENADOR DE CÓDIGO MORSE", "Aleato&rio",
+     "Borrar el texto", "&Salir", "Ocultar", "¡ Va a salir ! ¿ Está seguro ?", "No"},
+    {"Hungarian", u'M', "Magyar1", "MORZE-KÓD TANITÓ ÉS EDZÖ", "&Véletlen", "Szöveg törlése",
+     "&Kilépés", "Elrejtés", "Kilép a programból ! Biztos benne ?", "Nem"},
+};
+
+} // namespace
+
+class LanguageSwitchTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { m_program.stop(); }
+
+    void menuItemSwitchesTheOpenWindowAtOnce_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < static_cast<int>(std::size(samples)); ++row) {
+            QTest::newRow(samples[row].name) << row;
+        }
+    }
+    void menuItemSwitchesTheOpenWindowAtOnce() {
+        QFETCH(int, row);
+        const LanguageSample& sample = samples[row];
+        // from another language, so that every row is a real switch
+        m_program.start({sample.letter == u'M' ? QStringLiteral("/D") : QStringLiteral("/M")});
+        window().show();
+        item(QString::fromLatin1(sample.item))->trigger();
+        QCOMPARE(window().checkedLanguage(), QChar(sample.letter));
+        expectLanguage(sample);
+    }
+
+    // The settings key and the command line go the same way as the menu.
+    void settingsAndCommandLineSwitchAtStart() {
+        QFile ini(m_program.folder.filePath(QStringLiteral("kalventor.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("LANGUAGE=F\r\n");
+        ini.close();
+        m_program.start();
+        expectLanguage(samples[1]);
+        m_program.stop();
+        m_program.start({QStringLiteral("/E")}); // the command line wins over the settings
+        expectLanguage(samples[0]);
+    }
+
+    void theLanguageAlreadyCheckedChangesNothing() {
+        m_program.start({QStringLiteral("/F")});
+        QSignalSpy switched(&window(), &kalventor::shell::MainWindow::languageChanged);
+        item(QStringLiteral("Francais1"))->trigger();
+        QCOMPARE(switched.count(), 0);
+        item(QStringLiteral("English1"))->trigger();
+        QCOMPARE(switched.count(), 1);
+    }
+
+    // Captions that follow the program's state are set again in the new language.
+    void runTimeCaptionsFollowTheSwitch() {
+        m_program.start({QStringLiteral("/E")});
+        item(QStringLiteral("MenuLetters"))->trigger();
+        item(QStringLiteral("Francais1"))->trigger();
+        QCOMPARE(label("PanelRandomLesson"), QStringLiteral(" Lettres"));
+        QVERIFY(label("LabelRealSpeed").startsWith(QStringLiteral("Vitesse réelle")));
+        QCOMPARE(requireChild<QLabel>(&window(), QStringLiteral("LabelCurrentLessonSet"))->text(),
+                 QStringLiteral("Le jeu de leçons actuel est : LOCAL"));
+        QCOMPARE(requireChild<QAbstractButton>(&window(), "ButtonReplayText")->text(),
+                 QStringLiteral("Rejouer le &texte"));
+    }
+
+    // A secondary window open at the switch is shown again in the new language.
+    void openInfoWindowIsRedrawn() {
+        m_program.start({QStringLiteral("/E")});
+        item(QStringLiteral("About1"))->trigger();
+        QVERIFY(m_program->release().infoWindow().isVisible());
+        auto* check = requireChild<QAbstractButton>(&m_program->release().infoWindow(),
+                                                    QStringLiteral("BitBtnNewRelease"));
+        QCOMPARE(check->text(), QStringLiteral("Check if I am up to date"));
+        item(QStringLiteral("Francais1"))->trigger();
+        QVERIFY(m_program->release().infoWindow().isVisible());
+        QCOMPARE(check->text(), QStringLiteral("Vérifier si je suis à jour"));
+    }
+
+private:
+    kalventor::shell::MainWindow& window() { return m_program->window(); }
+    QAction* item(const QString& name) { return requireChild<QAction>(&window(), name); }
+    QString label(const char* name) {
+        return requireChild<QLabel>(&window(), QString::fromLatin1(name))
+            ->text()
+            .remove(QChar(0x200B));
+    }
+
+    void expectLanguage(const LanguageSample& sample) {
+        QCOMPARE(window().windowTitle(),
+                 QStringLiteral("KALVENTOR 5.0.9[DX] - ") + QString::fromUtf8(sample.captionTail));
+        QCOMPARE(requireChild<QAbstractButton>(&window(), "RadioButtonRandom")->text(),
+                 QString::fromUtf8(sample.randomMode));
+        QCOMPARE(requireChild<QWidget>(&window(), "SpeedButtonRAZtext")->toolTip(),
+                 QString::fromUtf8(sample.clearHint));
+        QCOMPARE(item(QStringLiteral("MenuOutilsQuit"))->text(),
+                 QString::fromUtf8(sample.quitItem));
+        QCOMPARE(requireChild<QAbstractButton>(&window(), "ButtonHide")->text(),
+                 QString::fromUtf8(sample.hideButton));
+        // a message text and the dialog's own captions: Quit asks, No keeps the program
+        QStringList seen;
+        kalventor::test::answerDialog(&seen, QStringLiteral("ButtonNo"));
+        requireChild<QAbstractButton>(&window(), QStringLiteral("ButtonQuitter"))->click();
+        QVERIFY(seen.contains(QString::fromUtf8(sample.quitQuestion)));
+        QCOMPARE(requireChild<QAbstractButton>(&m_program->dialog(), "ButtonNo")->text(),
+                 QString::fromUtf8(sample.noButton));
+    }
+
+    kalventor::test::TestProgram m_program;
+};
+
+QTEST_MAIN(LanguageSwitchTest)
+#include "languageswitchtest.moc"

@@ -1,0 +1,1610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>DemoWindow</name>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Line up</source>
+        <translation>Line up</translation>
+    </message>
+    <message>
+        <source>Line down</source>
+        <translation>Line down</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Page up</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Page down</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanel</name>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>UFT8 =&gt; ANSI</source>
+        <translation>UFT8 =&gt; ANSI</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Add noise. Click right to set level</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>Add QSB. Click right to set level</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Add frequency drift. Click right to set level</translation>
+    </message>
+</context>
+<context>
+    <name>FilterWindow</name>
+    <message>
+        <source>AUDIO FILTER SETTING</source>
+        <translation>AUDIO FILTER SETTING</translation>
+    </message>
+    <message>
+        <source>Center Frequency</source>
+        <translation>Center Frequency</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>Check to activate the filter</source>
+        <translation>Check to activate the filter</translation>
+    </message>
+    <message>
+        <source>Note that the filtering is applied only on the active audio channel.</source>
+        <translation>Note that the filtering is applied only on the active audio channel.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InstructorWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LessonChoicePanel</name>
+    <message>
+        <source>Input 55 characters maximum or choose a lesson</source>
+        <translation>Input 55 characters maximum or choose a lesson</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>The current set of lessons is: LOCAL</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Double-click to enter the lesson. Right click to create or to modify the selected lesson</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Set lessons</source>
+        <translation>Set lessons</translation>
+    </message>
+    <message>
+        <source>Non-Morse characters will not be played</source>
+        <translation>Non-Morse characters will not be played</translation>
+    </message>
+</context>
+<context>
+    <name>LessonHelpWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSettingsPanel</name>
+    <message>
+        <source>LESSON SETTINGS</source>
+        <translation>LESSON SETTINGS</translation>
+    </message>
+    <message>
+        <source>MY LOCAL LESSONS</source>
+        <translation>MY LOCAL LESSONS</translation>
+    </message>
+    <message>
+        <source>&lt;= Choose a lesson number (1..60)</source>
+        <translation>&lt;= Choose a lesson number (1..60)</translation>
+    </message>
+    <message>
+        <source>Input 55 characters maximum and enter</source>
+        <translation>Input 55 characters maximum and enter</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>After lesson number&apos;s text is entered and you exit this box, you can then use this lesson in the Quiz or Random portion</source>
+        <translation>After lesson number&apos;s text is entered and you exit this box, you can then use this lesson in the Quiz or Random portion</translation>
+    </message>
+    <message>
+        <source>Choose local lessons</source>
+        <translation>Choose local lessons</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>LESSONS according to the KOCH method</source>
+        <translation>LESSONS according to the KOCH method</translation>
+    </message>
+    <message>
+        <source>Enter characters in order of learning</source>
+        <translation>Enter characters in order of learning</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Note: [BT] is character = ; [AR] is character + ; [SK] is character &gt; ; [error] is character &lt;</source>
+        <translation>Note: [BT] is character = ; [AR] is character + ; [SK] is character &gt; ; [error] is character &lt;</translation>
+    </message>
+    <message>
+        <source>Choose the KOCH method</source>
+        <translation>Choose the KOCH method</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LocalCharacterPanel</name>
+    <message>
+        <source>LOCAL CHARACTER ENTRY</source>
+        <translation>LOCAL CHARACTER ENTRY</translation>
+    </message>
+    <message>
+        <source>&lt;= Input a printable character</source>
+        <translation>&lt;= Input a printable character</translation>
+    </message>
+    <message>
+        <source>&lt;= Input the dot/dash code</source>
+        <translation>&lt;= Input the dot/dash code</translation>
+    </message>
+    <message>
+        <source>&lt;= Comment</source>
+        <translation>&lt;= Comment</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Standard characters cannot be modified</source>
+        <translation>Standard characters cannot be modified</translation>
+    </message>
+</context>
+<context>
+    <name>LocalizedTexts</name>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>Replay &amp;Text</translation>
+    </message>
+    <message>
+        <source>Resume &amp;Text</source>
+        <translation>Resume &amp;Text</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</translation>
+    </message>
+    <message>
+        <source>(Equal occurrence)</source>
+        <translation>(Equal occurrence)</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>Word length= </source>
+        <translation>Word length= </translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Leading Vs</source>
+        <translation>Leading Vs</translation>
+    </message>
+    <message>
+        <source>No leading Vs</source>
+        <translation>No leading Vs</translation>
+    </message>
+    <message>
+        <source>Mixed Characters</source>
+        <translation>Mixed Characters</translation>
+    </message>
+    <message>
+        <source>Non-mixed characters</source>
+        <translation>Non-mixed characters</translation>
+    </message>
+    <message>
+        <source>Callsigns</source>
+        <translation>Callsigns</translation>
+    </message>
+    <message>
+        <source>Spacing between characters</source>
+        <translation>Spacing between characters</translation>
+    </message>
+    <message>
+        <source>Characters remaining </source>
+        <translation>Characters remaining </translation>
+    </message>
+    <message>
+        <source>To change the font, please set Enlarge to 100%</source>
+        <translation>To change the font, please set Enlarge to 100%</translation>
+    </message>
+    <message>
+        <source>Not enough memory !</source>
+        <translation>Not enough memory !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the sound card !</source>
+        <translation>Can&apos;t open the sound card !</translation>
+    </message>
+    <message>
+        <source>The local characters page is full !</source>
+        <translation>The local characters page is full !</translation>
+    </message>
+    <message>
+        <source>No morse characters to play !</source>
+        <translation>No morse characters to play !</translation>
+    </message>
+    <message>
+        <source>Stop random before clearing !</source>
+        <translation>Stop random before clearing !</translation>
+    </message>
+    <message>
+        <source>Nothing to clear !</source>
+        <translation>Nothing to clear !</translation>
+    </message>
+    <message>
+        <source>Nothing to copy! Please select a text.</source>
+        <translation>Nothing to copy! Please select a text.</translation>
+    </message>
+    <message>
+        <source>The Text file must have less than 10000 lines!</source>
+        <translation>The Text file must have less than 10000 lines!</translation>
+    </message>
+    <message>
+        <source>Stop random before recording !</source>
+        <translation>Stop random before recording !</translation>
+    </message>
+    <message>
+        <source>Nothing to record !</source>
+        <translation>Nothing to record !</translation>
+    </message>
+    <message>
+        <source>Stop playing before recording !</source>
+        <translation>Stop playing before recording !</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Write error</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Can&apos;t open the file !</translation>
+    </message>
+    <message>
+        <source>WEB or file error</source>
+        <translation>WEB or file error</translation>
+    </message>
+    <message>
+        <source>Downloading the news...</source>
+        <translation>Downloading the news...</translation>
+    </message>
+    <message>
+        <source>Stop playing before changing sound card !</source>
+        <translation>Stop playing before changing sound card !</translation>
+    </message>
+    <message>
+        <source>Starting and ending characters must be different !</source>
+        <translation>Starting and ending characters must be different !</translation>
+    </message>
+    <message>
+        <source>You quit ! Are you sure ?</source>
+        <translation>You quit ! Are you sure ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm its creation as local ?</source>
+        <translation>This character has already a built-in Morse code. Do you confirm its creation as local ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm the creation as shortcut ?</source>
+        <translation>This character has already a built-in Morse code. Do you confirm the creation as shortcut ?</translation>
+    </message>
+    <message>
+        <source>Shortcut page is full !</source>
+        <translation>Shortcut page is full !</translation>
+    </message>
+    <message>
+        <source>This code is too long: a character is played with at most %1 dots and dashes.</source>
+        <translation>This code is too long: a character is played with at most %1 dots and dashes.</translation>
+    </message>
+    <message>
+        <source>This local character of kalventor.ini is ignored:
+%1
+%2</source>
+        <translation>This local character of kalventor.ini is ignored:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>The line is not &quot; c  code  comment&quot; for a character that is not a letter, a figure or a stop, or the character is already defined.</source>
+        <translation>The line is not &quot; c  code  comment&quot; for a character that is not a letter, a figure or a stop, or the character is already defined.</translation>
+    </message>
+    <message>
+        <source>Its code has more than %1 dots and dashes and could not be played.</source>
+        <translation>Its code has more than %1 dots and dashes and could not be played.</translation>
+    </message>
+    <message>
+        <source>There are already 26 local characters.</source>
+        <translation>There are already 26 local characters.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create kalventor.ini !</source>
+        <translation>Can&apos;t create kalventor.ini !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read kalventor.ini !
+%1: %2
+%3</source>
+        <translation>Can&apos;t read kalventor.ini !
+%1: %2
+%3</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will not be saved.</source>
+        <translation>The default settings are used and will not be saved.</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will be saved in %1.</source>
+        <translation>The default settings are used and will be saved in %1.</translation>
+    </message>
+    <message>
+        <source>The settings come from %1, whose folder is read-only.
+They will be saved in %2.</source>
+        <translation>The settings come from %1, whose folder is read-only.
+They will be saved in %2.</translation>
+    </message>
+    <message>
+        <source>WARNING : Only ASCII / ANSI files supported. If your text is UFT8, depress once the button [U&gt;A] to convert into ANSI</source>
+        <translation>WARNING : Only ASCII / ANSI files supported. If your text is UFT8, depress once the button [U&gt;A] to convert into ANSI</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>Play F&amp;ile</translation>
+    </message>
+    <message>
+        <source>Resume F&amp;ile</source>
+        <translation>Resume F&amp;ile</translation>
+    </message>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>QUIZ - Report</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Success (%)</source>
+        <translation>Success (%)</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Quiz file</source>
+        <translation>Can&apos;t create Quiz file</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>These characters need more review:</translation>
+    </message>
+    <message>
+        <source>wait</source>
+        <translation>wait</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>transmit</source>
+        <translation>transmit</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>understood</source>
+        <translation>understood</translation>
+    </message>
+    <message>
+        <source>No Joystick !</source>
+        <translation>No Joystick !</translation>
+    </message>
+    <message>
+        <source>No COM ..</source>
+        <translation>No COM ..</translation>
+    </message>
+    <message>
+        <source>No COM ...</source>
+        <translation>No COM ...</translation>
+    </message>
+    <message>
+        <source>No COM .....</source>
+        <translation>No COM .....</translation>
+    </message>
+    <message>
+        <source>No COM !</source>
+        <translation>No COM !</translation>
+    </message>
+    <message>
+        <source>Sound card error. Audio decoding unavailable. Check connections or other users then restart Kalventor</source>
+        <translation>Sound card error. Audio decoding unavailable. Check connections or other users then restart Kalventor</translation>
+    </message>
+    <message>
+        <source>When using the mouse buttons to send Morse code, the mouse cursor must remains on the KEY image</source>
+        <translation>When using the mouse buttons to send Morse code, the mouse cursor must remains on the KEY image</translation>
+    </message>
+    <message>
+        <source>Error COM</source>
+        <translation>Error COM</translation>
+    </message>
+    <message>
+        <source>Enter a VALID address as a 4 hexadecimal character string.
+This address must be associated to an existing LPT port.
+A non-valid address may generate a system error!
+</source>
+        <translation>Enter a VALID address as a 4 hexadecimal character string.
+This address must be associated to an existing LPT port.
+A non-valid address may generate a system error!
+</translation>
+    </message>
+    <message>
+        <source>Detected LPT ports:
+</source>
+        <translation>Detected LPT ports:
+</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NONE</translation>
+    </message>
+    <message>
+        <source>LPT port address error</source>
+        <translation>LPT port address error</translation>
+    </message>
+    <message>
+        <source>CAUTION ! Your LPT port address must be valid ! KALVENTOR does not verify this address.</source>
+        <translation>CAUTION ! Your LPT port address must be valid ! KALVENTOR does not verify this address.</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>You are using the latest release!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Real speed (wpm) = %1</source>
+        <translation>Real speed (wpm) = %1</translation>
+    </message>
+    <message>
+        <source>Spacing between characters=%1 / %2</source>
+        <translation>Spacing between characters=%1 / %2</translation>
+    </message>
+    <message>
+        <source>You answer at a speed of about %1 wpm</source>
+        <translation>You answer at a speed of about %1 wpm</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>A more recent release is available. See %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Saved as %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Enter Text</source>
+        <translation>Enter Text</translation>
+    </message>
+    <message>
+        <source>Only characters having a morse code are played</source>
+        <translation>Only characters having a morse code are played</translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation>Clear text</translation>
+    </message>
+    <message>
+        <source>MSG # &gt;&gt;</source>
+        <translation>MSG # &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>Replay &amp;Text</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>Play F&amp;ile</translation>
+    </message>
+    <message>
+        <source>Continue File</source>
+        <translation>Continue File</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>to open the system volume control</source>
+        <translation>to open the system volume control</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Choice</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabet</source>
+        <translation>&amp;Alphabet</translation>
+    </message>
+    <message>
+        <source>Q &amp;Codes</source>
+        <translation>Q &amp;Codes</translation>
+    </message>
+    <message>
+        <source>A&amp;bbreviations</source>
+        <translation>A&amp;bbreviations</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>&amp;Random</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nitoring</source>
+        <translation>Mo&amp;nitoring</translation>
+    </message>
+    <message>
+        <source>On air</source>
+        <translation>On air</translation>
+    </message>
+    <message>
+        <source>PTT ON when lit</source>
+        <translation>PTT ON when lit</translation>
+    </message>
+    <message>
+        <source>This is a freeware !</source>
+        <translation>This is a freeware !</translation>
+    </message>
+    <message>
+        <source>KALVENTOR - Freeware</source>
+        <translation>KALVENTOR - Freeware</translation>
+    </message>
+    <message>
+        <source>Click on the character to play</source>
+        <translation>Click on the character to play</translation>
+    </message>
+    <message>
+        <source>Click on the Q code to play</source>
+        <translation>Click on the Q code to play</translation>
+    </message>
+    <message>
+        <source>Click on the abreviation to play</source>
+        <translation>Click on the abreviation to play</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Random characters</source>
+        <translation>&amp;Random characters</translation>
+    </message>
+    <message>
+        <source>&amp;Word options</source>
+        <translation>&amp;Word options</translation>
+    </message>
+    <message>
+        <source>&amp;Weight dash/dot</source>
+        <translation>&amp;Weight dash/dot</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>Continuous &amp;Replay</source>
+        <translation>Continuous &amp;Replay</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>RANDOM: Delay before playing :</source>
+        <translation>RANDOM: Delay before playing :</translation>
+    </message>
+    <message>
+        <source>QUIZ: Delay to play the first character</source>
+        <translation>QUIZ: Delay to play the first character</translation>
+    </message>
+    <message>
+        <source>QUIZ: Show errors and wait before resuming</source>
+        <translation>QUIZ: Show errors and wait before resuming</translation>
+    </message>
+    <message>
+        <source>MONITORING: Calibration factor if using a double key</source>
+        <translation>MONITORING: Calibration factor if using a double key</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Enlarge</translation>
+    </message>
+    <message>
+        <source>New release available!</source>
+        <translation>New release available!</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>&amp;Clear MemoRandom</source>
+        <translation>&amp;Clear MemoRandom</translation>
+    </message>
+    <message>
+        <source>&amp;Save MemoRandom as text file</source>
+        <translation>&amp;Save MemoRandom as text file</translation>
+    </message>
+    <message>
+        <source>&amp;Record MemoRandom as Wave File</source>
+        <translation>&amp;Record MemoRandom as Wave File</translation>
+    </message>
+    <message>
+        <source>&amp;Generate a quick random serial</source>
+        <translation>&amp;Generate a quick random serial</translation>
+    </message>
+    <message>
+        <source>Record Textbox as &amp;Wave File</source>
+        <translation>Record Textbox as &amp;Wave File</translation>
+    </message>
+    <message>
+        <source>Save Monitoring as &amp;text file</source>
+        <translation>Save Monitoring as &amp;text file</translation>
+    </message>
+    <message>
+        <source>Clear Monitorin&amp;g</source>
+        <translation>Clear Monitorin&amp;g</translation>
+    </message>
+    <message>
+        <source>Copy (CTRL+C)</source>
+        <translation>Copy (CTRL+C)</translation>
+    </message>
+    <message>
+        <source>Paste (CTRL+V)</source>
+        <translation>Paste (CTRL+V)</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <translation>Stay on Top</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal characters</source>
+        <translation>L&amp;ocal characters</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcuts</source>
+        <translation>S&amp;hortcuts</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson settings</source>
+        <translation>&amp;Lesson settings</translation>
+    </message>
+    <message>
+        <source>Local messages</source>
+        <translation>Local messages</translation>
+    </message>
+    <message>
+        <source>Beacon</source>
+        <translation>Beacon</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Add &amp;VVVVV</source>
+        <translation>Add &amp;VVVVV</translation>
+    </message>
+    <message>
+        <source>&amp;Non-mixed characters</source>
+        <translation>&amp;Non-mixed characters</translation>
+    </message>
+    <message>
+        <source>C&amp;allsigns</source>
+        <translation>C&amp;allsigns</translation>
+    </message>
+    <message>
+        <source>Always hide when playing</source>
+        <translation>Always hide when playing</translation>
+    </message>
+    <message>
+        <source>Lowercase</source>
+        <translation>Lowercase</translation>
+    </message>
+    <message>
+        <source>&amp;Spacing between characters</source>
+        <translation>&amp;Spacing between characters</translation>
+    </message>
+    <message>
+        <source>Spacing between &amp;words</source>
+        <translation>Spacing between &amp;words</translation>
+    </message>
+    <message>
+        <source>&amp;Delayed Play</source>
+        <translation>&amp;Delayed Play</translation>
+    </message>
+    <message>
+        <source>&amp;Masked text</source>
+        <translation>&amp;Masked text</translation>
+    </message>
+    <message>
+        <source>QR&amp;I (Pitch)</source>
+        <translation>QR&amp;I (Pitch)</translation>
+    </message>
+    <message>
+        <source>QR&amp;N (noise) settings</source>
+        <translation>QR&amp;N (noise) settings</translation>
+    </message>
+    <message>
+        <source>QS&amp;B setting</source>
+        <translation>QS&amp;B setting</translation>
+    </message>
+    <message>
+        <source>QR&amp;H settings</source>
+        <translation>QR&amp;H settings</translation>
+    </message>
+    <message>
+        <source>&amp;Audio filter (Monitoring)</source>
+        <translation>&amp;Audio filter (Monitoring)</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Instructor limitations</translation>
+    </message>
+    <message>
+        <source>The Enter key stops Random and Quiz</source>
+        <translation>The Enter key stops Random and Quiz</translation>
+    </message>
+    <message>
+        <source>Play system sound when Random or Quiz stop</source>
+        <translation>Play system sound when Random or Quiz stop</translation>
+    </message>
+    <message>
+        <source>&amp;Hide hints</source>
+        <translation>&amp;Hide hints</translation>
+    </message>
+    <message>
+        <source>Always show the entry &amp;sheet</source>
+        <translation>Always show the entry &amp;sheet</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>RANDOM: Enable Replay with right-click on Play</source>
+        <translation>RANDOM: Enable Replay with right-click on Play</translation>
+    </message>
+    <message>
+        <source>FILE: Add a space at the end of each line</source>
+        <translation>FILE: Add a space at the end of each line</translation>
+    </message>
+    <message>
+        <source>FILE: On opening, change starting position by click</source>
+        <translation>FILE: On opening, change starting position by click</translation>
+    </message>
+    <message>
+        <source>FILE: Download AFP news when choosing the &quot;AFP_News_XX&quot; file</source>
+        <translation>FILE: Download AFP news when choosing the &quot;AFP_News_XX&quot; file</translation>
+    </message>
+    <message>
+        <source>QUIZ: Equal occurrence of each character</source>
+        <translation>QUIZ: Equal occurrence of each character</translation>
+    </message>
+    <message>
+        <source>QUIZ: Replay last erroneous character</source>
+        <translation>QUIZ: Replay last erroneous character</translation>
+    </message>
+    <message>
+        <source>QUIZ: Hide the Kalventor report when playing</source>
+        <translation>QUIZ: Hide the Kalventor report when playing</translation>
+    </message>
+    <message>
+        <source>MONITORING: Text control for kids</source>
+        <translation>MONITORING: Text control for kids</translation>
+    </message>
+    <message>
+        <source>MONITORING: The Error code (HH) is active</source>
+        <translation>MONITORING: The Error code (HH) is active</translation>
+    </message>
+    <message>
+        <source>MONITORING: Unlimited dash duration if CTRL or single key</source>
+        <translation>MONITORING: Unlimited dash duration if CTRL or single key</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as ANSI characters</source>
+        <translation>MONITORING: Special characters displayed as ANSI characters</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as text</source>
+        <translation>MONITORING: Special characters displayed as text</translation>
+    </message>
+    <message>
+        <source>MONITORING: Local characters displayed as text</source>
+        <translation>MONITORING: Local characters displayed as text</translation>
+    </message>
+    <message>
+        <source>MONITORING: Click filtering (wrt sound card)</source>
+        <translation>MONITORING: Click filtering (wrt sound card)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>&amp;Sound card</source>
+        <translation>&amp;Sound card</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Entertainment</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Schematics</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Check for a new release when opening KALVENTOR</source>
+        <translation>Check for a new release when opening KALVENTOR</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Next lesson page</source>
+        <translation>Next lesson page</translation>
+    </message>
+    <message>
+        <source>Previous lesson page</source>
+        <translation>Previous lesson page</translation>
+    </message>
+    <message>
+        <source>&amp;Letters</source>
+        <translation>&amp;Letters</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Figures</translation>
+    </message>
+    <message>
+        <source>&amp;Stops</source>
+        <translation>&amp;Stops</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal</source>
+        <translation>L&amp;ocal</translation>
+    </message>
+    <message>
+        <source>L&amp;etters + Figures</source>
+        <translation>L&amp;etters + Figures</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen characters</source>
+        <translation>&amp;Chosen characters</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulary</translation>
+    </message>
+    <message>
+        <source>&amp;2-character length</source>
+        <translation>&amp;2-character length</translation>
+    </message>
+    <message>
+        <source>&amp;3-character length</source>
+        <translation>&amp;3-character length</translation>
+    </message>
+    <message>
+        <source>&amp;4-character length</source>
+        <translation>&amp;4-character length</translation>
+    </message>
+    <message>
+        <source>&amp;5-character length</source>
+        <translation>&amp;5-character length</translation>
+    </message>
+    <message>
+        <source>&amp;6-character length</source>
+        <translation>&amp;6-character length</translation>
+    </message>
+    <message>
+        <source>&amp;7-character length</source>
+        <translation>&amp;7-character length</translation>
+    </message>
+    <message>
+        <source>&amp;8-character length</source>
+        <translation>&amp;8-character length</translation>
+    </message>
+    <message>
+        <source>&amp;Random length (2 to 8)</source>
+        <translation>&amp;Random length (2 to 8)</translation>
+    </message>
+    <message>
+        <source>&amp;3/1 normal</source>
+        <translation>&amp;3/1 normal</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Standby 1 s</source>
+        <translation>Standby 1 s</translation>
+    </message>
+    <message>
+        <source>Standby 10 s</source>
+        <translation>Standby 10 s</translation>
+    </message>
+    <message>
+        <source>Standby 1 min</source>
+        <translation>Standby 1 min</translation>
+    </message>
+    <message>
+        <source>Standby 5 min</source>
+        <translation>Standby 5 min</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedTextPanel</name>
+    <message>
+        <source>MASKED TEXT DELIMITORS</source>
+        <translation>MASKED TEXT DELIMITORS</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input starting character</source>
+        <translation>&lt;=  Input starting character</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input ending character</source>
+        <translation>&lt;=  Input ending character</translation>
+    </message>
+    <message>
+        <source>Texts will be ignored between those two characters</source>
+        <translation>Texts will be ignored between those two characters</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Do not show this warning anymore</source>
+        <translation>Do not show this warning anymore</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePanel</name>
+    <message>
+        <source>   LOCAL MESSAGES</source>
+        <translation>   LOCAL MESSAGES</translation>
+    </message>
+    <message>
+        <source>Click to send this message</source>
+        <translation>Click to send this message</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorPanel</name>
+    <message>
+        <source>Audio decoding</source>
+        <translation>Audio decoding</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>LEFT</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>RIGHT</translation>
+    </message>
+    <message>
+        <source>Decoder threshold</source>
+        <translation>Decoder threshold</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Audio Filter</source>
+        <translation>Audio Filter</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Single key</source>
+        <translation>Single key</translation>
+    </message>
+    <message>
+        <source>Dual key normal</source>
+        <translation>Dual key normal</translation>
+    </message>
+    <message>
+        <source>Dual key reverse</source>
+        <translation>Dual key reverse</translation>
+    </message>
+    <message>
+        <source>KEYER port</source>
+        <translation>KEYER port</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>KEY</translation>
+    </message>
+    <message>
+        <source>UpperCase</source>
+        <translation>UpperCase</translation>
+    </message>
+    <message>
+        <source>Clear monitoring</source>
+        <translation>Clear monitoring</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>DTR/RTS supply</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QuizPanel</name>
+    <message>
+        <source>Listen and type your answer</source>
+        <translation>Listen and type your answer</translation>
+    </message>
+    <message>
+        <source>The current lesson is : </source>
+        <translation>The current lesson is : </translation>
+    </message>
+    <message>
+        <source>Click on white box above to choose lesson or use Menu Options/Random characters</source>
+        <translation>Click on white box above to choose lesson or use Menu Options/Random characters</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>PLAY</translation>
+    </message>
+    <message>
+        <source>Menu Options/Miscellaneous/QUIZ: to set the delay to play the first character</source>
+        <translation>Menu Options/Miscellaneous/QUIZ: to set the delay to play the first character</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>to Stop Quiz</source>
+        <translation>to Stop Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;Mark</translation>
+    </message>
+    <message>
+        <source>Shorten delay</source>
+        <translation>Shorten delay</translation>
+    </message>
+    <message>
+        <source>Shorten delay when answer is given</source>
+        <translation>Shorten delay when answer is given</translation>
+    </message>
+    <message>
+        <source>Variable speed</source>
+        <translation>Variable speed</translation>
+    </message>
+    <message>
+        <source>Variable delay</source>
+        <translation>Variable delay</translation>
+    </message>
+    <message>
+        <source>Kalventor report</source>
+        <translation>Kalventor report</translation>
+    </message>
+    <message>
+        <source>Click the image to hide it or to show it</source>
+        <translation>Click the image to hide it or to show it</translation>
+    </message>
+    <message>
+        <source>Proficiency Score
+(Click to hide)</source>
+        <translation>Proficiency Score
+(Click to hide)</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>These characters need more review:</translation>
+    </message>
+    <message>
+        <source>Clear report</source>
+        <translation>Clear report</translation>
+    </message>
+    <message>
+        <source>Detailed report</source>
+        <translation>Detailed report</translation>
+    </message>
+</context>
+<context>
+    <name>QuizReportWindow</name>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>QUIZ - Report</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>RandomPanel</name>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Number of characters</source>
+        <translation>Number of characters</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Clear MemoRandom</source>
+        <translation>Clear MemoRandom</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Show entry sheet</source>
+        <translation>Show entry sheet</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Add noise. Click right to set level</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>Add QSB. Click right to set level</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Add frequency drift. Click right to set level</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPanel</name>
+    <message>
+        <source>RECORDING AS WAVE FILE</source>
+        <translation>RECORDING AS WAVE FILE</translation>
+    </message>
+    <message>
+        <source>The Wave File Size will be about</source>
+        <translation>The Wave File Size will be about</translation>
+    </message>
+    <message>
+        <source>Do you want to record anyway ?</source>
+        <translation>Do you want to record anyway ?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Mono 8 bits</source>
+        <translation>Mono 8 bits</translation>
+    </message>
+    <message>
+        <source>Mono 16 bits</source>
+        <translation>Mono 16 bits</translation>
+    </message>
+    <message>
+        <source>Stereo 8 bits</source>
+        <translation>Stereo 8 bits</translation>
+    </message>
+    <message>
+        <source>Stereo 16 bits</source>
+        <translation>Stereo 16 bits</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Sampling rate</translation>
+    </message>
+    <message>
+        <source>Also write an MP3 file beside the WAV file</source>
+        <translation>Also write an MP3 file beside the WAV file</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>SHORTCUT PROCESSING</source>
+        <translation>SHORTCUT PROCESSING</translation>
+    </message>
+    <message>
+        <source>Input a printable character</source>
+        <translation>Input a printable character</translation>
+    </message>
+    <message>
+        <source>Input the associated text (max 36)</source>
+        <translation>Input the associated text (max 36)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Standard &amp; local characters cannot be shortcuts</source>
+        <translation>Standard &amp; local characters cannot be shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCardPanel</name>
+    <message>
+        <source>CHOOSE THE SOUND CARD</source>
+        <translation>CHOOSE THE SOUND CARD</translation>
+    </message>
+    <message>
+        <source>Let Windows choose the Sound card</source>
+        <translation>Let Windows choose the Sound card</translation>
+    </message>
+    <message>
+        <source>I choose my Sound card</source>
+        <translation>I choose my Sound card</translation>
+    </message>
+    <message>
+        <source>Record inputs</source>
+        <translation>Record inputs</translation>
+    </message>
+    <message>
+        <source>Playback outputs</source>
+        <translation>Playback outputs</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SpacingPanel</name>
+    <message>
+        <source>Number of spaces between characters (one space = 3 dots)</source>
+        <translation>Number of spaces between characters (one space = 3 dots)</translation>
+    </message>
+    <message>
+        <source>Number of spaces between words (one space= 7 dots)</source>
+        <translation>Number of spaces between words (one space= 7 dots)</translation>
+    </message>
+    <message>
+        <source>Fine adjustment (0..6 dots)</source>
+        <translation>Fine adjustment (0..6 dots)</translation>
+    </message>
+    <message>
+        <source>Leading spaces before playing the character for synchronized keying</source>
+        <translation>Leading spaces before playing the character for synchronized keying</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TileGameWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomWindow</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::MainWindow</name>
+    <message>
+        <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
+        <comment>the window caption; %1 is the program&apos;s name and release</comment>
+        <translation>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::LessonChoicePanel</name>
+    <message>
+        <source>The current set of lessons is: KOCH</source>
+        <translation>The current set of lessons is: KOCH</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>The current set of lessons is: LOCAL</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>DemoWindow</name>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Más pequeño</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Más grande</translation>
+    </message>
+    <message>
+        <source>Line up</source>
+        <translation>Línea arriba</translation>
+    </message>
+    <message>
+        <source>Line down</source>
+        <translation>Línea abajo</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Página arriba</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Página abajo</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanel</name>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>UFT8 =&gt; ANSI</source>
+        <translation>UTF8 =&gt; ANSI</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Añade ruido. Clic derecho para ajustar el nivel</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>Añade QSB. Clic derecho para ajustar el nivel</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Añade deriva de frecuencia. Clic derecho para ajustar el nivel</translation>
+    </message>
+</context>
+<context>
+    <name>FilterWindow</name>
+    <message>
+        <source>AUDIO FILTER SETTING</source>
+        <translation>AJUSTE DEL FILTRO DE AUDIO</translation>
+    </message>
+    <message>
+        <source>Center Frequency</source>
+        <translation>Frecuencia central</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Ancho de banda</translation>
+    </message>
+    <message>
+        <source>Check to activate the filter</source>
+        <translation>Marcar para activar el filtro</translation>
+    </message>
+    <message>
+        <source>Note that the filtering is applied only on the active audio channel.</source>
+        <translation>El filtrado solo se aplica al canal de audio activo.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>InstructorWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>LessonChoicePanel</name>
+    <message>
+        <source>Input 55 characters maximum or choose a lesson</source>
+        <translation>Introduzca 55 caracteres como máximo o elija una lección</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>El conjunto de lecciones actual es: LOCAL</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Doble clic para entrar en la lección. Clic derecho para crear o modificar la lección seleccionada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Set lessons</source>
+        <translation>Ajustar lecciones</translation>
+    </message>
+    <message>
+        <source>Non-Morse characters will not be played</source>
+        <translation>Los caracteres sin código Morse no se reproducirán</translation>
+    </message>
+</context>
+<context>
+    <name>LessonHelpWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSettingsPanel</name>
+    <message>
+        <source>LESSON SETTINGS</source>
+        <translation>AJUSTES DE LAS LECCIONES</translation>
+    </message>
+    <message>
+        <source>MY LOCAL LESSONS</source>
+        <translation>MIS LECCIONES LOCALES</translation>
+    </message>
+    <message>
+        <source>&lt;= Choose a lesson number (1..60)</source>
+        <translation>&lt;= Elija un número de lección (1..60)</translation>
+    </message>
+    <message>
+        <source>Input 55 characters maximum and enter</source>
+        <translation>Introduzca 55 caracteres como máximo y pulse Intro</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>After lesson number&apos;s text is entered and you exit this box, you can then use this lesson in the Quiz or Random portion</source>
+        <translation>Una vez introducido el texto de la lección y abandonada esta casilla, la lección puede usarse en el Quiz o en los caracteres aleatorios</translation>
+    </message>
+    <message>
+        <source>Choose local lessons</source>
+        <translation>Elegir las lecciones locales</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>LESSONS according to the KOCH method</source>
+        <translation>LECCIONES según el método KOCH</translation>
+    </message>
+    <message>
+        <source>Enter characters in order of learning</source>
+        <translation>Introduzca los caracteres en orden de aprendizaje</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Note: [BT] is character = ; [AR] is character + ; [SK] is character &gt; ; [error] is character &lt;</source>
+        <translation>Nota: [BT] es el carácter = ; [AR] es el carácter + ; [SK] es el carácter &gt; ; [error] es el carácter &lt;</translation>
+    </message>
+    <message>
+        <source>Choose the KOCH method</source>
+        <translation>Elegir el método KOCH</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LocalCharacterPanel</name>
+    <message>
+        <source>LOCAL CHARACTER ENTRY</source>
+        <translation>INTRODUCCIÓN DE UN CARÁCTER LOCAL</translation>
+    </message>
+    <message>
+        <source>&lt;= Input a printable character</source>
+        <translation>&lt;= Introduzca un carácter imprimible</translation>
+    </message>
+    <message>
+        <source>&lt;= Input the dot/dash code</source>
+        <translation>&lt;= Introduzca el código de puntos y rayas</translation>
+    </message>
+    <message>
+        <source>&lt;= Comment</source>
+        <translation>&lt;= Comentario</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Standard characters cannot be modified</source>
+        <translation>Los caracteres estándar no se pueden modificar</translation>
+    </message>
+</context>
+<context>
+    <name>LocalizedTexts</name>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>Repetir el &amp;texto</translation>
+    </message>
+    <message>
+        <source>Resume &amp;Text</source>
+        <translation>Reanudar el &amp;texto</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>También puede cambiar el conjunto de lecciones con el menú Herramientas/Ajustes de las lecciones</translation>
+    </message>
+    <message>
+        <source>(Equal occurrence)</source>
+        <translation>(Misma frecuencia)</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>Word length= </source>
+        <translation>Longitud de palabra= </translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatoria</translation>
+    </message>
+    <message>
+        <source>Leading Vs</source>
+        <translation>Con Vs iniciales</translation>
+    </message>
+    <message>
+        <source>No leading Vs</source>
+        <translation>Sin Vs iniciales</translation>
+    </message>
+    <message>
+        <source>Mixed Characters</source>
+        <translation>Caracteres mezclados</translation>
+    </message>
+    <message>
+        <source>Non-mixed characters</source>
+        <translation>Caracteres no mezclados</translation>
+    </message>
+    <message>
+        <source>Callsigns</source>
+        <translation>Indicativos</translation>
+    </message>
+    <message>
+        <source>Spacing between characters</source>
+        <translation>Espacio entre caracteres</translation>
+    </message>
+    <message>
+        <source>Characters remaining </source>
+        <translation>Caracteres restantes </translation>
+    </message>
+    <message>
+        <source>To change the font, please set Enlarge to 100%</source>
+        <translation>Para cambiar la fuente, ajuste la ampliación al 100%</translation>
+    </message>
+    <message>
+        <source>Not enough memory !</source>
+        <translation>¡ Memoria insuficiente !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the sound card !</source>
+        <translation>¡ No se puede abrir la tarjeta de sonido !</translation>
+    </message>
+    <message>
+        <source>The local characters page is full !</source>
+        <translation>¡ La página de caracteres locales está llena !</translation>
+    </message>
+    <message>
+        <source>No morse characters to play !</source>
+        <translation>¡ No hay caracteres Morse que reproducir !</translation>
+    </message>
+    <message>
+        <source>Stop random before clearing !</source>
+        <translation>¡ Pare el aleatorio antes de borrar !</translation>
+    </message>
+    <message>
+        <source>Nothing to clear !</source>
+        <translation>¡ Nada que borrar !</translation>
+    </message>
+    <message>
+        <source>Nothing to copy! Please select a text.</source>
+        <translation>¡Nada que copiar! Seleccione un texto.</translation>
+    </message>
+    <message>
+        <source>The Text file must have less than 10000 lines!</source>
+        <translation>¡El archivo de texto debe tener menos de 10000 líneas!</translation>
+    </message>
+    <message>
+        <source>Stop random before recording !</source>
+        <translation>¡ Pare el aleatorio antes de grabar !</translation>
+    </message>
+    <message>
+        <source>Nothing to record !</source>
+        <translation>¡ Nada que grabar !</translation>
+    </message>
+    <message>
+        <source>Stop playing before recording !</source>
+        <translation>¡ Pare la reproducción antes de grabar !</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Error de escritura</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>¡ No se puede abrir el archivo !</translation>
+    </message>
+    <message>
+        <source>WEB or file error</source>
+        <translation>Error de WEB o de archivo</translation>
+    </message>
+    <message>
+        <source>Downloading the news...</source>
+        <translation>Descargando las noticias...</translation>
+    </message>
+    <message>
+        <source>Stop playing before changing sound card !</source>
+        <translation>¡ Pare la reproducción antes de cambiar de tarjeta de sonido !</translation>
+    </message>
+    <message>
+        <source>Starting and ending characters must be different !</source>
+        <translation>¡ Los caracteres inicial y final deben ser distintos !</translation>
+    </message>
+    <message>
+        <source>You quit ! Are you sure ?</source>
+        <translation>¡ Va a salir ! ¿ Está seguro ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm its creation as local ?</source>
+        <translation>Este carácter ya tiene un código Morse propio. ¿ Confirma su creación como carácter local ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm the creation as shortcut ?</source>
+        <translation>Este carácter ya tiene un código Morse propio. ¿ Confirma su creación como atajo ?</translation>
+    </message>
+    <message>
+        <source>Shortcut page is full !</source>
+        <translation>¡ La página de atajos está llena !</translation>
+    </message>
+    <message>
+        <source>This code is too long: a character is played with at most %1 dots and dashes.</source>
+        <translation>Este código es demasiado largo: un carácter se reproduce con %1 puntos y rayas como máximo.</translation>
+    </message>
+    <message>
+        <source>This local character of kalventor.ini is ignored:
+%1
+%2</source>
+        <translation>Se ignora este carácter local de kalventor.ini:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>The line is not &quot; c  code  comment&quot; for a character that is not a letter, a figure or a stop, or the character is already defined.</source>
+        <translation>La línea no tiene la forma &quot; c  código  comentario&quot; para un carácter que no es letra, cifra ni signo de puntuación, o el carácter ya está definido.</translation>
+    </message>
+    <message>
+        <source>Its code has more than %1 dots and dashes and could not be played.</source>
+        <translation>Su código tiene más de %1 puntos y rayas y no se podría reproducir.</translation>
+    </message>
+    <message>
+        <source>There are already 26 local characters.</source>
+        <translation>Ya hay 26 caracteres locales.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create kalventor.ini !</source>
+        <translation>¡ No se puede crear kalventor.ini !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read kalventor.ini !
+%1: %2
+%3</source>
+        <translation>¡ No se puede leer kalventor.ini !
+%1: %2
+%3</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will not be saved.</source>
+        <translation>Se usan los ajustes predeterminados y no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will be saved in %1.</source>
+        <translation>Se usan los ajustes predeterminados y se guardarán en %1.</translation>
+    </message>
+    <message>
+        <source>The settings come from %1, whose folder is read-only.
+They will be saved in %2.</source>
+        <translation>Los ajustes vienen de %1, cuya carpeta es de solo lectura.
+Se guardarán en %2.</translation>
+    </message>
+    <message>
+        <source>WARNING : Only ASCII / ANSI files supported. If your text is UFT8, depress once the button [U&gt;A] to convert into ANSI</source>
+        <translation>ATENCIÓN : solo se admiten archivos ASCII / ANSI. Si su texto está en UTF8, pulse una vez el botón [U&gt;A] para convertirlo a ANSI</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>Reproducir arch&amp;ivo</translation>
+    </message>
+    <message>
+        <source>Resume F&amp;ile</source>
+        <translation>Reanudar arch&amp;ivo</translation>
+    </message>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>QUIZ - Informe</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Reproducidos</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Success (%)</source>
+        <translation>Aciertos (%)</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Caracteres</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Quiz file</source>
+        <translation>No se puede crear el archivo del Quiz</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>Estos caracteres necesitan más repaso:</translation>
+    </message>
+    <message>
+        <source>wait</source>
+        <translation>espere</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>transmit</source>
+        <translation>transmita</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>understood</source>
+        <translation>entendido</translation>
+    </message>
+    <message>
+        <source>No Joystick !</source>
+        <translation>¡ No hay joystick !</translation>
+    </message>
+    <message>
+        <source>No COM ..</source>
+        <translation>Sin COM ..</translation>
+    </message>
+    <message>
+        <source>No COM ...</source>
+        <translation>Sin COM ...</translation>
+    </message>
+    <message>
+        <source>No COM .....</source>
+        <translation>Sin COM .....</translation>
+    </message>
+    <message>
+        <source>No COM !</source>
+        <translation>¡ Sin COM !</translation>
+    </message>
+    <message>
+        <source>Sound card error. Audio decoding unavailable. Check connections or other users then restart Kalventor</source>
+        <translation>Error de la tarjeta de sonido. Decodificación de audio no disponible. Compruebe las conexiones u otros usuarios y reinicie Kalventor</translation>
+    </message>
+    <message>
+        <source>When using the mouse buttons to send Morse code, the mouse cursor must remains on the KEY image</source>
+        <translation>Al manipular en Morse con los botones del ratón, el cursor debe permanecer sobre la imagen del MANIPULADOR</translation>
+    </message>
+    <message>
+        <source>Error COM</source>
+        <translation>Error de COM</translation>
+    </message>
+    <message>
+        <source>Enter a VALID address as a 4 hexadecimal character string.
+This address must be associated to an existing LPT port.
+A non-valid address may generate a system error!
+</source>
+        <translation>Introduzca una dirección VÁLIDA de 4 caracteres hexadecimales.
+Esta dirección debe corresponder a un puerto LPT existente.
+¡Una dirección no válida puede provocar un error del sistema!
+</translation>
+    </message>
+    <message>
+        <source>Detected LPT ports:
+</source>
+        <translation>Puertos LPT detectados:
+</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NINGUNO</translation>
+    </message>
+    <message>
+        <source>LPT port address error</source>
+        <translation>Error en la dirección del puerto LPT</translation>
+    </message>
+    <message>
+        <source>CAUTION ! Your LPT port address must be valid ! KALVENTOR does not verify this address.</source>
+        <translation>¡ ATENCIÓN ! ¡ La dirección de su puerto LPT debe ser válida ! KALVENTOR no comprueba esta dirección.</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>¡Usa la última versión!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Real speed (wpm) = %1</source>
+        <translation>Velocidad real (ppm) = %1</translation>
+    </message>
+    <message>
+        <source>Spacing between characters=%1 / %2</source>
+        <translation>Espacio entre caracteres=%1 / %2</translation>
+    </message>
+    <message>
+        <source>You answer at a speed of about %1 wpm</source>
+        <translation>Responde a una velocidad de unas %1 ppm</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>Hay una versión más reciente. Vea %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Enter Text</source>
+        <translation>Escriba el texto</translation>
+    </message>
+    <message>
+        <source>Only characters having a morse code are played</source>
+        <translation>Solo se reproducen los caracteres con código Morse</translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation>Borrar el texto</translation>
+    </message>
+    <message>
+        <source>MSG # &gt;&gt;</source>
+        <translation>MSJ nº &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>Repetir el &amp;texto</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>Reproducir arch&amp;ivo</translation>
+    </message>
+    <message>
+        <source>Continue File</source>
+        <translation>Continuar archivo</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>to open the system volume control</source>
+        <translation>abre el control de volumen del sistema</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Elección</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabet</source>
+        <translation>&amp;Alfabeto</translation>
+    </message>
+    <message>
+        <source>Q &amp;Codes</source>
+        <translation>&amp;Códigos Q</translation>
+    </message>
+    <message>
+        <source>A&amp;bbreviations</source>
+        <translation>A&amp;breviaturas</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>Aleato&amp;rio</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>Arc&amp;hivo</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nitoring</source>
+        <translation>Esc&amp;ucha</translation>
+    </message>
+    <message>
+        <source>On air</source>
+        <translation>En el aire</translation>
+    </message>
+    <message>
+        <source>PTT ON when lit</source>
+        <translation>PTT activo cuando está encendido</translation>
+    </message>
+    <message>
+        <source>This is a freeware !</source>
+        <translation>¡ Esto es software gratuito !</translation>
+    </message>
+    <message>
+        <source>KALVENTOR - Freeware</source>
+        <translation>KALVENTOR - Software gratuito</translation>
+    </message>
+    <message>
+        <source>Click on the character to play</source>
+        <translation>Haga clic en el carácter que desea reproducir</translation>
+    </message>
+    <message>
+        <source>Click on the Q code to play</source>
+        <translation>Haga clic en el código Q que desea reproducir</translation>
+    </message>
+    <message>
+        <source>Click on the abreviation to play</source>
+        <translation>Haga clic en la abreviatura que desea reproducir</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Escucha</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Random characters</source>
+        <translation>Caracteres &amp;aleatorios</translation>
+    </message>
+    <message>
+        <source>&amp;Word options</source>
+        <translation>Opciones de &amp;palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Weight dash/dot</source>
+        <translation>P&amp;eso raya/punto</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Texto</translation>
+    </message>
+    <message>
+        <source>Continuous &amp;Replay</source>
+        <translation>&amp;Repetición continua</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>RANDOM: Delay before playing :</source>
+        <translation>ALEATORIO: espera antes de reproducir :</translation>
+    </message>
+    <message>
+        <source>QUIZ: Delay to play the first character</source>
+        <translation>QUIZ: espera antes del primer carácter</translation>
+    </message>
+    <message>
+        <source>QUIZ: Show errors and wait before resuming</source>
+        <translation>QUIZ: mostrar los errores y esperar antes de seguir</translation>
+    </message>
+    <message>
+        <source>MONITORING: Calibration factor if using a double key</source>
+        <translation>ESCUCHA: factor de calibración con manipulador doble</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>New release available!</source>
+        <translation>¡Nueva versión disponible!</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>&amp;Clear MemoRandom</source>
+        <translation>&amp;Borrar MemoRandom</translation>
+    </message>
+    <message>
+        <source>&amp;Save MemoRandom as text file</source>
+        <translation>&amp;Guardar MemoRandom como archivo de texto</translation>
+    </message>
+    <message>
+        <source>&amp;Record MemoRandom as Wave File</source>
+        <translation>G&amp;rabar MemoRandom como archivo Wave</translation>
+    </message>
+    <message>
+        <source>&amp;Generate a quick random serial</source>
+        <translation>Generar una serie aleatoria &amp;rápida</translation>
+    </message>
+    <message>
+        <source>Record Textbox as &amp;Wave File</source>
+        <translation>Grabar el cuadro de texto como archivo &amp;Wave</translation>
+    </message>
+    <message>
+        <source>Save Monitoring as &amp;text file</source>
+        <translation>Guardar la escucha como archivo de &amp;texto</translation>
+    </message>
+    <message>
+        <source>Clear Monitorin&amp;g</source>
+        <translation>Borrar la escuc&amp;ha</translation>
+    </message>
+    <message>
+        <source>Copy (CTRL+C)</source>
+        <translation>Copiar (CTRL+C)</translation>
+    </message>
+    <message>
+        <source>Paste (CTRL+V)</source>
+        <translation>Pegar (CTRL+V)</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <translation>Siempre encima</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal characters</source>
+        <translation>Caracteres l&amp;ocales</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcuts</source>
+        <translation>&amp;Atajos</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson settings</source>
+        <translation>Ajustes de las &amp;lecciones</translation>
+    </message>
+    <message>
+        <source>Local messages</source>
+        <translation>Mensajes locales</translation>
+    </message>
+    <message>
+        <source>Beacon</source>
+        <translation>Baliza</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Add &amp;VVVVV</source>
+        <translation>Añadir &amp;VVVVV</translation>
+    </message>
+    <message>
+        <source>&amp;Non-mixed characters</source>
+        <translation>Caracteres &amp;no mezclados</translation>
+    </message>
+    <message>
+        <source>C&amp;allsigns</source>
+        <translation>&amp;Indicativos</translation>
+    </message>
+    <message>
+        <source>Always hide when playing</source>
+        <translation>Ocultar siempre al reproducir</translation>
+    </message>
+    <message>
+        <source>Lowercase</source>
+        <translation>Minúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Spacing between characters</source>
+        <translation>&amp;Espacio entre caracteres</translation>
+    </message>
+    <message>
+        <source>Spacing between &amp;words</source>
+        <translation>Espacio entre &amp;palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Delayed Play</source>
+        <translation>Reproducción &amp;diferida</translation>
+    </message>
+    <message>
+        <source>&amp;Masked text</source>
+        <translation>Texto &amp;oculto</translation>
+    </message>
+    <message>
+        <source>QR&amp;I (Pitch)</source>
+        <translation>QR&amp;I (tono)</translation>
+    </message>
+    <message>
+        <source>QR&amp;N (noise) settings</source>
+        <translation>Ajustes de QR&amp;N (ruido)</translation>
+    </message>
+    <message>
+        <source>QS&amp;B setting</source>
+        <translation>Ajuste de QS&amp;B</translation>
+    </message>
+    <message>
+        <source>QR&amp;H settings</source>
+        <translation>Ajustes de QR&amp;H</translation>
+    </message>
+    <message>
+        <source>&amp;Audio filter (Monitoring)</source>
+        <translation>&amp;Filtro de audio (Escucha)</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Limitaciones del instructor</translation>
+    </message>
+    <message>
+        <source>The Enter key stops Random and Quiz</source>
+        <translation>La tecla Intro para el aleatorio y el Quiz</translation>
+    </message>
+    <message>
+        <source>Play system sound when Random or Quiz stop</source>
+        <translation>Sonido del sistema al parar el aleatorio o el Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Hide hints</source>
+        <translation>&amp;Ocultar las ayudas</translation>
+    </message>
+    <message>
+        <source>Always show the entry &amp;sheet</source>
+        <translation>Mostrar siempre la &amp;hoja de entrada</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>RANDOM: Enable Replay with right-click on Play</source>
+        <translation>ALEATORIO: repetir con clic derecho en Reproducir</translation>
+    </message>
+    <message>
+        <source>FILE: Add a space at the end of each line</source>
+        <translation>ARCHIVO: añadir un espacio al final de cada línea</translation>
+    </message>
+    <message>
+        <source>FILE: On opening, change starting position by click</source>
+        <translation>ARCHIVO: al abrir, elegir la posición inicial con un clic</translation>
+    </message>
+    <message>
+        <source>FILE: Download AFP news when choosing the &quot;AFP_News_XX&quot; file</source>
+        <translation>ARCHIVO: descargar las noticias de AFP al elegir el archivo &quot;AFP_News_XX&quot;</translation>
+    </message>
+    <message>
+        <source>QUIZ: Equal occurrence of each character</source>
+        <translation>QUIZ: misma frecuencia para cada carácter</translation>
+    </message>
+    <message>
+        <source>QUIZ: Replay last erroneous character</source>
+        <translation>QUIZ: repetir el último carácter erróneo</translation>
+    </message>
+    <message>
+        <source>QUIZ: Hide the Kalventor report when playing</source>
+        <translation>QUIZ: ocultar el informe Kalventor al reproducir</translation>
+    </message>
+    <message>
+        <source>MONITORING: Text control for kids</source>
+        <translation>ESCUCHA: control del texto para niños</translation>
+    </message>
+    <message>
+        <source>MONITORING: The Error code (HH) is active</source>
+        <translation>ESCUCHA: el código de error (HH) está activo</translation>
+    </message>
+    <message>
+        <source>MONITORING: Unlimited dash duration if CTRL or single key</source>
+        <translation>ESCUCHA: raya de duración ilimitada con CTRL o manipulador simple</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as ANSI characters</source>
+        <translation>ESCUCHA: caracteres especiales mostrados como caracteres ANSI</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as text</source>
+        <translation>ESCUCHA: caracteres especiales mostrados como texto</translation>
+    </message>
+    <message>
+        <source>MONITORING: Local characters displayed as text</source>
+        <translation>ESCUCHA: caracteres locales mostrados como texto</translation>
+    </message>
+    <message>
+        <source>MONITORING: Click filtering (wrt sound card)</source>
+        <translation>ESCUCHA: filtrado de clics (según la tarjeta de sonido)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>&amp;Sound card</source>
+        <translation>&amp;Tarjeta de sonido</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Entretenimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Esquemas</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Información</translation>
+    </message>
+    <message>
+        <source>Check for a new release when opening KALVENTOR</source>
+        <translation>Buscar una versión nueva al abrir KALVENTOR</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Next lesson page</source>
+        <translation>Página de lecciones siguiente</translation>
+    </message>
+    <message>
+        <source>Previous lesson page</source>
+        <translation>Página de lecciones anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Letters</source>
+        <translation>&amp;Letras</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Cifras</translation>
+    </message>
+    <message>
+        <source>&amp;Stops</source>
+        <translation>&amp;Puntuación</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal</source>
+        <translation>L&amp;ocal</translation>
+    </message>
+    <message>
+        <source>L&amp;etters + Figures</source>
+        <translation>L&amp;etras + Cifras</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen characters</source>
+        <translation>Caracteres &amp;elegidos</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulario</translation>
+    </message>
+    <message>
+        <source>&amp;2-character length</source>
+        <translation>Longitud de &amp;2 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;3-character length</source>
+        <translation>Longitud de &amp;3 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;4-character length</source>
+        <translation>Longitud de &amp;4 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;5-character length</source>
+        <translation>Longitud de &amp;5 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;6-character length</source>
+        <translation>Longitud de &amp;6 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;7-character length</source>
+        <translation>Longitud de &amp;7 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;8-character length</source>
+        <translation>Longitud de &amp;8 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;Random length (2 to 8)</source>
+        <translation>Longitud &amp;aleatoria (2 a 8)</translation>
+    </message>
+    <message>
+        <source>&amp;3/1 normal</source>
+        <translation>&amp;3/1 normal</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Standby 1 s</source>
+        <translation>Espera 1 s</translation>
+    </message>
+    <message>
+        <source>Standby 10 s</source>
+        <translation>Espera 10 s</translation>
+    </message>
+    <message>
+        <source>Standby 1 min</source>
+        <translation>Espera 1 min</translation>
+    </message>
+    <message>
+        <source>Standby 5 min</source>
+        <translation>Espera 5 min</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedTextPanel</name>
+    <message>
+        <source>MASKED TEXT DELIMITORS</source>
+        <translation>DELIMITADORES DEL TEXTO OCULTO</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input starting character</source>
+        <translation>&lt;=  Introduzca el carácter inicial</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input ending character</source>
+        <translation>&lt;=  Introduzca el carácter final</translation>
+    </message>
+    <message>
+        <source>Texts will be ignored between those two characters</source>
+        <translation>Se ignorará el texto entre esos dos caracteres</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Do not show this warning anymore</source>
+        <translation>No volver a mostrar este aviso</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePanel</name>
+    <message>
+        <source>   LOCAL MESSAGES</source>
+        <translation>   MENSAJES LOCALES</translation>
+    </message>
+    <message>
+        <source>Click to send this message</source>
+        <translation>Haga clic para enviar este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorPanel</name>
+    <message>
+        <source>Audio decoding</source>
+        <translation>Decodificación de audio</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>IZQUIERDA</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DERECHA</translation>
+    </message>
+    <message>
+        <source>Decoder threshold</source>
+        <translation>Umbral del decodificador</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Audio Filter</source>
+        <translation>Filtro de audio</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Single key</source>
+        <translation>Manipulador simple</translation>
+    </message>
+    <message>
+        <source>Dual key normal</source>
+        <translation>Doble normal</translation>
+    </message>
+    <message>
+        <source>Dual key reverse</source>
+        <translation>Doble invertido</translation>
+    </message>
+    <message>
+        <source>KEYER port</source>
+        <translation>Puerto del MANIPULADOR</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>MANIP.</translation>
+    </message>
+    <message>
+        <source>UpperCase</source>
+        <translation>Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Clear monitoring</source>
+        <translation>Borrar la escucha</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>Alimentación DTR/RTS</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QuizPanel</name>
+    <message>
+        <source>Listen and type your answer</source>
+        <translation>Escuche y escriba su respuesta</translation>
+    </message>
+    <message>
+        <source>The current lesson is : </source>
+        <translation>La lección actual es : </translation>
+    </message>
+    <message>
+        <source>Click on white box above to choose lesson or use Menu Options/Random characters</source>
+        <translation>Haga clic en la casilla blanca de arriba para elegir la lección o use el menú Opciones/Caracteres aleatorios</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>REPRODUCIR</translation>
+    </message>
+    <message>
+        <source>Menu Options/Miscellaneous/QUIZ: to set the delay to play the first character</source>
+        <translation>Menú Opciones/Varios/QUIZ: para ajustar la espera antes del primer carácter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>to Stop Quiz</source>
+        <translation>para parar el Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;Marcar</translation>
+    </message>
+    <message>
+        <source>Shorten delay</source>
+        <translation>Acortar la espera</translation>
+    </message>
+    <message>
+        <source>Shorten delay when answer is given</source>
+        <translation>Acortar la espera cuando se da la respuesta</translation>
+    </message>
+    <message>
+        <source>Variable speed</source>
+        <translation>Velocidad variable</translation>
+    </message>
+    <message>
+        <source>Variable delay</source>
+        <translation>Espera variable</translation>
+    </message>
+    <message>
+        <source>Kalventor report</source>
+        <translation>Informe Kalventor</translation>
+    </message>
+    <message>
+        <source>Click the image to hide it or to show it</source>
+        <translation>Haga clic en la imagen para ocultarla o mostrarla</translation>
+    </message>
+    <message>
+        <source>Proficiency Score
+(Click to hide)</source>
+        <translation>Puntuación de dominio
+(clic para ocultar)</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>Estos caracteres necesitan más repaso:</translation>
+    </message>
+    <message>
+        <source>Clear report</source>
+        <translation>Borrar el informe</translation>
+    </message>
+    <message>
+        <source>Detailed report</source>
+        <translation>Informe detallado</translation>
+    </message>
+</context>
+<context>
+    <name>QuizReportWindow</name>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>QUIZ - Informe</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>RandomPanel</name>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Number of characters</source>
+        <translation>Número de caracteres</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Clear MemoRandom</source>
+        <translation>Borrar MemoRandom</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show entry sheet</source>
+        <translation>Mostrar la hoja de entrada</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Añade ruido. Clic derecho para ajustar el nivel</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>Añade QSB. Clic derecho para ajustar el nivel</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Añade deriva de frecuencia. Clic derecho para ajustar el nivel</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPanel</name>
+    <message>
+        <source>RECORDING AS WAVE FILE</source>
+        <translation>GRABACIÓN COMO ARCHIVO WAVE</translation>
+    </message>
+    <message>
+        <source>The Wave File Size will be about</source>
+        <translation>El archivo Wave ocupará aproximadamente</translation>
+    </message>
+    <message>
+        <source>Do you want to record anyway ?</source>
+        <translation>¿ Desea grabar de todos modos ?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Mono 8 bits</source>
+        <translation>Mono 8 bits</translation>
+    </message>
+    <message>
+        <source>Mono 16 bits</source>
+        <translation>Mono 16 bits</translation>
+    </message>
+    <message>
+        <source>Stereo 8 bits</source>
+        <translation>Estéreo 8 bits</translation>
+    </message>
+    <message>
+        <source>Stereo 16 bits</source>
+        <translation>Estéreo 16 bits</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Frecuencia de muestreo</translation>
+    </message>
+    <message>
+        <source>Also write an MP3 file beside the WAV file</source>
+        <translation>Escribir también un archivo MP3 junto al archivo WAV</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>SHORTCUT PROCESSING</source>
+        <translation>GESTIÓN DE ATAJOS</translation>
+    </message>
+    <message>
+        <source>Input a printable character</source>
+        <translation>Introduzca un carácter imprimible</translation>
+    </message>
+    <message>
+        <source>Input the associated text (max 36)</source>
+        <translation>Introduzca el texto asociado (máx. 36)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Standard &amp; local characters cannot be shortcuts</source>
+        <translation>Los caracteres estándar y locales no pueden ser atajos</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCardPanel</name>
+    <message>
+        <source>CHOOSE THE SOUND CARD</source>
+        <translation>ELIJA LA TARJETA DE SONIDO</translation>
+    </message>
+    <message>
+        <source>Let Windows choose the Sound card</source>
+        <translation>Dejar que el sistema elija la tarjeta de sonido</translation>
+    </message>
+    <message>
+        <source>I choose my Sound card</source>
+        <translation>Elijo mi tarjeta de sonido</translation>
+    </message>
+    <message>
+        <source>Record inputs</source>
+        <translation>Entradas de grabación</translation>
+    </message>
+    <message>
+        <source>Playback outputs</source>
+        <translation>Salidas de reproducción</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>SpacingPanel</name>
+    <message>
+        <source>Number of spaces between characters (one space = 3 dots)</source>
+        <translation>Número de espacios entre caracteres (un espacio = 3 puntos)</translation>
+    </message>
+    <message>
+        <source>Number of spaces between words (one space= 7 dots)</source>
+        <translation>Número de espacios entre palabras (un espacio = 7 puntos)</translation>
+    </message>
+    <message>
+        <source>Fine adjustment (0..6 dots)</source>
+        <translation>Ajuste fino (0..6 puntos)</translation>
+    </message>
+    <message>
+        <source>Leading spaces before playing the character for synchronized keying</source>
+        <translation>Espacios antes de reproducir el carácter para una manipulación sincronizada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TileGameWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomWindow</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::MainWindow</name>
+    <message>
+        <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
+        <comment>the window caption; %1 is the program&apos;s name and release</comment>
+        <translation>%1 - EL PROFESOR Y ENTRENADOR DE CÓDIGO MORSE</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::LessonChoicePanel</name>
+    <message>
+        <source>The current set of lessons is: KOCH</source>
+        <translation>El conjunto de lecciones actual es: KOCH</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>El conjunto de lecciones actual es: LOCAL</translation>
+    </message>
+</context>
+</TS>

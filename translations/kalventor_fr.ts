@@ -1,0 +1,1610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>DemoWindow</name>
+    <message>
+        <source>Demo</source>
+        <translation>Démo</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Plus petit</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Plus grand</translation>
+    </message>
+    <message>
+        <source>Line up</source>
+        <translation>Ligne précédente</translation>
+    </message>
+    <message>
+        <source>Line down</source>
+        <translation>Ligne suivante</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanel</name>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>UFT8 =&gt; ANSI</source>
+        <translation>UTF8 =&gt; ANSI</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Démo</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Ajoute du bruit. Clic droit pour régler le niveau</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>Ajoute du QSB. Clic droit pour régler le niveau</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Ajoute une dérive de fréquence. Clic droit pour régler le niveau</translation>
+    </message>
+</context>
+<context>
+    <name>FilterWindow</name>
+    <message>
+        <source>AUDIO FILTER SETTING</source>
+        <translation>RÉGLAGE DU FILTRE AUDIO</translation>
+    </message>
+    <message>
+        <source>Center Frequency</source>
+        <translation>Fréquence centrale</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bande passante</translation>
+    </message>
+    <message>
+        <source>Check to activate the filter</source>
+        <translation>Cocher pour activer le filtre</translation>
+    </message>
+    <message>
+        <source>Note that the filtering is applied only on the active audio channel.</source>
+        <translation>Le filtrage ne s&apos;applique qu&apos;au canal audio actif.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InstructorWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LessonChoicePanel</name>
+    <message>
+        <source>Input 55 characters maximum or choose a lesson</source>
+        <translation>Saisir 55 caractères au maximum ou choisir une leçon</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>Le jeu de leçons actuel est : LOCAL</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Double-clic pour entrer la leçon. Clic droit pour créer ou modifier la leçon choisie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Set lessons</source>
+        <translation>Régler les leçons</translation>
+    </message>
+    <message>
+        <source>Non-Morse characters will not be played</source>
+        <translation>Les caractères sans code Morse ne seront pas joués</translation>
+    </message>
+</context>
+<context>
+    <name>LessonHelpWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSettingsPanel</name>
+    <message>
+        <source>LESSON SETTINGS</source>
+        <translation>RÉGLAGE DES LEÇONS</translation>
+    </message>
+    <message>
+        <source>MY LOCAL LESSONS</source>
+        <translation>MES LEÇONS LOCALES</translation>
+    </message>
+    <message>
+        <source>&lt;= Choose a lesson number (1..60)</source>
+        <translation>&lt;= Choisir un numéro de leçon (1..60)</translation>
+    </message>
+    <message>
+        <source>Input 55 characters maximum and enter</source>
+        <translation>Saisir 55 caractères au maximum puis Entrée</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>After lesson number&apos;s text is entered and you exit this box, you can then use this lesson in the Quiz or Random portion</source>
+        <translation>Une fois le texte de la leçon saisi et cette case quittée, la leçon peut servir au Quiz ou aux caractères aléatoires</translation>
+    </message>
+    <message>
+        <source>Choose local lessons</source>
+        <translation>Choisir les leçons locales</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>LESSONS according to the KOCH method</source>
+        <translation>LEÇONS selon la méthode KOCH</translation>
+    </message>
+    <message>
+        <source>Enter characters in order of learning</source>
+        <translation>Saisir les caractères dans l&apos;ordre d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Note: [BT] is character = ; [AR] is character + ; [SK] is character &gt; ; [error] is character &lt;</source>
+        <translation>Note : [BT] est le caractère = ; [AR] est le caractère + ; [SK] est le caractère &gt; ; [erreur] est le caractère &lt;</translation>
+    </message>
+    <message>
+        <source>Choose the KOCH method</source>
+        <translation>Choisir la méthode KOCH</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>LocalCharacterPanel</name>
+    <message>
+        <source>LOCAL CHARACTER ENTRY</source>
+        <translation>SAISIE D&apos;UN CARACTÈRE LOCAL</translation>
+    </message>
+    <message>
+        <source>&lt;= Input a printable character</source>
+        <translation>&lt;= Saisir un caractère imprimable</translation>
+    </message>
+    <message>
+        <source>&lt;= Input the dot/dash code</source>
+        <translation>&lt;= Saisir le code points/traits</translation>
+    </message>
+    <message>
+        <source>&lt;= Comment</source>
+        <translation>&lt;= Commentaire</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>Standard characters cannot be modified</source>
+        <translation>Les caractères standard ne peuvent pas être modifiés</translation>
+    </message>
+</context>
+<context>
+    <name>LocalizedTexts</name>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>Rejouer le &amp;texte</translation>
+    </message>
+    <message>
+        <source>Resume &amp;Text</source>
+        <translation>Reprendre le &amp;texte</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>Pour changer de jeu de leçons, vous pouvez aussi utiliser le menu Outils/Réglage des leçons</translation>
+    </message>
+    <message>
+        <source>(Equal occurrence)</source>
+        <translation>(Occurrence égale)</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>locale</translation>
+    </message>
+    <message>
+        <source>Word length= </source>
+        <translation>Longueur des mots= </translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Leading Vs</source>
+        <translation>VVV en tête</translation>
+    </message>
+    <message>
+        <source>No leading Vs</source>
+        <translation>Sans VVV en tête</translation>
+    </message>
+    <message>
+        <source>Mixed Characters</source>
+        <translation>Caractères mélangés</translation>
+    </message>
+    <message>
+        <source>Non-mixed characters</source>
+        <translation>Caractères non mélangés</translation>
+    </message>
+    <message>
+        <source>Callsigns</source>
+        <translation>Indicatifs</translation>
+    </message>
+    <message>
+        <source>Spacing between characters</source>
+        <translation>Espacement entre caractères</translation>
+    </message>
+    <message>
+        <source>Characters remaining </source>
+        <translation>Caractères restants </translation>
+    </message>
+    <message>
+        <source>To change the font, please set Enlarge to 100%</source>
+        <translation>Pour changer la police, réglez l&apos;agrandissement à 100%</translation>
+    </message>
+    <message>
+        <source>Not enough memory !</source>
+        <translation>Mémoire insuffisante !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the sound card !</source>
+        <translation>Impossible d&apos;ouvrir la carte son !</translation>
+    </message>
+    <message>
+        <source>The local characters page is full !</source>
+        <translation>La page des caractères locaux est pleine !</translation>
+    </message>
+    <message>
+        <source>No morse characters to play !</source>
+        <translation>Aucun caractère Morse à jouer !</translation>
+    </message>
+    <message>
+        <source>Stop random before clearing !</source>
+        <translation>Arrêtez l&apos;aléatoire avant d&apos;effacer !</translation>
+    </message>
+    <message>
+        <source>Nothing to clear !</source>
+        <translation>Rien à effacer !</translation>
+    </message>
+    <message>
+        <source>Nothing to copy! Please select a text.</source>
+        <translation>Rien à copier ! Veuillez sélectionner un texte.</translation>
+    </message>
+    <message>
+        <source>The Text file must have less than 10000 lines!</source>
+        <translation>Le fichier texte doit avoir moins de 10000 lignes !</translation>
+    </message>
+    <message>
+        <source>Stop random before recording !</source>
+        <translation>Arrêtez l&apos;aléatoire avant d&apos;enregistrer !</translation>
+    </message>
+    <message>
+        <source>Nothing to record !</source>
+        <translation>Rien à enregistrer !</translation>
+    </message>
+    <message>
+        <source>Stop playing before recording !</source>
+        <translation>Arrêtez la lecture avant d&apos;enregistrer !</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Impossible d&apos;ouvrir le fichier !</translation>
+    </message>
+    <message>
+        <source>WEB or file error</source>
+        <translation>Erreur WEB ou fichier</translation>
+    </message>
+    <message>
+        <source>Downloading the news...</source>
+        <translation>Téléchargement des nouvelles...</translation>
+    </message>
+    <message>
+        <source>Stop playing before changing sound card !</source>
+        <translation>Arrêtez la lecture avant de changer de carte son !</translation>
+    </message>
+    <message>
+        <source>Starting and ending characters must be different !</source>
+        <translation>Les caractères de début et de fin doivent être différents !</translation>
+    </message>
+    <message>
+        <source>You quit ! Are you sure ?</source>
+        <translation>Vous quittez ! En êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm its creation as local ?</source>
+        <translation>Ce caractère a déjà un code Morse intégré. Confirmez-vous sa création comme caractère local ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm the creation as shortcut ?</source>
+        <translation>Ce caractère a déjà un code Morse intégré. Confirmez-vous sa création comme raccourci ?</translation>
+    </message>
+    <message>
+        <source>Shortcut page is full !</source>
+        <translation>La page des raccourcis est pleine !</translation>
+    </message>
+    <message>
+        <source>This code is too long: a character is played with at most %1 dots and dashes.</source>
+        <translation>Ce code est trop long : un caractère est joué avec au plus %1 points et traits.</translation>
+    </message>
+    <message>
+        <source>This local character of kalventor.ini is ignored:
+%1
+%2</source>
+        <translation>Ce caractère local de kalventor.ini est ignoré :
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>The line is not &quot; c  code  comment&quot; for a character that is not a letter, a figure or a stop, or the character is already defined.</source>
+        <translation>La ligne n&apos;est pas de la forme &quot; c  code  commentaire&quot; pour un caractère qui n&apos;est ni une lettre, ni un chiffre, ni une ponctuation, ou le caractère est déjà défini.</translation>
+    </message>
+    <message>
+        <source>Its code has more than %1 dots and dashes and could not be played.</source>
+        <translation>Son code a plus de %1 points et traits et ne pourrait pas être joué.</translation>
+    </message>
+    <message>
+        <source>There are already 26 local characters.</source>
+        <translation>Il y a déjà 26 caractères locaux.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create kalventor.ini !</source>
+        <translation>Impossible de créer kalventor.ini !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read kalventor.ini !
+%1: %2
+%3</source>
+        <translation>Impossible de lire kalventor.ini !
+%1 : %2
+%3</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will not be saved.</source>
+        <translation>Les réglages par défaut sont utilisés et ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will be saved in %1.</source>
+        <translation>Les réglages par défaut sont utilisés et seront enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>The settings come from %1, whose folder is read-only.
+They will be saved in %2.</source>
+        <translation>Les réglages viennent de %1, dont le dossier est en lecture seule.
+Ils seront enregistrés dans %2.</translation>
+    </message>
+    <message>
+        <source>WARNING : Only ASCII / ANSI files supported. If your text is UFT8, depress once the button [U&gt;A] to convert into ANSI</source>
+        <translation>ATTENTION : seuls les fichiers ASCII / ANSI sont pris en charge. Si votre texte est en UTF8, appuyez une fois sur le bouton [U&gt;A] pour le convertir en ANSI</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>Jouer le f&amp;ichier</translation>
+    </message>
+    <message>
+        <source>Resume F&amp;ile</source>
+        <translation>Reprendre le f&amp;ichier</translation>
+    </message>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>QUIZ - Rapport</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Joués</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Success (%)</source>
+        <translation>Réussite (%)</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Caractères</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Quiz file</source>
+        <translation>Impossible de créer le fichier du Quiz</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>Ces caractères demandent plus de révision :</translation>
+    </message>
+    <message>
+        <source>wait</source>
+        <translation>attente</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>transmit</source>
+        <translation>à vous</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>understood</source>
+        <translation>compris</translation>
+    </message>
+    <message>
+        <source>No Joystick !</source>
+        <translation>Pas de joystick !</translation>
+    </message>
+    <message>
+        <source>No COM ..</source>
+        <translation>Pas de COM ..</translation>
+    </message>
+    <message>
+        <source>No COM ...</source>
+        <translation>Pas de COM ...</translation>
+    </message>
+    <message>
+        <source>No COM .....</source>
+        <translation>Pas de COM .....</translation>
+    </message>
+    <message>
+        <source>No COM !</source>
+        <translation>Pas de COM !</translation>
+    </message>
+    <message>
+        <source>Sound card error. Audio decoding unavailable. Check connections or other users then restart Kalventor</source>
+        <translation>Erreur de carte son. Décodage audio indisponible. Vérifiez les branchements ou les autres utilisateurs puis redémarrez Kalventor</translation>
+    </message>
+    <message>
+        <source>When using the mouse buttons to send Morse code, the mouse cursor must remains on the KEY image</source>
+        <translation>Pour manipuler en Morse avec les boutons de la souris, le curseur doit rester sur l&apos;image du MANIPULATEUR</translation>
+    </message>
+    <message>
+        <source>Error COM</source>
+        <translation>Erreur COM</translation>
+    </message>
+    <message>
+        <source>Enter a VALID address as a 4 hexadecimal character string.
+This address must be associated to an existing LPT port.
+A non-valid address may generate a system error!
+</source>
+        <translation>Saisissez une adresse VALIDE de 4 caractères hexadécimaux.
+Cette adresse doit correspondre à un port LPT existant.
+Une adresse non valide peut provoquer une erreur système !
+</translation>
+    </message>
+    <message>
+        <source>Detected LPT ports:
+</source>
+        <translation>Ports LPT détectés :
+</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>AUCUN</translation>
+    </message>
+    <message>
+        <source>LPT port address error</source>
+        <translation>Erreur d&apos;adresse du port LPT</translation>
+    </message>
+    <message>
+        <source>CAUTION ! Your LPT port address must be valid ! KALVENTOR does not verify this address.</source>
+        <translation>ATTENTION ! L&apos;adresse de votre port LPT doit être valide ! KALVENTOR ne vérifie pas cette adresse.</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>Vous utilisez la dernière version !</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Real speed (wpm) = %1</source>
+        <translation>Vitesse réelle (mots/min) = %1</translation>
+    </message>
+    <message>
+        <source>Spacing between characters=%1 / %2</source>
+        <translation>Espacement entre caractères=%1 / %2</translation>
+    </message>
+    <message>
+        <source>You answer at a speed of about %1 wpm</source>
+        <translation>Vous répondez à une vitesse d&apos;environ %1 mots/min</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>Une version plus récente est disponible. Voir %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Enter Text</source>
+        <translation>Saisir le texte</translation>
+    </message>
+    <message>
+        <source>Only characters having a morse code are played</source>
+        <translation>Seuls les caractères ayant un code Morse sont joués</translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation>Effacer le texte</translation>
+    </message>
+    <message>
+        <source>MSG # &gt;&gt;</source>
+        <translation>MSG n° &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>Rejouer le &amp;texte</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>Jouer le f&amp;ichier</translation>
+    </message>
+    <message>
+        <source>Continue File</source>
+        <translation>Continuer le fichier</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>to open the system volume control</source>
+        <translation>pour ouvrir le contrôle du volume du système</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Choix</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabet</source>
+        <translation>&amp;Alphabet</translation>
+    </message>
+    <message>
+        <source>Q &amp;Codes</source>
+        <translation>&amp;Codes Q</translation>
+    </message>
+    <message>
+        <source>A&amp;bbreviations</source>
+        <translation>A&amp;bréviations</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>Aléato&amp;ire</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nitoring</source>
+        <translation>Éc&amp;oute</translation>
+    </message>
+    <message>
+        <source>On air</source>
+        <translation>En émission</translation>
+    </message>
+    <message>
+        <source>PTT ON when lit</source>
+        <translation>PTT actif quand allumé</translation>
+    </message>
+    <message>
+        <source>This is a freeware !</source>
+        <translation>Ceci est un logiciel gratuit !</translation>
+    </message>
+    <message>
+        <source>KALVENTOR - Freeware</source>
+        <translation>KALVENTOR - Logiciel gratuit</translation>
+    </message>
+    <message>
+        <source>Click on the character to play</source>
+        <translation>Cliquez sur le caractère à jouer</translation>
+    </message>
+    <message>
+        <source>Click on the Q code to play</source>
+        <translation>Cliquez sur le code Q à jouer</translation>
+    </message>
+    <message>
+        <source>Click on the abreviation to play</source>
+        <translation>Cliquez sur l&apos;abréviation à jouer</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>Op&amp;tions</translation>
+    </message>
+    <message>
+        <source>&amp;Random characters</source>
+        <translation>Caractères &amp;aléatoires</translation>
+    </message>
+    <message>
+        <source>&amp;Word options</source>
+        <translation>Options des &amp;mots</translation>
+    </message>
+    <message>
+        <source>&amp;Weight dash/dot</source>
+        <translation>&amp;Poids trait/point</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Texte</translation>
+    </message>
+    <message>
+        <source>Continuous &amp;Replay</source>
+        <translation>&amp;Relecture continue</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>RANDOM: Delay before playing :</source>
+        <translation>ALÉATOIRE : délai avant de jouer :</translation>
+    </message>
+    <message>
+        <source>QUIZ: Delay to play the first character</source>
+        <translation>QUIZ : délai avant de jouer le premier caractère</translation>
+    </message>
+    <message>
+        <source>QUIZ: Show errors and wait before resuming</source>
+        <translation>QUIZ : montrer les erreurs et attendre avant de reprendre</translation>
+    </message>
+    <message>
+        <source>MONITORING: Calibration factor if using a double key</source>
+        <translation>ÉCOUTE : facteur d&apos;étalonnage avec un manipulateur double</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>New release available!</source>
+        <translation>Nouvelle version disponible !</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>&amp;Clear MemoRandom</source>
+        <translation>&amp;Effacer MemoRandom</translation>
+    </message>
+    <message>
+        <source>&amp;Save MemoRandom as text file</source>
+        <translation>&amp;Enregistrer MemoRandom en fichier texte</translation>
+    </message>
+    <message>
+        <source>&amp;Record MemoRandom as Wave File</source>
+        <translation>Enregistrer MemoRandom en fichier &amp;Wave</translation>
+    </message>
+    <message>
+        <source>&amp;Generate a quick random serial</source>
+        <translation>&amp;Générer une série aléatoire rapide</translation>
+    </message>
+    <message>
+        <source>Record Textbox as &amp;Wave File</source>
+        <translation>Enregistrer la zone de texte en fichier &amp;Wave</translation>
+    </message>
+    <message>
+        <source>Save Monitoring as &amp;text file</source>
+        <translation>Enregistrer l&apos;écoute en fichier &amp;texte</translation>
+    </message>
+    <message>
+        <source>Clear Monitorin&amp;g</source>
+        <translation>Effacer l&apos;écout&amp;e</translation>
+    </message>
+    <message>
+        <source>Copy (CTRL+C)</source>
+        <translation>Copier (CTRL+C)</translation>
+    </message>
+    <message>
+        <source>Paste (CTRL+V)</source>
+        <translation>Coller (CTRL+V)</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal characters</source>
+        <translation>Caractères l&amp;ocaux</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcuts</source>
+        <translation>&amp;Raccourcis</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson settings</source>
+        <translation>Réglage des &amp;leçons</translation>
+    </message>
+    <message>
+        <source>Local messages</source>
+        <translation>Messages locaux</translation>
+    </message>
+    <message>
+        <source>Beacon</source>
+        <translation>Balise</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Add &amp;VVVVV</source>
+        <translation>Ajouter &amp;VVVVV</translation>
+    </message>
+    <message>
+        <source>&amp;Non-mixed characters</source>
+        <translation>Caractères &amp;non mélangés</translation>
+    </message>
+    <message>
+        <source>C&amp;allsigns</source>
+        <translation>&amp;Indicatifs</translation>
+    </message>
+    <message>
+        <source>Always hide when playing</source>
+        <translation>Toujours masquer pendant la lecture</translation>
+    </message>
+    <message>
+        <source>Lowercase</source>
+        <translation>Minuscules</translation>
+    </message>
+    <message>
+        <source>&amp;Spacing between characters</source>
+        <translation>E&amp;spacement entre caractères</translation>
+    </message>
+    <message>
+        <source>Spacing between &amp;words</source>
+        <translation>Espacement entre &amp;mots</translation>
+    </message>
+    <message>
+        <source>&amp;Delayed Play</source>
+        <translation>Lecture &amp;différée</translation>
+    </message>
+    <message>
+        <source>&amp;Masked text</source>
+        <translation>Texte &amp;masqué</translation>
+    </message>
+    <message>
+        <source>QR&amp;I (Pitch)</source>
+        <translation>QR&amp;I (tonalité)</translation>
+    </message>
+    <message>
+        <source>QR&amp;N (noise) settings</source>
+        <translation>Réglage QR&amp;N (bruit)</translation>
+    </message>
+    <message>
+        <source>QS&amp;B setting</source>
+        <translation>Réglage QS&amp;B</translation>
+    </message>
+    <message>
+        <source>QR&amp;H settings</source>
+        <translation>Réglage QR&amp;H</translation>
+    </message>
+    <message>
+        <source>&amp;Audio filter (Monitoring)</source>
+        <translation>&amp;Filtre audio (Écoute)</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Limitations instructeur</translation>
+    </message>
+    <message>
+        <source>The Enter key stops Random and Quiz</source>
+        <translation>La touche Entrée arrête l&apos;aléatoire et le Quiz</translation>
+    </message>
+    <message>
+        <source>Play system sound when Random or Quiz stop</source>
+        <translation>Son système à l&apos;arrêt de l&apos;aléatoire ou du Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Hide hints</source>
+        <translation>&amp;Masquer les bulles d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Always show the entry &amp;sheet</source>
+        <translation>Toujours afficher la &amp;feuille de saisie</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>RANDOM: Enable Replay with right-click on Play</source>
+        <translation>ALÉATOIRE : rejouer par un clic droit sur Jouer</translation>
+    </message>
+    <message>
+        <source>FILE: Add a space at the end of each line</source>
+        <translation>FICHIER : ajouter une espace à la fin de chaque ligne</translation>
+    </message>
+    <message>
+        <source>FILE: On opening, change starting position by click</source>
+        <translation>FICHIER : à l&apos;ouverture, choisir la position de départ par un clic</translation>
+    </message>
+    <message>
+        <source>FILE: Download AFP news when choosing the &quot;AFP_News_XX&quot; file</source>
+        <translation>FICHIER : télécharger les nouvelles de l&apos;AFP en choisissant le fichier &quot;AFP_News_XX&quot;</translation>
+    </message>
+    <message>
+        <source>QUIZ: Equal occurrence of each character</source>
+        <translation>QUIZ : occurrence égale de chaque caractère</translation>
+    </message>
+    <message>
+        <source>QUIZ: Replay last erroneous character</source>
+        <translation>QUIZ : rejouer le dernier caractère erroné</translation>
+    </message>
+    <message>
+        <source>QUIZ: Hide the Kalventor report when playing</source>
+        <translation>QUIZ : masquer le rapport Kalventor pendant la lecture</translation>
+    </message>
+    <message>
+        <source>MONITORING: Text control for kids</source>
+        <translation>ÉCOUTE : contrôle du texte pour les enfants</translation>
+    </message>
+    <message>
+        <source>MONITORING: The Error code (HH) is active</source>
+        <translation>ÉCOUTE : le code d&apos;erreur (HH) est actif</translation>
+    </message>
+    <message>
+        <source>MONITORING: Unlimited dash duration if CTRL or single key</source>
+        <translation>ÉCOUTE : durée de trait illimitée avec CTRL ou un manipulateur simple</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as ANSI characters</source>
+        <translation>ÉCOUTE : caractères spéciaux affichés en caractères ANSI</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as text</source>
+        <translation>ÉCOUTE : caractères spéciaux affichés en texte</translation>
+    </message>
+    <message>
+        <source>MONITORING: Local characters displayed as text</source>
+        <translation>ÉCOUTE : caractères locaux affichés en texte</translation>
+    </message>
+    <message>
+        <source>MONITORING: Click filtering (wrt sound card)</source>
+        <translation>ÉCOUTE : filtrage des clics (selon la carte son)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>&amp;Sound card</source>
+        <translation>&amp;Carte son</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Divertissement</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Schémas</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Check for a new release when opening KALVENTOR</source>
+        <translation>Rechercher une nouvelle version à l&apos;ouverture de KALVENTOR</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Next lesson page</source>
+        <translation>Page de leçons suivante</translation>
+    </message>
+    <message>
+        <source>Previous lesson page</source>
+        <translation>Page de leçons précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Letters</source>
+        <translation>&amp;Lettres</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;Stops</source>
+        <translation>&amp;Ponctuation</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal</source>
+        <translation>L&amp;ocal</translation>
+    </message>
+    <message>
+        <source>L&amp;etters + Figures</source>
+        <translation>L&amp;ettres + Chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen characters</source>
+        <translation>Caractères c&amp;hoisis</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulaire</translation>
+    </message>
+    <message>
+        <source>&amp;2-character length</source>
+        <translation>Longueur &amp;2 caractères</translation>
+    </message>
+    <message>
+        <source>&amp;3-character length</source>
+        <translation>Longueur &amp;3 caractères</translation>
+    </message>
+    <message>
+        <source>&amp;4-character length</source>
+        <translation>Longueur &amp;4 caractères</translation>
+    </message>
+    <message>
+        <source>&amp;5-character length</source>
+        <translation>Longueur &amp;5 caractères</translation>
+    </message>
+    <message>
+        <source>&amp;6-character length</source>
+        <translation>Longueur &amp;6 caractères</translation>
+    </message>
+    <message>
+        <source>&amp;7-character length</source>
+        <translation>Longueur &amp;7 caractères</translation>
+    </message>
+    <message>
+        <source>&amp;8-character length</source>
+        <translation>Longueur &amp;8 caractères</translation>
+    </message>
+    <message>
+        <source>&amp;Random length (2 to 8)</source>
+        <translation>Longueur &amp;aléatoire (2 à 8)</translation>
+    </message>
+    <message>
+        <source>&amp;3/1 normal</source>
+        <translation>&amp;3/1 normal</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Standby 1 s</source>
+        <translation>Attente 1 s</translation>
+    </message>
+    <message>
+        <source>Standby 10 s</source>
+        <translation>Attente 10 s</translation>
+    </message>
+    <message>
+        <source>Standby 1 min</source>
+        <translation>Attente 1 min</translation>
+    </message>
+    <message>
+        <source>Standby 5 min</source>
+        <translation>Attente 5 min</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedTextPanel</name>
+    <message>
+        <source>MASKED TEXT DELIMITORS</source>
+        <translation>DÉLIMITEURS DU TEXTE MASQUÉ</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input starting character</source>
+        <translation>&lt;=  Saisir le caractère de début</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input ending character</source>
+        <translation>&lt;=  Saisir le caractère de fin</translation>
+    </message>
+    <message>
+        <source>Texts will be ignored between those two characters</source>
+        <translation>Le texte entre ces deux caractères sera ignoré</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Do not show this warning anymore</source>
+        <translation>Ne plus afficher cet avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePanel</name>
+    <message>
+        <source>   LOCAL MESSAGES</source>
+        <translation>   MESSAGES LOCAUX</translation>
+    </message>
+    <message>
+        <source>Click to send this message</source>
+        <translation>Cliquez pour envoyer ce message</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorPanel</name>
+    <message>
+        <source>Audio decoding</source>
+        <translation>Décodage audio</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>GAUCHE</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DROITE</translation>
+    </message>
+    <message>
+        <source>Decoder threshold</source>
+        <translation>Seuil du décodeur</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Audio Filter</source>
+        <translation>Filtre audio</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Single key</source>
+        <translation>Manipulateur simple</translation>
+    </message>
+    <message>
+        <source>Dual key normal</source>
+        <translation>Double normal</translation>
+    </message>
+    <message>
+        <source>Dual key reverse</source>
+        <translation>Double inversé</translation>
+    </message>
+    <message>
+        <source>KEYER port</source>
+        <translation>Port du MANIPULATEUR</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>MANIP</translation>
+    </message>
+    <message>
+        <source>UpperCase</source>
+        <translation>Majuscules</translation>
+    </message>
+    <message>
+        <source>Clear monitoring</source>
+        <translation>Effacer l&apos;écoute</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>Alimentation DTR/RTS</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QuizPanel</name>
+    <message>
+        <source>Listen and type your answer</source>
+        <translation>Écoutez et tapez votre réponse</translation>
+    </message>
+    <message>
+        <source>The current lesson is : </source>
+        <translation>La leçon actuelle est : </translation>
+    </message>
+    <message>
+        <source>Click on white box above to choose lesson or use Menu Options/Random characters</source>
+        <translation>Cliquez sur la case blanche ci-dessus pour choisir la leçon ou utilisez le menu Options/Caractères aléatoires</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>JOUER</translation>
+    </message>
+    <message>
+        <source>Menu Options/Miscellaneous/QUIZ: to set the delay to play the first character</source>
+        <translation>Menu Options/Divers/QUIZ : pour régler le délai avant le premier caractère</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>to Stop Quiz</source>
+        <translation>pour arrêter le Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;Marquer</translation>
+    </message>
+    <message>
+        <source>Shorten delay</source>
+        <translation>Raccourcir le délai</translation>
+    </message>
+    <message>
+        <source>Shorten delay when answer is given</source>
+        <translation>Raccourcir le délai quand la réponse est donnée</translation>
+    </message>
+    <message>
+        <source>Variable speed</source>
+        <translation>Vitesse variable</translation>
+    </message>
+    <message>
+        <source>Variable delay</source>
+        <translation>Délai variable</translation>
+    </message>
+    <message>
+        <source>Kalventor report</source>
+        <translation>Rapport Kalventor</translation>
+    </message>
+    <message>
+        <source>Click the image to hide it or to show it</source>
+        <translation>Cliquez sur l&apos;image pour la masquer ou l&apos;afficher</translation>
+    </message>
+    <message>
+        <source>Proficiency Score
+(Click to hide)</source>
+        <translation>Score de maîtrise
+(cliquer pour masquer)</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>Ces caractères demandent plus de révision :</translation>
+    </message>
+    <message>
+        <source>Clear report</source>
+        <translation>Effacer le rapport</translation>
+    </message>
+    <message>
+        <source>Detailed report</source>
+        <translation>Rapport détaillé</translation>
+    </message>
+</context>
+<context>
+    <name>QuizReportWindow</name>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>QUIZ - Rapport</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>RandomPanel</name>
+    <message>
+        <source>Change</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <source>Number of characters</source>
+        <translation>Nombre de caractères</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Clear MemoRandom</source>
+        <translation>Effacer MemoRandom</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show entry sheet</source>
+        <translation>Afficher la feuille de saisie</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Ajoute du bruit. Clic droit pour régler le niveau</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>Ajoute du QSB. Clic droit pour régler le niveau</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Ajoute une dérive de fréquence. Clic droit pour régler le niveau</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPanel</name>
+    <message>
+        <source>RECORDING AS WAVE FILE</source>
+        <translation>ENREGISTREMENT EN FICHIER WAVE</translation>
+    </message>
+    <message>
+        <source>The Wave File Size will be about</source>
+        <translation>Le fichier Wave fera environ</translation>
+    </message>
+    <message>
+        <source>Do you want to record anyway ?</source>
+        <translation>Voulez-vous quand même enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Mono 8 bits</source>
+        <translation>Mono 8 bits</translation>
+    </message>
+    <message>
+        <source>Mono 16 bits</source>
+        <translation>Mono 16 bits</translation>
+    </message>
+    <message>
+        <source>Stereo 8 bits</source>
+        <translation>Stéréo 8 bits</translation>
+    </message>
+    <message>
+        <source>Stereo 16 bits</source>
+        <translation>Stéréo 16 bits</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Fréquence d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Also write an MP3 file beside the WAV file</source>
+        <translation>Écrire aussi un fichier MP3 à côté du fichier WAV</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>SHORTCUT PROCESSING</source>
+        <translation>TRAITEMENT DES RACCOURCIS</translation>
+    </message>
+    <message>
+        <source>Input a printable character</source>
+        <translation>Saisir un caractère imprimable</translation>
+    </message>
+    <message>
+        <source>Input the associated text (max 36)</source>
+        <translation>Saisir le texte associé (36 au maximum)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>Standard &amp; local characters cannot be shortcuts</source>
+        <translation>Les caractères standard et locaux ne peuvent pas être des raccourcis</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCardPanel</name>
+    <message>
+        <source>CHOOSE THE SOUND CARD</source>
+        <translation>CHOISIR LA CARTE SON</translation>
+    </message>
+    <message>
+        <source>Let Windows choose the Sound card</source>
+        <translation>Laisser le système choisir la carte son</translation>
+    </message>
+    <message>
+        <source>I choose my Sound card</source>
+        <translation>Je choisis ma carte son</translation>
+    </message>
+    <message>
+        <source>Record inputs</source>
+        <translation>Entrées d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Playback outputs</source>
+        <translation>Sorties de lecture</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SpacingPanel</name>
+    <message>
+        <source>Number of spaces between characters (one space = 3 dots)</source>
+        <translation>Nombre d&apos;espaces entre caractères (un espace = 3 points)</translation>
+    </message>
+    <message>
+        <source>Number of spaces between words (one space= 7 dots)</source>
+        <translation>Nombre d&apos;espaces entre mots (un espace = 7 points)</translation>
+    </message>
+    <message>
+        <source>Fine adjustment (0..6 dots)</source>
+        <translation>Réglage fin (0..6 points)</translation>
+    </message>
+    <message>
+        <source>Leading spaces before playing the character for synchronized keying</source>
+        <translation>Espaces avant de jouer le caractère pour une manipulation synchronisée</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TileGameWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomWindow</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::MainWindow</name>
+    <message>
+        <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
+        <comment>the window caption; %1 is the program&apos;s name and release</comment>
+        <translation>%1 - APPRENTISSAGE  ET  ENTRAINEMENT  AU  CODE  MORSE</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::LessonChoicePanel</name>
+    <message>
+        <source>The current set of lessons is: KOCH</source>
+        <translation>Le jeu de leçons actuel est : KOCH</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>Le jeu de leçons actuel est : LOCAL</translation>
+    </message>
+</context>
+</TS>

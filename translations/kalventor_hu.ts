@@ -1,0 +1,1610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu" sourcelanguage="en">
+<context>
+    <name>DemoWindow</name>
+    <message>
+        <source>Demo</source>
+        <translation>Bemutató</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kisebb</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Nagyobb</translation>
+    </message>
+    <message>
+        <source>Line up</source>
+        <translation>Sorral feljebb</translation>
+    </message>
+    <message>
+        <source>Line down</source>
+        <translation>Sorral lejjebb</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Oldallal feljebb</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Oldallal lejjebb</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lejátszás</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanel</name>
+    <message>
+        <source>Hide</source>
+        <translation>Elrejtés</translation>
+    </message>
+    <message>
+        <source>UFT8 =&gt; ANSI</source>
+        <translation>UTF8 =&gt; ANSI</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Bemutató</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Zajt ad hozzá. Jobb kattintással a szint állítható</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>QSB-t ad hozzá. Jobb kattintással a szint állítható</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Frekvenciacsúszást ad hozzá. Jobb kattintással a szint állítható</translation>
+    </message>
+</context>
+<context>
+    <name>FilterWindow</name>
+    <message>
+        <source>AUDIO FILTER SETTING</source>
+        <translation>HANGSZŰRŐ BEÁLLÍTÁSA</translation>
+    </message>
+    <message>
+        <source>Center Frequency</source>
+        <translation>Középfrekvencia</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Sávszélesség</translation>
+    </message>
+    <message>
+        <source>Check to activate the filter</source>
+        <translation>Jelölje be a szűrő bekapcsolásához</translation>
+    </message>
+    <message>
+        <source>Note that the filtering is applied only on the active audio channel.</source>
+        <translation>A szűrés csak az aktív hangcsatornára hat.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InstructorWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LessonChoicePanel</name>
+    <message>
+        <source>Input 55 characters maximum or choose a lesson</source>
+        <translation>Legfeljebb 55 karaktert írjon be, vagy válasszon leckét</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>A jelenlegi leckekészlet: LOCAL</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Dupla kattintással belép a leckébe. Jobb kattintással létrehozza vagy módosítja a kiválasztott leckét</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Set lessons</source>
+        <translation>Leckék beállítása</translation>
+    </message>
+    <message>
+        <source>Non-Morse characters will not be played</source>
+        <translation>A Morse-kód nélküli karakterek nem szólalnak meg</translation>
+    </message>
+</context>
+<context>
+    <name>LessonHelpWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSettingsPanel</name>
+    <message>
+        <source>LESSON SETTINGS</source>
+        <translation>LECKEBEÁLLÍTÁSOK</translation>
+    </message>
+    <message>
+        <source>MY LOCAL LESSONS</source>
+        <translation>SAJÁT LECKÉIM</translation>
+    </message>
+    <message>
+        <source>&lt;= Choose a lesson number (1..60)</source>
+        <translation>&lt;= Válasszon leckeszámot (1..60)</translation>
+    </message>
+    <message>
+        <source>Input 55 characters maximum and enter</source>
+        <translation>Legfeljebb 55 karaktert írjon be, majd Enter</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>After lesson number&apos;s text is entered and you exit this box, you can then use this lesson in the Quiz or Random portion</source>
+        <translation>Miután a lecke szövegét beírta és elhagyta ezt a mezőt, a lecke használható a Kvízben vagy a véletlen karaktereknél</translation>
+    </message>
+    <message>
+        <source>Choose local lessons</source>
+        <translation>Saját leckék választása</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>LESSONS according to the KOCH method</source>
+        <translation>LECKÉK a KOCH-módszer szerint</translation>
+    </message>
+    <message>
+        <source>Enter characters in order of learning</source>
+        <translation>Írja be a karaktereket a tanulás sorrendjében</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Alaphelyzet</translation>
+    </message>
+    <message>
+        <source>Note: [BT] is character = ; [AR] is character + ; [SK] is character &gt; ; [error] is character &lt;</source>
+        <translation>Megjegyzés: [BT] az = karakter ; [AR] a + karakter ; [SK] a &gt; karakter ; [hiba] a &lt; karakter</translation>
+    </message>
+    <message>
+        <source>Choose the KOCH method</source>
+        <translation>A KOCH-módszer választása</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>LocalCharacterPanel</name>
+    <message>
+        <source>LOCAL CHARACTER ENTRY</source>
+        <translation>SAJÁT KARAKTER BEVITELE</translation>
+    </message>
+    <message>
+        <source>&lt;= Input a printable character</source>
+        <translation>&lt;= Írjon be egy nyomtatható karaktert</translation>
+    </message>
+    <message>
+        <source>&lt;= Input the dot/dash code</source>
+        <translation>&lt;= Írja be a pont-vonás kódot</translation>
+    </message>
+    <message>
+        <source>&lt;= Comment</source>
+        <translation>&lt;= Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Művelet</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Létrehozás</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Módosítás</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Standard characters cannot be modified</source>
+        <translation>A szabványos karakterek nem módosíthatók</translation>
+    </message>
+</context>
+<context>
+    <name>LocalizedTexts</name>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>&amp;Szöveg ismétlése</translation>
+    </message>
+    <message>
+        <source>Resume &amp;Text</source>
+        <translation>&amp;Szöveg folytatása</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Elrejtés</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mutatás</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>A leckekészlet az Eszközök/Leckebeállítások menüben is váltható</translation>
+    </message>
+    <message>
+        <source>(Equal occurrence)</source>
+        <translation>(Egyenlő előfordulás)</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lecke</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>saját</translation>
+    </message>
+    <message>
+        <source>Word length= </source>
+        <translation>Szóhossz= </translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Véletlen</translation>
+    </message>
+    <message>
+        <source>Leading Vs</source>
+        <translation>Kezdő V-kkel</translation>
+    </message>
+    <message>
+        <source>No leading Vs</source>
+        <translation>Kezdő V-k nélkül</translation>
+    </message>
+    <message>
+        <source>Mixed Characters</source>
+        <translation>Vegyes karakterek</translation>
+    </message>
+    <message>
+        <source>Non-mixed characters</source>
+        <translation>Nem vegyes karakterek</translation>
+    </message>
+    <message>
+        <source>Callsigns</source>
+        <translation>Hívójelek</translation>
+    </message>
+    <message>
+        <source>Spacing between characters</source>
+        <translation>Karakterek közti térköz</translation>
+    </message>
+    <message>
+        <source>Characters remaining </source>
+        <translation>Hátralévő karakterek </translation>
+    </message>
+    <message>
+        <source>To change the font, please set Enlarge to 100%</source>
+        <translation>A betűtípus módosításához állítsa a nagyítást 100%-ra</translation>
+    </message>
+    <message>
+        <source>Not enough memory !</source>
+        <translation>Nincs elég memória !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the sound card !</source>
+        <translation>A hangkártya nem nyitható meg !</translation>
+    </message>
+    <message>
+        <source>The local characters page is full !</source>
+        <translation>A saját karakterek lapja megtelt !</translation>
+    </message>
+    <message>
+        <source>No morse characters to play !</source>
+        <translation>Nincs lejátszható Morse-karakter !</translation>
+    </message>
+    <message>
+        <source>Stop random before clearing !</source>
+        <translation>Törlés előtt állítsa le a véletlen adást !</translation>
+    </message>
+    <message>
+        <source>Nothing to clear !</source>
+        <translation>Nincs mit törölni !</translation>
+    </message>
+    <message>
+        <source>Nothing to copy! Please select a text.</source>
+        <translation>Nincs mit másolni! Jelöljön ki egy szöveget.</translation>
+    </message>
+    <message>
+        <source>The Text file must have less than 10000 lines!</source>
+        <translation>A szövegfájlnak 10000 sornál kevesebbet kell tartalmaznia!</translation>
+    </message>
+    <message>
+        <source>Stop random before recording !</source>
+        <translation>Felvétel előtt állítsa le a véletlen adást !</translation>
+    </message>
+    <message>
+        <source>Nothing to record !</source>
+        <translation>Nincs mit felvenni !</translation>
+    </message>
+    <message>
+        <source>Stop playing before recording !</source>
+        <translation>Felvétel előtt állítsa le a lejátszást !</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Írási hiba</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Fájlhiba</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>A fájl nem nyitható meg !</translation>
+    </message>
+    <message>
+        <source>WEB or file error</source>
+        <translation>WEB- vagy fájlhiba</translation>
+    </message>
+    <message>
+        <source>Downloading the news...</source>
+        <translation>A hírek letöltése...</translation>
+    </message>
+    <message>
+        <source>Stop playing before changing sound card !</source>
+        <translation>Hangkártyaváltás előtt állítsa le a lejátszást !</translation>
+    </message>
+    <message>
+        <source>Starting and ending characters must be different !</source>
+        <translation>A kezdő és a záró karakternek különböznie kell !</translation>
+    </message>
+    <message>
+        <source>You quit ! Are you sure ?</source>
+        <translation>Kilép a programból ! Biztos benne ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm its creation as local ?</source>
+        <translation>Ennek a karakternek már van beépített Morse-kódja. Biztosan saját karakterként hozza létre ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm the creation as shortcut ?</source>
+        <translation>Ennek a karakternek már van beépített Morse-kódja. Biztosan rövidítésként hozza létre ?</translation>
+    </message>
+    <message>
+        <source>Shortcut page is full !</source>
+        <translation>A rövidítések lapja megtelt !</translation>
+    </message>
+    <message>
+        <source>This code is too long: a character is played with at most %1 dots and dashes.</source>
+        <translation>Ez a kód túl hosszú: egy karakter legfeljebb %1 pontból és vonásból állhat.</translation>
+    </message>
+    <message>
+        <source>This local character of kalventor.ini is ignored:
+%1
+%2</source>
+        <translation>A kalventor.ini ezen saját karaktere figyelmen kívül marad:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>The line is not &quot; c  code  comment&quot; for a character that is not a letter, a figure or a stop, or the character is already defined.</source>
+        <translation>A sor nem &quot; c  kód  megjegyzés&quot; alakú egy olyan karakterre, amely nem betű, számjegy vagy írásjel, vagy a karakter már definiálva van.</translation>
+    </message>
+    <message>
+        <source>Its code has more than %1 dots and dashes and could not be played.</source>
+        <translation>A kódja több mint %1 pontból és vonásból áll, így nem lehetne lejátszani.</translation>
+    </message>
+    <message>
+        <source>There are already 26 local characters.</source>
+        <translation>Már 26 saját karakter van.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create kalventor.ini !</source>
+        <translation>A kalventor.ini nem hozható létre !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read kalventor.ini !
+%1: %2
+%3</source>
+        <translation>A kalventor.ini nem olvasható !
+%1: %2
+%3</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will not be saved.</source>
+        <translation>Az alapbeállítások érvényesek, és nem lesznek elmentve.</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will be saved in %1.</source>
+        <translation>Az alapbeállítások érvényesek, és ide lesznek elmentve: %1.</translation>
+    </message>
+    <message>
+        <source>The settings come from %1, whose folder is read-only.
+They will be saved in %2.</source>
+        <translation>A beállítások innen származnak: %1, amelynek mappája csak olvasható.
+Ide lesznek elmentve: %2.</translation>
+    </message>
+    <message>
+        <source>WARNING : Only ASCII / ANSI files supported. If your text is UFT8, depress once the button [U&gt;A] to convert into ANSI</source>
+        <translation>FIGYELEM : csak ASCII / ANSI fájlok támogatottak. Ha a szöveg UTF8 kódolású, nyomja meg egyszer az [U&gt;A] gombot az ANSI-ra alakításhoz</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>&amp;Fájl lejátszása</translation>
+    </message>
+    <message>
+        <source>Resume F&amp;ile</source>
+        <translation>&amp;Fájl folytatása</translation>
+    </message>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>KVÍZ - Jelentés</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Lejátszva</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Hibák</translation>
+    </message>
+    <message>
+        <source>Success (%)</source>
+        <translation>Siker (%)</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Karakterek</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Quiz file</source>
+        <translation>A kvízfájl nem hozható létre</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>Ezeket a karaktereket még gyakorolni kell:</translation>
+    </message>
+    <message>
+        <source>wait</source>
+        <translation>várj</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>hiba</translation>
+    </message>
+    <message>
+        <source>transmit</source>
+        <translation>adj</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>vége</translation>
+    </message>
+    <message>
+        <source>understood</source>
+        <translation>vettem</translation>
+    </message>
+    <message>
+        <source>No Joystick !</source>
+        <translation>Nincs joystick !</translation>
+    </message>
+    <message>
+        <source>No COM ..</source>
+        <translation>Nincs COM ..</translation>
+    </message>
+    <message>
+        <source>No COM ...</source>
+        <translation>Nincs COM ...</translation>
+    </message>
+    <message>
+        <source>No COM .....</source>
+        <translation>Nincs COM .....</translation>
+    </message>
+    <message>
+        <source>No COM !</source>
+        <translation>Nincs COM !</translation>
+    </message>
+    <message>
+        <source>Sound card error. Audio decoding unavailable. Check connections or other users then restart Kalventor</source>
+        <translation>Hangkártyahiba. A hangdekódolás nem érhető el. Ellenőrizze a csatlakozásokat vagy a többi felhasználót, majd indítsa újra a Kalventort</translation>
+    </message>
+    <message>
+        <source>When using the mouse buttons to send Morse code, the mouse cursor must remains on the KEY image</source>
+        <translation>Ha az egérgombokkal ad Morse-jeleket, az egérmutatónak a BILLENTYŰ képén kell maradnia</translation>
+    </message>
+    <message>
+        <source>Error COM</source>
+        <translation>COM-hiba</translation>
+    </message>
+    <message>
+        <source>Enter a VALID address as a 4 hexadecimal character string.
+This address must be associated to an existing LPT port.
+A non-valid address may generate a system error!
+</source>
+        <translation>Adjon meg egy ÉRVÉNYES, 4 hexadecimális karakterből álló címet.
+A címnek egy létező LPT-porthoz kell tartoznia.
+Az érvénytelen cím rendszerhibát okozhat!
+</translation>
+    </message>
+    <message>
+        <source>Detected LPT ports:
+</source>
+        <translation>Talált LPT-portok:
+</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NINCS</translation>
+    </message>
+    <message>
+        <source>LPT port address error</source>
+        <translation>LPT-portcím hiba</translation>
+    </message>
+    <message>
+        <source>CAUTION ! Your LPT port address must be valid ! KALVENTOR does not verify this address.</source>
+        <translation>FIGYELEM ! Az LPT-port címének érvényesnek kell lennie ! A KALVENTOR nem ellenőrzi ezt a címet.</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>A legújabb változatot használja!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Real speed (wpm) = %1</source>
+        <translation>Valós sebesség (szó/perc) = %1</translation>
+    </message>
+    <message>
+        <source>Spacing between characters=%1 / %2</source>
+        <translation>Karakterek közti térköz=%1 / %2</translation>
+    </message>
+    <message>
+        <source>You answer at a speed of about %1 wpm</source>
+        <translation>Körülbelül %1 szó/perc sebességgel válaszol</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>Újabb változat érhető el. Lásd: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Változat: %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Mentve: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Enter Text</source>
+        <translation>Szöveg beírása</translation>
+    </message>
+    <message>
+        <source>Only characters having a morse code are played</source>
+        <translation>Csak a Morse-kóddal rendelkező karakterek szólalnak meg</translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation>Szöveg törlése</translation>
+    </message>
+    <message>
+        <source>MSG # &gt;&gt;</source>
+        <translation>ÜZENET # &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Vezérlés</translation>
+    </message>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>&amp;Szöveg ismétlése</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>&amp;Fájl lejátszása</translation>
+    </message>
+    <message>
+        <source>Continue File</source>
+        <translation>Fájl folytatása</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>to open the system volume control</source>
+        <translation>a rendszer hangerő-szabályzójának megnyitása</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Választás</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabet</source>
+        <translation>&amp;Ábécé</translation>
+    </message>
+    <message>
+        <source>Q &amp;Codes</source>
+        <translation>Q-&amp;kódok</translation>
+    </message>
+    <message>
+        <source>A&amp;bbreviations</source>
+        <translation>&amp;Rövidítések</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>&amp;Véletlen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fájl</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>K&amp;víz</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nitoring</source>
+        <translation>&amp;Megfigyelés</translation>
+    </message>
+    <message>
+        <source>On air</source>
+        <translation>Adásban</translation>
+    </message>
+    <message>
+        <source>PTT ON when lit</source>
+        <translation>A PTT bekapcsolva, ha világít</translation>
+    </message>
+    <message>
+        <source>This is a freeware !</source>
+        <translation>Ez egy ingyenes program !</translation>
+    </message>
+    <message>
+        <source>KALVENTOR - Freeware</source>
+        <translation>KALVENTOR - Ingyenes program</translation>
+    </message>
+    <message>
+        <source>Click on the character to play</source>
+        <translation>Kattintson a lejátszandó karakterre</translation>
+    </message>
+    <message>
+        <source>Click on the Q code to play</source>
+        <translation>Kattintson a lejátszandó Q-kódra</translation>
+    </message>
+    <message>
+        <source>Click on the abreviation to play</source>
+        <translation>Kattintson a lejátszandó rövidítésre</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Kvíz</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Megfigyelés</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Eszközök</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Beállítások</translation>
+    </message>
+    <message>
+        <source>&amp;Random characters</source>
+        <translation>&amp;Véletlen karakterek</translation>
+    </message>
+    <message>
+        <source>&amp;Word options</source>
+        <translation>&amp;Szóbeállítások</translation>
+    </message>
+    <message>
+        <source>&amp;Weight dash/dot</source>
+        <translation>&amp;Vonás/pont súlyozás</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Szöveg</translation>
+    </message>
+    <message>
+        <source>Continuous &amp;Replay</source>
+        <translation>Folyamatos &amp;ismétlés</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Egyebek</translation>
+    </message>
+    <message>
+        <source>RANDOM: Delay before playing :</source>
+        <translation>VÉLETLEN: várakozás lejátszás előtt :</translation>
+    </message>
+    <message>
+        <source>QUIZ: Delay to play the first character</source>
+        <translation>KVÍZ: várakozás az első karakter előtt</translation>
+    </message>
+    <message>
+        <source>QUIZ: Show errors and wait before resuming</source>
+        <translation>KVÍZ: a hibák mutatása és várakozás a folytatás előtt</translation>
+    </message>
+    <message>
+        <source>MONITORING: Calibration factor if using a double key</source>
+        <translation>MEGFIGYELÉS: kalibrációs tényező kettős billentyűnél</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Nyelv</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>New release available!</source>
+        <translation>Új változat érhető el!</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Sebesség</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Hangerő</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Várakozás</translation>
+    </message>
+    <message>
+        <source>&amp;Clear MemoRandom</source>
+        <translation>MemoRandom &amp;törlése</translation>
+    </message>
+    <message>
+        <source>&amp;Save MemoRandom as text file</source>
+        <translation>MemoRandom &amp;mentése szövegfájlként</translation>
+    </message>
+    <message>
+        <source>&amp;Record MemoRandom as Wave File</source>
+        <translation>MemoRandom &amp;felvétele Wave-fájlként</translation>
+    </message>
+    <message>
+        <source>&amp;Generate a quick random serial</source>
+        <translation>Gyors véletlen &amp;sorozat készítése</translation>
+    </message>
+    <message>
+        <source>Record Textbox as &amp;Wave File</source>
+        <translation>A szövegmező felvétele &amp;Wave-fájlként</translation>
+    </message>
+    <message>
+        <source>Save Monitoring as &amp;text file</source>
+        <translation>A megfigyelés mentése &amp;szövegfájlként</translation>
+    </message>
+    <message>
+        <source>Clear Monitorin&amp;g</source>
+        <translation>A megfigyelés tö&amp;rlése</translation>
+    </message>
+    <message>
+        <source>Copy (CTRL+C)</source>
+        <translation>Másolás (CTRL+C)</translation>
+    </message>
+    <message>
+        <source>Paste (CTRL+V)</source>
+        <translation>Beillesztés (CTRL+V)</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <translation>Mindig felül</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal characters</source>
+        <translation>Saját &amp;karakterek</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcuts</source>
+        <translation>&amp;Rövidítések</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson settings</source>
+        <translation>&amp;Leckebeállítások</translation>
+    </message>
+    <message>
+        <source>Local messages</source>
+        <translation>Saját üzenetek</translation>
+    </message>
+    <message>
+        <source>Beacon</source>
+        <translation>Jeladó</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>Add &amp;VVVVV</source>
+        <translation>&amp;VVVVV hozzáadása</translation>
+    </message>
+    <message>
+        <source>&amp;Non-mixed characters</source>
+        <translation>&amp;Nem vegyes karakterek</translation>
+    </message>
+    <message>
+        <source>C&amp;allsigns</source>
+        <translation>&amp;Hívójelek</translation>
+    </message>
+    <message>
+        <source>Always hide when playing</source>
+        <translation>Lejátszáskor mindig elrejtve</translation>
+    </message>
+    <message>
+        <source>Lowercase</source>
+        <translation>Kisbetűk</translation>
+    </message>
+    <message>
+        <source>&amp;Spacing between characters</source>
+        <translation>&amp;Karakterek közti térköz</translation>
+    </message>
+    <message>
+        <source>Spacing between &amp;words</source>
+        <translation>&amp;Szavak közti térköz</translation>
+    </message>
+    <message>
+        <source>&amp;Delayed Play</source>
+        <translation>&amp;Késleltetett lejátszás</translation>
+    </message>
+    <message>
+        <source>&amp;Masked text</source>
+        <translation>&amp;Maszkolt szöveg</translation>
+    </message>
+    <message>
+        <source>QR&amp;I (Pitch)</source>
+        <translation>QR&amp;I (hangmagasság)</translation>
+    </message>
+    <message>
+        <source>QR&amp;N (noise) settings</source>
+        <translation>QR&amp;N-beállítások (zaj)</translation>
+    </message>
+    <message>
+        <source>QS&amp;B setting</source>
+        <translation>QS&amp;B-beállítás</translation>
+    </message>
+    <message>
+        <source>QR&amp;H settings</source>
+        <translation>QR&amp;H-beállítások</translation>
+    </message>
+    <message>
+        <source>&amp;Audio filter (Monitoring)</source>
+        <translation>&amp;Hangszűrő (Megfigyelés)</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Oktatói korlátozások</translation>
+    </message>
+    <message>
+        <source>The Enter key stops Random and Quiz</source>
+        <translation>Az Enter billentyű leállítja a Véletlent és a Kvízt</translation>
+    </message>
+    <message>
+        <source>Play system sound when Random or Quiz stop</source>
+        <translation>Rendszerhang, amikor a Véletlen vagy a Kvíz leáll</translation>
+    </message>
+    <message>
+        <source>&amp;Hide hints</source>
+        <translation>&amp;Tippek elrejtése</translation>
+    </message>
+    <message>
+        <source>Always show the entry &amp;sheet</source>
+        <translation>A beviteli &amp;lap mindig látszik</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Betűtípus</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>RANDOM: Enable Replay with right-click on Play</source>
+        <translation>VÉLETLEN: ismétlés jobb kattintással a Lejátszás gombon</translation>
+    </message>
+    <message>
+        <source>FILE: Add a space at the end of each line</source>
+        <translation>FÁJL: szóköz minden sor végére</translation>
+    </message>
+    <message>
+        <source>FILE: On opening, change starting position by click</source>
+        <translation>FÁJL: megnyitáskor a kezdőpont kattintással választható</translation>
+    </message>
+    <message>
+        <source>FILE: Download AFP news when choosing the &quot;AFP_News_XX&quot; file</source>
+        <translation>FÁJL: AFP-hírek letöltése az &quot;AFP_News_XX&quot; fájl választásakor</translation>
+    </message>
+    <message>
+        <source>QUIZ: Equal occurrence of each character</source>
+        <translation>KVÍZ: minden karakter egyenlő gyakorisággal</translation>
+    </message>
+    <message>
+        <source>QUIZ: Replay last erroneous character</source>
+        <translation>KVÍZ: az utolsó hibás karakter ismétlése</translation>
+    </message>
+    <message>
+        <source>QUIZ: Hide the Kalventor report when playing</source>
+        <translation>KVÍZ: a Kalventor-jelentés elrejtése lejátszáskor</translation>
+    </message>
+    <message>
+        <source>MONITORING: Text control for kids</source>
+        <translation>MEGFIGYELÉS: szövegellenőrzés gyerekeknek</translation>
+    </message>
+    <message>
+        <source>MONITORING: The Error code (HH) is active</source>
+        <translation>MEGFIGYELÉS: a hibakód (HH) aktív</translation>
+    </message>
+    <message>
+        <source>MONITORING: Unlimited dash duration if CTRL or single key</source>
+        <translation>MEGFIGYELÉS: korlátlan vonáshossz CTRL-lel vagy egyszerű billentyűvel</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as ANSI characters</source>
+        <translation>MEGFIGYELÉS: különleges karakterek ANSI-karakterként</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as text</source>
+        <translation>MEGFIGYELÉS: különleges karakterek szövegként</translation>
+    </message>
+    <message>
+        <source>MONITORING: Local characters displayed as text</source>
+        <translation>MEGFIGYELÉS: saját karakterek szövegként</translation>
+    </message>
+    <message>
+        <source>MONITORING: Click filtering (wrt sound card)</source>
+        <translation>MEGFIGYELÉS: kattanásszűrés (a hangkártyától függően)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>&amp;Sound card</source>
+        <translation>&amp;Hangkártya</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Szórakozás</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Kapcsolási rajzok</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Információ</translation>
+    </message>
+    <message>
+        <source>Check for a new release when opening KALVENTOR</source>
+        <translation>Új változat keresése a KALVENTOR indításakor</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Változat</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Le</translation>
+    </message>
+    <message>
+        <source>Next lesson page</source>
+        <translation>Következő leckeoldal</translation>
+    </message>
+    <message>
+        <source>Previous lesson page</source>
+        <translation>Előző leckeoldal</translation>
+    </message>
+    <message>
+        <source>&amp;Letters</source>
+        <translation>&amp;Betűk</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Számjegyek</translation>
+    </message>
+    <message>
+        <source>&amp;Stops</source>
+        <translation>Í&amp;rásjelek</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal</source>
+        <translation>&amp;Saját</translation>
+    </message>
+    <message>
+        <source>L&amp;etters + Figures</source>
+        <translation>Betűk + Szá&amp;mjegyek</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen characters</source>
+        <translation>&amp;Választott karakterek</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Mind</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Szókincs</translation>
+    </message>
+    <message>
+        <source>&amp;2-character length</source>
+        <translation>&amp;2 karakter hosszú</translation>
+    </message>
+    <message>
+        <source>&amp;3-character length</source>
+        <translation>&amp;3 karakter hosszú</translation>
+    </message>
+    <message>
+        <source>&amp;4-character length</source>
+        <translation>&amp;4 karakter hosszú</translation>
+    </message>
+    <message>
+        <source>&amp;5-character length</source>
+        <translation>&amp;5 karakter hosszú</translation>
+    </message>
+    <message>
+        <source>&amp;6-character length</source>
+        <translation>&amp;6 karakter hosszú</translation>
+    </message>
+    <message>
+        <source>&amp;7-character length</source>
+        <translation>&amp;7 karakter hosszú</translation>
+    </message>
+    <message>
+        <source>&amp;8-character length</source>
+        <translation>&amp;8 karakter hosszú</translation>
+    </message>
+    <message>
+        <source>&amp;Random length (2 to 8)</source>
+        <translation>&amp;Véletlen hossz (2-től 8-ig)</translation>
+    </message>
+    <message>
+        <source>&amp;3/1 normal</source>
+        <translation>&amp;3/1 normál</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Standby 1 s</source>
+        <translation>Várakozás 1 s</translation>
+    </message>
+    <message>
+        <source>Standby 10 s</source>
+        <translation>Várakozás 10 s</translation>
+    </message>
+    <message>
+        <source>Standby 1 min</source>
+        <translation>Várakozás 1 perc</translation>
+    </message>
+    <message>
+        <source>Standby 5 min</source>
+        <translation>Várakozás 5 perc</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedTextPanel</name>
+    <message>
+        <source>MASKED TEXT DELIMITORS</source>
+        <translation>A MASZKOLT SZÖVEG HATÁROLÓI</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input starting character</source>
+        <translation>&lt;=  Írja be a kezdő karaktert</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input ending character</source>
+        <translation>&lt;=  Írja be a záró karaktert</translation>
+    </message>
+    <message>
+        <source>Texts will be ignored between those two characters</source>
+        <translation>A két karakter közti szöveg figyelmen kívül marad</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Do not show this warning anymore</source>
+        <translation>Ne mutassa többé ezt a figyelmeztetést</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePanel</name>
+    <message>
+        <source>   LOCAL MESSAGES</source>
+        <translation>   SAJÁT ÜZENETEK</translation>
+    </message>
+    <message>
+        <source>Click to send this message</source>
+        <translation>Kattintson az üzenet elküldéséhez</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorPanel</name>
+    <message>
+        <source>Audio decoding</source>
+        <translation>Hangdekódolás</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>BAL</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>JOBB</translation>
+    </message>
+    <message>
+        <source>Decoder threshold</source>
+        <translation>Dekóder küszöbszintje</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Bal</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Jobb</translation>
+    </message>
+    <message>
+        <source>Audio Filter</source>
+        <translation>Hangszűrő</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Szűrő</translation>
+    </message>
+    <message>
+        <source>Single key</source>
+        <translation>Egyszerű billentyű</translation>
+    </message>
+    <message>
+        <source>Dual key normal</source>
+        <translation>Kettős, normál</translation>
+    </message>
+    <message>
+        <source>Dual key reverse</source>
+        <translation>Kettős, fordított</translation>
+    </message>
+    <message>
+        <source>KEYER port</source>
+        <translation>A BILLENTYŰ portja</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Egér</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>BILL.</translation>
+    </message>
+    <message>
+        <source>UpperCase</source>
+        <translation>Nagybetűk</translation>
+    </message>
+    <message>
+        <source>Clear monitoring</source>
+        <translation>A megfigyelés törlése</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>DTR/RTS tápellátás</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QuizPanel</name>
+    <message>
+        <source>Listen and type your answer</source>
+        <translation>Hallgassa meg, és írja be a választ</translation>
+    </message>
+    <message>
+        <source>The current lesson is : </source>
+        <translation>A jelenlegi lecke : </translation>
+    </message>
+    <message>
+        <source>Click on white box above to choose lesson or use Menu Options/Random characters</source>
+        <translation>Kattintson a fenti fehér mezőre a lecke választásához, vagy használja a Beállítások/Véletlen karakterek menüt</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>LEJÁTSZÁS</translation>
+    </message>
+    <message>
+        <source>Menu Options/Miscellaneous/QUIZ: to set the delay to play the first character</source>
+        <translation>Beállítások/Egyebek/KVÍZ menü: az első karakter előtti várakozás beállítása</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>to Stop Quiz</source>
+        <translation>a Kvíz leállítása</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;Megjelölés</translation>
+    </message>
+    <message>
+        <source>Shorten delay</source>
+        <translation>Rövidebb várakozás</translation>
+    </message>
+    <message>
+        <source>Shorten delay when answer is given</source>
+        <translation>Rövidebb várakozás, ha a válasz megvan</translation>
+    </message>
+    <message>
+        <source>Variable speed</source>
+        <translation>Változó sebesség</translation>
+    </message>
+    <message>
+        <source>Variable delay</source>
+        <translation>Változó várakozás</translation>
+    </message>
+    <message>
+        <source>Kalventor report</source>
+        <translation>Kalventor-jelentés</translation>
+    </message>
+    <message>
+        <source>Click the image to hide it or to show it</source>
+        <translation>Kattintson a képre az elrejtéshez vagy a megjelenítéshez</translation>
+    </message>
+    <message>
+        <source>Proficiency Score
+(Click to hide)</source>
+        <translation>Jártassági pontszám
+(kattintásra elrejtve)</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>Ezeket a karaktereket még gyakorolni kell:</translation>
+    </message>
+    <message>
+        <source>Clear report</source>
+        <translation>Jelentés törlése</translation>
+    </message>
+    <message>
+        <source>Detailed report</source>
+        <translation>Részletes jelentés</translation>
+    </message>
+</context>
+<context>
+    <name>QuizReportWindow</name>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>KVÍZ - Jelentés</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+</context>
+<context>
+    <name>RandomPanel</name>
+    <message>
+        <source>Change</source>
+        <translation>Csere</translation>
+    </message>
+    <message>
+        <source>Number of characters</source>
+        <translation>Karakterek száma</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lejátszás</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Clear MemoRandom</source>
+        <translation>MemoRandom törlése</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Elrejtés</translation>
+    </message>
+    <message>
+        <source>Show entry sheet</source>
+        <translation>A beviteli lap megjelenítése</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Zajt ad hozzá. Jobb kattintással a szint állítható</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>QSB-t ad hozzá. Jobb kattintással a szint állítható</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Frekvenciacsúszást ad hozzá. Jobb kattintással a szint állítható</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPanel</name>
+    <message>
+        <source>RECORDING AS WAVE FILE</source>
+        <translation>FELVÉTEL WAVE-FÁJLKÉNT</translation>
+    </message>
+    <message>
+        <source>The Wave File Size will be about</source>
+        <translation>A Wave-fájl mérete körülbelül</translation>
+    </message>
+    <message>
+        <source>Do you want to record anyway ?</source>
+        <translation>Mégis felveszi ?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formátum</translation>
+    </message>
+    <message>
+        <source>Mono 8 bits</source>
+        <translation>Monó 8 bit</translation>
+    </message>
+    <message>
+        <source>Mono 16 bits</source>
+        <translation>Monó 16 bit</translation>
+    </message>
+    <message>
+        <source>Stereo 8 bits</source>
+        <translation>Sztereó 8 bit</translation>
+    </message>
+    <message>
+        <source>Stereo 16 bits</source>
+        <translation>Sztereó 16 bit</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Mintavételi frekvencia</translation>
+    </message>
+    <message>
+        <source>Also write an MP3 file beside the WAV file</source>
+        <translation>MP3-fájl írása is a WAV-fájl mellé</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>SHORTCUT PROCESSING</source>
+        <translation>RÖVIDÍTÉSEK KEZELÉSE</translation>
+    </message>
+    <message>
+        <source>Input a printable character</source>
+        <translation>Írjon be egy nyomtatható karaktert</translation>
+    </message>
+    <message>
+        <source>Input the associated text (max 36)</source>
+        <translation>Írja be a hozzá tartozó szöveget (legfeljebb 36)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Művelet</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Létrehozás</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Módosítás</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Standard &amp; local characters cannot be shortcuts</source>
+        <translation>Szabványos és saját karakterek nem lehetnek rövidítések</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCardPanel</name>
+    <message>
+        <source>CHOOSE THE SOUND CARD</source>
+        <translation>A HANGKÁRTYA VÁLASZTÁSA</translation>
+    </message>
+    <message>
+        <source>Let Windows choose the Sound card</source>
+        <translation>A rendszer válassza a hangkártyát</translation>
+    </message>
+    <message>
+        <source>I choose my Sound card</source>
+        <translation>Én választom a hangkártyát</translation>
+    </message>
+    <message>
+        <source>Record inputs</source>
+        <translation>Felvételi bemenetek</translation>
+    </message>
+    <message>
+        <source>Playback outputs</source>
+        <translation>Lejátszási kimenetek</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SpacingPanel</name>
+    <message>
+        <source>Number of spaces between characters (one space = 3 dots)</source>
+        <translation>Szóközök száma a karakterek között (egy szóköz = 3 pont)</translation>
+    </message>
+    <message>
+        <source>Number of spaces between words (one space= 7 dots)</source>
+        <translation>Szóközök száma a szavak között (egy szóköz = 7 pont)</translation>
+    </message>
+    <message>
+        <source>Fine adjustment (0..6 dots)</source>
+        <translation>Finomhangolás (0..6 pont)</translation>
+    </message>
+    <message>
+        <source>Leading spaces before playing the character for synchronized keying</source>
+        <translation>Szóközök a karakter előtt a szinkron billentyűzéshez</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TileGameWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomWindow</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Nagyítás</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::MainWindow</name>
+    <message>
+        <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
+        <comment>the window caption; %1 is the program&apos;s name and release</comment>
+        <translation>%1 - MORZE-KÓD TANITÓ ÉS EDZÖ</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::LessonChoicePanel</name>
+    <message>
+        <source>The current set of lessons is: KOCH</source>
+        <translation>A jelenlegi leckekészlet: KOCH</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>A jelenlegi leckekészlet: LOCAL</translation>
+    </message>
+</context>
+</TS>

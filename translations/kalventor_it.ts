@@ -1,0 +1,1610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>DemoWindow</name>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Più piccolo</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Più grande</translation>
+    </message>
+    <message>
+        <source>Line up</source>
+        <translation>Riga su</translation>
+    </message>
+    <message>
+        <source>Line down</source>
+        <translation>Riga giù</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Pagina su</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Pagina giù</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Suona</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanel</name>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>UFT8 =&gt; ANSI</source>
+        <translation>UTF8 =&gt; ANSI</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Aggiunge rumore. Clic destro per regolare il livello</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>Aggiunge QSB. Clic destro per regolare il livello</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Aggiunge deriva di frequenza. Clic destro per regolare il livello</translation>
+    </message>
+</context>
+<context>
+    <name>FilterWindow</name>
+    <message>
+        <source>AUDIO FILTER SETTING</source>
+        <translation>IMPOSTAZIONE DEL FILTRO AUDIO</translation>
+    </message>
+    <message>
+        <source>Center Frequency</source>
+        <translation>Frequenza centrale</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Larghezza di banda</translation>
+    </message>
+    <message>
+        <source>Check to activate the filter</source>
+        <translation>Spuntare per attivare il filtro</translation>
+    </message>
+    <message>
+        <source>Note that the filtering is applied only on the active audio channel.</source>
+        <translation>Il filtraggio si applica solo al canale audio attivo.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InstructorWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LessonChoicePanel</name>
+    <message>
+        <source>Input 55 characters maximum or choose a lesson</source>
+        <translation>Inserire al massimo 55 caratteri o scegliere una lezione</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>L&apos;insieme di lezioni attuale è: LOCAL</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Doppio clic per entrare nella lezione. Clic destro per creare o modificare la lezione selezionata</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Set lessons</source>
+        <translation>Imposta lezioni</translation>
+    </message>
+    <message>
+        <source>Non-Morse characters will not be played</source>
+        <translation>I caratteri senza codice Morse non saranno suonati</translation>
+    </message>
+</context>
+<context>
+    <name>LessonHelpWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSettingsPanel</name>
+    <message>
+        <source>LESSON SETTINGS</source>
+        <translation>IMPOSTAZIONI DELLE LEZIONI</translation>
+    </message>
+    <message>
+        <source>MY LOCAL LESSONS</source>
+        <translation>LE MIE LEZIONI LOCALI</translation>
+    </message>
+    <message>
+        <source>&lt;= Choose a lesson number (1..60)</source>
+        <translation>&lt;= Scegliere un numero di lezione (1..60)</translation>
+    </message>
+    <message>
+        <source>Input 55 characters maximum and enter</source>
+        <translation>Inserire al massimo 55 caratteri e premere Invio</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>After lesson number&apos;s text is entered and you exit this box, you can then use this lesson in the Quiz or Random portion</source>
+        <translation>Dopo aver inserito il testo della lezione ed essere usciti da questa casella, la lezione si può usare nel Quiz o nei caratteri casuali</translation>
+    </message>
+    <message>
+        <source>Choose local lessons</source>
+        <translation>Scegli le lezioni locali</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>LESSONS according to the KOCH method</source>
+        <translation>LEZIONI secondo il metodo KOCH</translation>
+    </message>
+    <message>
+        <source>Enter characters in order of learning</source>
+        <translation>Inserire i caratteri nell&apos;ordine di apprendimento</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Note: [BT] is character = ; [AR] is character + ; [SK] is character &gt; ; [error] is character &lt;</source>
+        <translation>Nota: [BT] è il carattere = ; [AR] è il carattere + ; [SK] è il carattere &gt; ; [errore] è il carattere &lt;</translation>
+    </message>
+    <message>
+        <source>Choose the KOCH method</source>
+        <translation>Scegli il metodo KOCH</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>LocalCharacterPanel</name>
+    <message>
+        <source>LOCAL CHARACTER ENTRY</source>
+        <translation>INSERIMENTO DI UN CARATTERE LOCALE</translation>
+    </message>
+    <message>
+        <source>&lt;= Input a printable character</source>
+        <translation>&lt;= Inserire un carattere stampabile</translation>
+    </message>
+    <message>
+        <source>&lt;= Input the dot/dash code</source>
+        <translation>&lt;= Inserire il codice di punti e linee</translation>
+    </message>
+    <message>
+        <source>&lt;= Comment</source>
+        <translation>&lt;= Commento</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Standard characters cannot be modified</source>
+        <translation>I caratteri standard non si possono modificare</translation>
+    </message>
+</context>
+<context>
+    <name>LocalizedTexts</name>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>Ripeti il &amp;testo</translation>
+    </message>
+    <message>
+        <source>Resume &amp;Text</source>
+        <translation>Riprendi il &amp;testo</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>Per cambiare l&apos;insieme di lezioni si può anche usare il menu Strumenti/Impostazioni delle lezioni</translation>
+    </message>
+    <message>
+        <source>(Equal occurrence)</source>
+        <translation>(Frequenza uguale)</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lezione</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>locale</translation>
+    </message>
+    <message>
+        <source>Word length= </source>
+        <translation>Lunghezza parole= </translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Leading Vs</source>
+        <translation>Con V iniziali</translation>
+    </message>
+    <message>
+        <source>No leading Vs</source>
+        <translation>Senza V iniziali</translation>
+    </message>
+    <message>
+        <source>Mixed Characters</source>
+        <translation>Caratteri misti</translation>
+    </message>
+    <message>
+        <source>Non-mixed characters</source>
+        <translation>Caratteri non misti</translation>
+    </message>
+    <message>
+        <source>Callsigns</source>
+        <translation>Nominativi</translation>
+    </message>
+    <message>
+        <source>Spacing between characters</source>
+        <translation>Spaziatura tra i caratteri</translation>
+    </message>
+    <message>
+        <source>Characters remaining </source>
+        <translation>Caratteri rimanenti </translation>
+    </message>
+    <message>
+        <source>To change the font, please set Enlarge to 100%</source>
+        <translation>Per cambiare il carattere tipografico, impostare l&apos;ingrandimento al 100%</translation>
+    </message>
+    <message>
+        <source>Not enough memory !</source>
+        <translation>Memoria insufficiente !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the sound card !</source>
+        <translation>Impossibile aprire la scheda audio !</translation>
+    </message>
+    <message>
+        <source>The local characters page is full !</source>
+        <translation>La pagina dei caratteri locali è piena !</translation>
+    </message>
+    <message>
+        <source>No morse characters to play !</source>
+        <translation>Nessun carattere Morse da suonare !</translation>
+    </message>
+    <message>
+        <source>Stop random before clearing !</source>
+        <translation>Fermare i caratteri casuali prima di cancellare !</translation>
+    </message>
+    <message>
+        <source>Nothing to clear !</source>
+        <translation>Niente da cancellare !</translation>
+    </message>
+    <message>
+        <source>Nothing to copy! Please select a text.</source>
+        <translation>Niente da copiare! Selezionare un testo.</translation>
+    </message>
+    <message>
+        <source>The Text file must have less than 10000 lines!</source>
+        <translation>Il file di testo deve avere meno di 10000 righe!</translation>
+    </message>
+    <message>
+        <source>Stop random before recording !</source>
+        <translation>Fermare i caratteri casuali prima di registrare !</translation>
+    </message>
+    <message>
+        <source>Nothing to record !</source>
+        <translation>Niente da registrare !</translation>
+    </message>
+    <message>
+        <source>Stop playing before recording !</source>
+        <translation>Fermare la riproduzione prima di registrare !</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Errore di scrittura</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Errore del file</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Impossibile aprire il file !</translation>
+    </message>
+    <message>
+        <source>WEB or file error</source>
+        <translation>Errore WEB o del file</translation>
+    </message>
+    <message>
+        <source>Downloading the news...</source>
+        <translation>Scaricamento delle notizie...</translation>
+    </message>
+    <message>
+        <source>Stop playing before changing sound card !</source>
+        <translation>Fermare la riproduzione prima di cambiare scheda audio !</translation>
+    </message>
+    <message>
+        <source>Starting and ending characters must be different !</source>
+        <translation>I caratteri di inizio e di fine devono essere diversi !</translation>
+    </message>
+    <message>
+        <source>You quit ! Are you sure ?</source>
+        <translation>Stai uscendo ! Sei sicuro ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm its creation as local ?</source>
+        <translation>Questo carattere ha già un codice Morse incorporato. Confermi la sua creazione come carattere locale ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm the creation as shortcut ?</source>
+        <translation>Questo carattere ha già un codice Morse incorporato. Confermi la sua creazione come scorciatoia ?</translation>
+    </message>
+    <message>
+        <source>Shortcut page is full !</source>
+        <translation>La pagina delle scorciatoie è piena !</translation>
+    </message>
+    <message>
+        <source>This code is too long: a character is played with at most %1 dots and dashes.</source>
+        <translation>Questo codice è troppo lungo: un carattere si suona con al massimo %1 punti e linee.</translation>
+    </message>
+    <message>
+        <source>This local character of kalventor.ini is ignored:
+%1
+%2</source>
+        <translation>Questo carattere locale di kalventor.ini è ignorato:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>The line is not &quot; c  code  comment&quot; for a character that is not a letter, a figure or a stop, or the character is already defined.</source>
+        <translation>La riga non ha la forma &quot; c  codice  commento&quot; per un carattere che non è una lettera, una cifra o un segno di punteggiatura, oppure il carattere è già definito.</translation>
+    </message>
+    <message>
+        <source>Its code has more than %1 dots and dashes and could not be played.</source>
+        <translation>Il suo codice ha più di %1 punti e linee e non potrebbe essere suonato.</translation>
+    </message>
+    <message>
+        <source>There are already 26 local characters.</source>
+        <translation>Ci sono già 26 caratteri locali.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create kalventor.ini !</source>
+        <translation>Impossibile creare kalventor.ini !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read kalventor.ini !
+%1: %2
+%3</source>
+        <translation>Impossibile leggere kalventor.ini !
+%1: %2
+%3</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will not be saved.</source>
+        <translation>Si usano le impostazioni predefinite, che non saranno salvate.</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will be saved in %1.</source>
+        <translation>Si usano le impostazioni predefinite, che saranno salvate in %1.</translation>
+    </message>
+    <message>
+        <source>The settings come from %1, whose folder is read-only.
+They will be saved in %2.</source>
+        <translation>Le impostazioni vengono da %1, la cui cartella è di sola lettura.
+Saranno salvate in %2.</translation>
+    </message>
+    <message>
+        <source>WARNING : Only ASCII / ANSI files supported. If your text is UFT8, depress once the button [U&gt;A] to convert into ANSI</source>
+        <translation>ATTENZIONE : sono supportati solo file ASCII / ANSI. Se il testo è in UTF8, premere una volta il pulsante [U&gt;A] per convertirlo in ANSI</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>Suona f&amp;ile</translation>
+    </message>
+    <message>
+        <source>Resume F&amp;ile</source>
+        <translation>Riprendi f&amp;ile</translation>
+    </message>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>QUIZ - Resoconto</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Suonati</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>Success (%)</source>
+        <translation>Successo (%)</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Caratteri</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Quiz file</source>
+        <translation>Impossibile creare il file del Quiz</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>Questi caratteri vanno ripassati:</translation>
+    </message>
+    <message>
+        <source>wait</source>
+        <translation>attendere</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>transmit</source>
+        <translation>trasmettere</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>understood</source>
+        <translation>capito</translation>
+    </message>
+    <message>
+        <source>No Joystick !</source>
+        <translation>Nessun joystick !</translation>
+    </message>
+    <message>
+        <source>No COM ..</source>
+        <translation>Nessuna COM ..</translation>
+    </message>
+    <message>
+        <source>No COM ...</source>
+        <translation>Nessuna COM ...</translation>
+    </message>
+    <message>
+        <source>No COM .....</source>
+        <translation>Nessuna COM .....</translation>
+    </message>
+    <message>
+        <source>No COM !</source>
+        <translation>Nessuna COM !</translation>
+    </message>
+    <message>
+        <source>Sound card error. Audio decoding unavailable. Check connections or other users then restart Kalventor</source>
+        <translation>Errore della scheda audio. Decodifica audio non disponibile. Controllare i collegamenti o gli altri utenti, poi riavviare Kalventor</translation>
+    </message>
+    <message>
+        <source>When using the mouse buttons to send Morse code, the mouse cursor must remains on the KEY image</source>
+        <translation>Per manipolare in Morse con i pulsanti del mouse, il cursore deve restare sull&apos;immagine del TASTO</translation>
+    </message>
+    <message>
+        <source>Error COM</source>
+        <translation>Errore COM</translation>
+    </message>
+    <message>
+        <source>Enter a VALID address as a 4 hexadecimal character string.
+This address must be associated to an existing LPT port.
+A non-valid address may generate a system error!
+</source>
+        <translation>Inserire un indirizzo VALIDO di 4 caratteri esadecimali.
+Questo indirizzo deve corrispondere a una porta LPT esistente.
+Un indirizzo non valido può causare un errore di sistema!
+</translation>
+    </message>
+    <message>
+        <source>Detected LPT ports:
+</source>
+        <translation>Porte LPT rilevate:
+</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NESSUNA</translation>
+    </message>
+    <message>
+        <source>LPT port address error</source>
+        <translation>Errore nell&apos;indirizzo della porta LPT</translation>
+    </message>
+    <message>
+        <source>CAUTION ! Your LPT port address must be valid ! KALVENTOR does not verify this address.</source>
+        <translation>ATTENZIONE ! L&apos;indirizzo della porta LPT deve essere valido ! KALVENTOR non verifica questo indirizzo.</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>Stai usando l&apos;ultima versione!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Real speed (wpm) = %1</source>
+        <translation>Velocità reale (ppm) = %1</translation>
+    </message>
+    <message>
+        <source>Spacing between characters=%1 / %2</source>
+        <translation>Spaziatura tra i caratteri=%1 / %2</translation>
+    </message>
+    <message>
+        <source>You answer at a speed of about %1 wpm</source>
+        <translation>Rispondi a una velocità di circa %1 ppm</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>È disponibile una versione più recente. Vedere %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvato come %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Enter Text</source>
+        <translation>Inserire il testo</translation>
+    </message>
+    <message>
+        <source>Only characters having a morse code are played</source>
+        <translation>Si suonano solo i caratteri che hanno un codice Morse</translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation>Cancella il testo</translation>
+    </message>
+    <message>
+        <source>MSG # &gt;&gt;</source>
+        <translation>MSG n. &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>Ripeti il &amp;testo</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>Suona f&amp;ile</translation>
+    </message>
+    <message>
+        <source>Continue File</source>
+        <translation>Continua il file</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>to open the system volume control</source>
+        <translation>per aprire il controllo del volume del sistema</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Scelta</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabet</source>
+        <translation>&amp;Alfabeto</translation>
+    </message>
+    <message>
+        <source>Q &amp;Codes</source>
+        <translation>&amp;Codici Q</translation>
+    </message>
+    <message>
+        <source>A&amp;bbreviations</source>
+        <translation>A&amp;bbreviazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>Casua&amp;le</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nitoring</source>
+        <translation>As&amp;colto</translation>
+    </message>
+    <message>
+        <source>On air</source>
+        <translation>In onda</translation>
+    </message>
+    <message>
+        <source>PTT ON when lit</source>
+        <translation>PTT attivo quando è acceso</translation>
+    </message>
+    <message>
+        <source>This is a freeware !</source>
+        <translation>Questo è un freeware !</translation>
+    </message>
+    <message>
+        <source>KALVENTOR - Freeware</source>
+        <translation>KALVENTOR - Freeware</translation>
+    </message>
+    <message>
+        <source>Click on the character to play</source>
+        <translation>Fare clic sul carattere da suonare</translation>
+    </message>
+    <message>
+        <source>Click on the Q code to play</source>
+        <translation>Fare clic sul codice Q da suonare</translation>
+    </message>
+    <message>
+        <source>Click on the abreviation to play</source>
+        <translation>Fare clic sull&apos;abbreviazione da suonare</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Ascolto</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>S&amp;trumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Random characters</source>
+        <translation>Caratteri &amp;casuali</translation>
+    </message>
+    <message>
+        <source>&amp;Word options</source>
+        <translation>Opzioni delle &amp;parole</translation>
+    </message>
+    <message>
+        <source>&amp;Weight dash/dot</source>
+        <translation>Pe&amp;so linea/punto</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Testo</translation>
+    </message>
+    <message>
+        <source>Continuous &amp;Replay</source>
+        <translation>&amp;Ripetizione continua</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varie</translation>
+    </message>
+    <message>
+        <source>RANDOM: Delay before playing :</source>
+        <translation>CASUALE: attesa prima di suonare :</translation>
+    </message>
+    <message>
+        <source>QUIZ: Delay to play the first character</source>
+        <translation>QUIZ: attesa prima del primo carattere</translation>
+    </message>
+    <message>
+        <source>QUIZ: Show errors and wait before resuming</source>
+        <translation>QUIZ: mostrare gli errori e attendere prima di riprendere</translation>
+    </message>
+    <message>
+        <source>MONITORING: Calibration factor if using a double key</source>
+        <translation>ASCOLTO: fattore di calibrazione con tasto doppio</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>New release available!</source>
+        <translation>Nuova versione disponibile!</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Attesa</translation>
+    </message>
+    <message>
+        <source>&amp;Clear MemoRandom</source>
+        <translation>&amp;Cancella MemoRandom</translation>
+    </message>
+    <message>
+        <source>&amp;Save MemoRandom as text file</source>
+        <translation>&amp;Salva MemoRandom come file di testo</translation>
+    </message>
+    <message>
+        <source>&amp;Record MemoRandom as Wave File</source>
+        <translation>&amp;Registra MemoRandom come file Wave</translation>
+    </message>
+    <message>
+        <source>&amp;Generate a quick random serial</source>
+        <translation>&amp;Genera una serie casuale rapida</translation>
+    </message>
+    <message>
+        <source>Record Textbox as &amp;Wave File</source>
+        <translation>Registra la casella di testo come file &amp;Wave</translation>
+    </message>
+    <message>
+        <source>Save Monitoring as &amp;text file</source>
+        <translation>Salva l&apos;ascolto come file di &amp;testo</translation>
+    </message>
+    <message>
+        <source>Clear Monitorin&amp;g</source>
+        <translation>Cancella l&apos;ascolt&amp;o</translation>
+    </message>
+    <message>
+        <source>Copy (CTRL+C)</source>
+        <translation>Copia (CTRL+C)</translation>
+    </message>
+    <message>
+        <source>Paste (CTRL+V)</source>
+        <translation>Incolla (CTRL+V)</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <translation>Sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal characters</source>
+        <translation>Caratteri l&amp;ocali</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcuts</source>
+        <translation>&amp;Scorciatoie</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson settings</source>
+        <translation>Impostazioni delle &amp;lezioni</translation>
+    </message>
+    <message>
+        <source>Local messages</source>
+        <translation>Messaggi locali</translation>
+    </message>
+    <message>
+        <source>Beacon</source>
+        <translation>Radiofaro</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Add &amp;VVVVV</source>
+        <translation>Aggiungi &amp;VVVVV</translation>
+    </message>
+    <message>
+        <source>&amp;Non-mixed characters</source>
+        <translation>Caratteri &amp;non misti</translation>
+    </message>
+    <message>
+        <source>C&amp;allsigns</source>
+        <translation>&amp;Nominativi</translation>
+    </message>
+    <message>
+        <source>Always hide when playing</source>
+        <translation>Nascondi sempre durante la riproduzione</translation>
+    </message>
+    <message>
+        <source>Lowercase</source>
+        <translation>Minuscole</translation>
+    </message>
+    <message>
+        <source>&amp;Spacing between characters</source>
+        <translation>&amp;Spaziatura tra i caratteri</translation>
+    </message>
+    <message>
+        <source>Spacing between &amp;words</source>
+        <translation>Spaziatura tra le &amp;parole</translation>
+    </message>
+    <message>
+        <source>&amp;Delayed Play</source>
+        <translation>Riproduzione &amp;ritardata</translation>
+    </message>
+    <message>
+        <source>&amp;Masked text</source>
+        <translation>Testo &amp;mascherato</translation>
+    </message>
+    <message>
+        <source>QR&amp;I (Pitch)</source>
+        <translation>QR&amp;I (tono)</translation>
+    </message>
+    <message>
+        <source>QR&amp;N (noise) settings</source>
+        <translation>Impostazioni QR&amp;N (rumore)</translation>
+    </message>
+    <message>
+        <source>QS&amp;B setting</source>
+        <translation>Impostazione QS&amp;B</translation>
+    </message>
+    <message>
+        <source>QR&amp;H settings</source>
+        <translation>Impostazioni QR&amp;H</translation>
+    </message>
+    <message>
+        <source>&amp;Audio filter (Monitoring)</source>
+        <translation>&amp;Filtro audio (Ascolto)</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Limitazioni istruttore</translation>
+    </message>
+    <message>
+        <source>The Enter key stops Random and Quiz</source>
+        <translation>Il tasto Invio ferma Casuale e Quiz</translation>
+    </message>
+    <message>
+        <source>Play system sound when Random or Quiz stop</source>
+        <translation>Suono di sistema quando Casuale o Quiz si fermano</translation>
+    </message>
+    <message>
+        <source>&amp;Hide hints</source>
+        <translation>&amp;Nascondi i suggerimenti</translation>
+    </message>
+    <message>
+        <source>Always show the entry &amp;sheet</source>
+        <translation>Mostra sempre il &amp;foglio di inserimento</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>RANDOM: Enable Replay with right-click on Play</source>
+        <translation>CASUALE: ripetizione con clic destro su Suona</translation>
+    </message>
+    <message>
+        <source>FILE: Add a space at the end of each line</source>
+        <translation>FILE: aggiungi uno spazio alla fine di ogni riga</translation>
+    </message>
+    <message>
+        <source>FILE: On opening, change starting position by click</source>
+        <translation>FILE: all&apos;apertura, scegli la posizione iniziale con un clic</translation>
+    </message>
+    <message>
+        <source>FILE: Download AFP news when choosing the &quot;AFP_News_XX&quot; file</source>
+        <translation>FILE: scarica le notizie AFP scegliendo il file &quot;AFP_News_XX&quot;</translation>
+    </message>
+    <message>
+        <source>QUIZ: Equal occurrence of each character</source>
+        <translation>QUIZ: frequenza uguale per ogni carattere</translation>
+    </message>
+    <message>
+        <source>QUIZ: Replay last erroneous character</source>
+        <translation>QUIZ: ripeti l&apos;ultimo carattere sbagliato</translation>
+    </message>
+    <message>
+        <source>QUIZ: Hide the Kalventor report when playing</source>
+        <translation>QUIZ: nascondi il resoconto Kalventor durante la riproduzione</translation>
+    </message>
+    <message>
+        <source>MONITORING: Text control for kids</source>
+        <translation>ASCOLTO: controllo del testo per bambini</translation>
+    </message>
+    <message>
+        <source>MONITORING: The Error code (HH) is active</source>
+        <translation>ASCOLTO: il codice di errore (HH) è attivo</translation>
+    </message>
+    <message>
+        <source>MONITORING: Unlimited dash duration if CTRL or single key</source>
+        <translation>ASCOLTO: durata della linea illimitata con CTRL o tasto singolo</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as ANSI characters</source>
+        <translation>ASCOLTO: caratteri speciali mostrati come caratteri ANSI</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as text</source>
+        <translation>ASCOLTO: caratteri speciali mostrati come testo</translation>
+    </message>
+    <message>
+        <source>MONITORING: Local characters displayed as text</source>
+        <translation>ASCOLTO: caratteri locali mostrati come testo</translation>
+    </message>
+    <message>
+        <source>MONITORING: Click filtering (wrt sound card)</source>
+        <translation>ASCOLTO: filtro dei clic (secondo la scheda audio)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>&amp;Sound card</source>
+        <translation>&amp;Scheda audio</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Svago</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Schemi</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Check for a new release when opening KALVENTOR</source>
+        <translation>Cerca una nuova versione all&apos;apertura di KALVENTOR</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Next lesson page</source>
+        <translation>Pagina di lezioni successiva</translation>
+    </message>
+    <message>
+        <source>Previous lesson page</source>
+        <translation>Pagina di lezioni precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Letters</source>
+        <translation>&amp;Lettere</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Cifre</translation>
+    </message>
+    <message>
+        <source>&amp;Stops</source>
+        <translation>&amp;Punteggiatura</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal</source>
+        <translation>L&amp;ocali</translation>
+    </message>
+    <message>
+        <source>L&amp;etters + Figures</source>
+        <translation>L&amp;ettere + Cifre</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen characters</source>
+        <translation>Caratteri s&amp;celti</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tutti</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabolario</translation>
+    </message>
+    <message>
+        <source>&amp;2-character length</source>
+        <translation>Lunghezza &amp;2 caratteri</translation>
+    </message>
+    <message>
+        <source>&amp;3-character length</source>
+        <translation>Lunghezza &amp;3 caratteri</translation>
+    </message>
+    <message>
+        <source>&amp;4-character length</source>
+        <translation>Lunghezza &amp;4 caratteri</translation>
+    </message>
+    <message>
+        <source>&amp;5-character length</source>
+        <translation>Lunghezza &amp;5 caratteri</translation>
+    </message>
+    <message>
+        <source>&amp;6-character length</source>
+        <translation>Lunghezza &amp;6 caratteri</translation>
+    </message>
+    <message>
+        <source>&amp;7-character length</source>
+        <translation>Lunghezza &amp;7 caratteri</translation>
+    </message>
+    <message>
+        <source>&amp;8-character length</source>
+        <translation>Lunghezza &amp;8 caratteri</translation>
+    </message>
+    <message>
+        <source>&amp;Random length (2 to 8)</source>
+        <translation>Lunghezza &amp;casuale (da 2 a 8)</translation>
+    </message>
+    <message>
+        <source>&amp;3/1 normal</source>
+        <translation>&amp;3/1 normale</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Standby 1 s</source>
+        <translation>Pausa 1 s</translation>
+    </message>
+    <message>
+        <source>Standby 10 s</source>
+        <translation>Pausa 10 s</translation>
+    </message>
+    <message>
+        <source>Standby 1 min</source>
+        <translation>Pausa 1 min</translation>
+    </message>
+    <message>
+        <source>Standby 5 min</source>
+        <translation>Pausa 5 min</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedTextPanel</name>
+    <message>
+        <source>MASKED TEXT DELIMITORS</source>
+        <translation>DELIMITATORI DEL TESTO MASCHERATO</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input starting character</source>
+        <translation>&lt;=  Inserire il carattere di inizio</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input ending character</source>
+        <translation>&lt;=  Inserire il carattere di fine</translation>
+    </message>
+    <message>
+        <source>Texts will be ignored between those two characters</source>
+        <translation>Il testo tra questi due caratteri sarà ignorato</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Do not show this warning anymore</source>
+        <translation>Non mostrare più questo avviso</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePanel</name>
+    <message>
+        <source>   LOCAL MESSAGES</source>
+        <translation>   MESSAGGI LOCALI</translation>
+    </message>
+    <message>
+        <source>Click to send this message</source>
+        <translation>Fare clic per inviare questo messaggio</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorPanel</name>
+    <message>
+        <source>Audio decoding</source>
+        <translation>Decodifica audio</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>SINISTRA</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DESTRA</translation>
+    </message>
+    <message>
+        <source>Decoder threshold</source>
+        <translation>Soglia del decodificatore</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Audio Filter</source>
+        <translation>Filtro audio</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Single key</source>
+        <translation>Tasto singolo</translation>
+    </message>
+    <message>
+        <source>Dual key normal</source>
+        <translation>Doppio normale</translation>
+    </message>
+    <message>
+        <source>Dual key reverse</source>
+        <translation>Doppio invertito</translation>
+    </message>
+    <message>
+        <source>KEYER port</source>
+        <translation>Porta del TASTO</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>TASTO</translation>
+    </message>
+    <message>
+        <source>UpperCase</source>
+        <translation>Maiuscole</translation>
+    </message>
+    <message>
+        <source>Clear monitoring</source>
+        <translation>Cancella l&apos;ascolto</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>Alimentazione DTR/RTS</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>QuizPanel</name>
+    <message>
+        <source>Listen and type your answer</source>
+        <translation>Ascolta e scrivi la risposta</translation>
+    </message>
+    <message>
+        <source>The current lesson is : </source>
+        <translation>La lezione attuale è : </translation>
+    </message>
+    <message>
+        <source>Click on white box above to choose lesson or use Menu Options/Random characters</source>
+        <translation>Fare clic sulla casella bianca qui sopra per scegliere la lezione o usare il menu Opzioni/Caratteri casuali</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>SUONA</translation>
+    </message>
+    <message>
+        <source>Menu Options/Miscellaneous/QUIZ: to set the delay to play the first character</source>
+        <translation>Menu Opzioni/Varie/QUIZ: per impostare l&apos;attesa prima del primo carattere</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>to Stop Quiz</source>
+        <translation>per fermare il Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;Segna</translation>
+    </message>
+    <message>
+        <source>Shorten delay</source>
+        <translation>Accorcia l&apos;attesa</translation>
+    </message>
+    <message>
+        <source>Shorten delay when answer is given</source>
+        <translation>Accorcia l&apos;attesa quando si dà la risposta</translation>
+    </message>
+    <message>
+        <source>Variable speed</source>
+        <translation>Velocità variabile</translation>
+    </message>
+    <message>
+        <source>Variable delay</source>
+        <translation>Attesa variabile</translation>
+    </message>
+    <message>
+        <source>Kalventor report</source>
+        <translation>Resoconto Kalventor</translation>
+    </message>
+    <message>
+        <source>Click the image to hide it or to show it</source>
+        <translation>Fare clic sull&apos;immagine per nasconderla o mostrarla</translation>
+    </message>
+    <message>
+        <source>Proficiency Score
+(Click to hide)</source>
+        <translation>Punteggio di padronanza
+(clic per nascondere)</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>Questi caratteri vanno ripassati:</translation>
+    </message>
+    <message>
+        <source>Clear report</source>
+        <translation>Cancella il resoconto</translation>
+    </message>
+    <message>
+        <source>Detailed report</source>
+        <translation>Resoconto dettagliato</translation>
+    </message>
+</context>
+<context>
+    <name>QuizReportWindow</name>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>QUIZ - Resoconto</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>RandomPanel</name>
+    <message>
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>Number of characters</source>
+        <translation>Numero di caratteri</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Suona</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Clear MemoRandom</source>
+        <translation>Cancella MemoRandom</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Show entry sheet</source>
+        <translation>Mostra il foglio di inserimento</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Aggiunge rumore. Clic destro per regolare il livello</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>Aggiunge QSB. Clic destro per regolare il livello</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Aggiunge deriva di frequenza. Clic destro per regolare il livello</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPanel</name>
+    <message>
+        <source>RECORDING AS WAVE FILE</source>
+        <translation>REGISTRAZIONE COME FILE WAVE</translation>
+    </message>
+    <message>
+        <source>The Wave File Size will be about</source>
+        <translation>Il file Wave occuperà circa</translation>
+    </message>
+    <message>
+        <source>Do you want to record anyway ?</source>
+        <translation>Vuoi registrare comunque ?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Mono 8 bits</source>
+        <translation>Mono 8 bit</translation>
+    </message>
+    <message>
+        <source>Mono 16 bits</source>
+        <translation>Mono 16 bit</translation>
+    </message>
+    <message>
+        <source>Stereo 8 bits</source>
+        <translation>Stereo 8 bit</translation>
+    </message>
+    <message>
+        <source>Stereo 16 bits</source>
+        <translation>Stereo 16 bit</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Frequenza di campionamento</translation>
+    </message>
+    <message>
+        <source>Also write an MP3 file beside the WAV file</source>
+        <translation>Scrivi anche un file MP3 accanto al file WAV</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>SHORTCUT PROCESSING</source>
+        <translation>GESTIONE DELLE SCORCIATOIE</translation>
+    </message>
+    <message>
+        <source>Input a printable character</source>
+        <translation>Inserire un carattere stampabile</translation>
+    </message>
+    <message>
+        <source>Input the associated text (max 36)</source>
+        <translation>Inserire il testo associato (max 36)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Standard &amp; local characters cannot be shortcuts</source>
+        <translation>I caratteri standard e locali non possono essere scorciatoie</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCardPanel</name>
+    <message>
+        <source>CHOOSE THE SOUND CARD</source>
+        <translation>SCEGLI LA SCHEDA AUDIO</translation>
+    </message>
+    <message>
+        <source>Let Windows choose the Sound card</source>
+        <translation>Lascia scegliere la scheda audio al sistema</translation>
+    </message>
+    <message>
+        <source>I choose my Sound card</source>
+        <translation>Scelgo io la scheda audio</translation>
+    </message>
+    <message>
+        <source>Record inputs</source>
+        <translation>Ingressi di registrazione</translation>
+    </message>
+    <message>
+        <source>Playback outputs</source>
+        <translation>Uscite di riproduzione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SpacingPanel</name>
+    <message>
+        <source>Number of spaces between characters (one space = 3 dots)</source>
+        <translation>Numero di spazi tra i caratteri (uno spazio = 3 punti)</translation>
+    </message>
+    <message>
+        <source>Number of spaces between words (one space= 7 dots)</source>
+        <translation>Numero di spazi tra le parole (uno spazio = 7 punti)</translation>
+    </message>
+    <message>
+        <source>Fine adjustment (0..6 dots)</source>
+        <translation>Regolazione fine (0..6 punti)</translation>
+    </message>
+    <message>
+        <source>Leading spaces before playing the character for synchronized keying</source>
+        <translation>Spazi prima di suonare il carattere per una manipolazione sincronizzata</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TileGameWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomWindow</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::MainWindow</name>
+    <message>
+        <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
+        <comment>the window caption; %1 is the program&apos;s name and release</comment>
+        <translation>%1 - VI INSEGNA IL CODICE MORSE E VI ALLENA</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::LessonChoicePanel</name>
+    <message>
+        <source>The current set of lessons is: KOCH</source>
+        <translation>L&apos;insieme di lezioni attuale è: KOCH</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>L&apos;insieme di lezioni attuale è: LOCAL</translation>
+    </message>
+</context>
+</TS>

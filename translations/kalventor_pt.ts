@@ -1,0 +1,1610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name>DemoWindow</name>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>Line up</source>
+        <translation>Linha acima</translation>
+    </message>
+    <message>
+        <source>Line down</source>
+        <translation>Linha abaixo</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Página acima</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Página abaixo</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanel</name>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>UFT8 =&gt; ANSI</source>
+        <translation>UTF8 =&gt; ANSI</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Adiciona ruído. Clique direito para ajustar o nível</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>Adiciona QSB. Clique direito para ajustar o nível</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Adiciona deriva de frequência. Clique direito para ajustar o nível</translation>
+    </message>
+</context>
+<context>
+    <name>FilterWindow</name>
+    <message>
+        <source>AUDIO FILTER SETTING</source>
+        <translation>AJUSTE DO FILTRO DE ÁUDIO</translation>
+    </message>
+    <message>
+        <source>Center Frequency</source>
+        <translation>Frequência central</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Largura de banda</translation>
+    </message>
+    <message>
+        <source>Check to activate the filter</source>
+        <translation>Marque para ativar o filtro</translation>
+    </message>
+    <message>
+        <source>Note that the filtering is applied only on the active audio channel.</source>
+        <translation>A filtragem só se aplica ao canal de áudio ativo.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>InstructorWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LessonChoicePanel</name>
+    <message>
+        <source>Input 55 characters maximum or choose a lesson</source>
+        <translation>Introduza no máximo 55 caracteres ou escolha uma lição</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>O conjunto de lições atual é: LOCAL</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Duplo clique para entrar na lição. Clique direito para criar ou modificar a lição selecionada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Set lessons</source>
+        <translation>Ajustar lições</translation>
+    </message>
+    <message>
+        <source>Non-Morse characters will not be played</source>
+        <translation>Os caracteres sem código Morse não serão tocados</translation>
+    </message>
+</context>
+<context>
+    <name>LessonHelpWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSettingsPanel</name>
+    <message>
+        <source>LESSON SETTINGS</source>
+        <translation>AJUSTES DAS LIÇÕES</translation>
+    </message>
+    <message>
+        <source>MY LOCAL LESSONS</source>
+        <translation>AS MINHAS LIÇÕES LOCAIS</translation>
+    </message>
+    <message>
+        <source>&lt;= Choose a lesson number (1..60)</source>
+        <translation>&lt;= Escolha um número de lição (1..60)</translation>
+    </message>
+    <message>
+        <source>Input 55 characters maximum and enter</source>
+        <translation>Introduza no máximo 55 caracteres e prima Enter</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>After lesson number&apos;s text is entered and you exit this box, you can then use this lesson in the Quiz or Random portion</source>
+        <translation>Depois de introduzir o texto da lição e sair desta caixa, pode usar a lição no Quiz ou nos caracteres aleatórios</translation>
+    </message>
+    <message>
+        <source>Choose local lessons</source>
+        <translation>Escolher as lições locais</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>LESSONS according to the KOCH method</source>
+        <translation>LIÇÕES segundo o método KOCH</translation>
+    </message>
+    <message>
+        <source>Enter characters in order of learning</source>
+        <translation>Introduza os caracteres pela ordem de aprendizagem</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Note: [BT] is character = ; [AR] is character + ; [SK] is character &gt; ; [error] is character &lt;</source>
+        <translation>Nota: [BT] é o carácter = ; [AR] é o carácter + ; [SK] é o carácter &gt; ; [erro] é o carácter &lt;</translation>
+    </message>
+    <message>
+        <source>Choose the KOCH method</source>
+        <translation>Escolher o método KOCH</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LocalCharacterPanel</name>
+    <message>
+        <source>LOCAL CHARACTER ENTRY</source>
+        <translation>INTRODUÇÃO DE UM CARÁCTER LOCAL</translation>
+    </message>
+    <message>
+        <source>&lt;= Input a printable character</source>
+        <translation>&lt;= Introduza um carácter imprimível</translation>
+    </message>
+    <message>
+        <source>&lt;= Input the dot/dash code</source>
+        <translation>&lt;= Introduza o código de pontos e traços</translation>
+    </message>
+    <message>
+        <source>&lt;= Comment</source>
+        <translation>&lt;= Comentário</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Standard characters cannot be modified</source>
+        <translation>Os caracteres padrão não podem ser modificados</translation>
+    </message>
+</context>
+<context>
+    <name>LocalizedTexts</name>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>Repetir o &amp;texto</translation>
+    </message>
+    <message>
+        <source>Resume &amp;Text</source>
+        <translation>Retomar o &amp;texto</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>Também pode mudar o conjunto de lições no menu Ferramentas/Ajustes das lições</translation>
+    </message>
+    <message>
+        <source>(Equal occurrence)</source>
+        <translation>(Ocorrência igual)</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lição</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>Word length= </source>
+        <translation>Comprimento das palavras= </translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Leading Vs</source>
+        <translation>Com Vs iniciais</translation>
+    </message>
+    <message>
+        <source>No leading Vs</source>
+        <translation>Sem Vs iniciais</translation>
+    </message>
+    <message>
+        <source>Mixed Characters</source>
+        <translation>Caracteres misturados</translation>
+    </message>
+    <message>
+        <source>Non-mixed characters</source>
+        <translation>Caracteres não misturados</translation>
+    </message>
+    <message>
+        <source>Callsigns</source>
+        <translation>Indicativos</translation>
+    </message>
+    <message>
+        <source>Spacing between characters</source>
+        <translation>Espaçamento entre caracteres</translation>
+    </message>
+    <message>
+        <source>Characters remaining </source>
+        <translation>Caracteres restantes </translation>
+    </message>
+    <message>
+        <source>To change the font, please set Enlarge to 100%</source>
+        <translation>Para mudar o tipo de letra, defina a ampliação para 100%</translation>
+    </message>
+    <message>
+        <source>Not enough memory !</source>
+        <translation>Memória insuficiente !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the sound card !</source>
+        <translation>Não é possível abrir a placa de som !</translation>
+    </message>
+    <message>
+        <source>The local characters page is full !</source>
+        <translation>A página dos caracteres locais está cheia !</translation>
+    </message>
+    <message>
+        <source>No morse characters to play !</source>
+        <translation>Nenhum carácter Morse para tocar !</translation>
+    </message>
+    <message>
+        <source>Stop random before clearing !</source>
+        <translation>Pare o aleatório antes de apagar !</translation>
+    </message>
+    <message>
+        <source>Nothing to clear !</source>
+        <translation>Nada para apagar !</translation>
+    </message>
+    <message>
+        <source>Nothing to copy! Please select a text.</source>
+        <translation>Nada para copiar! Selecione um texto.</translation>
+    </message>
+    <message>
+        <source>The Text file must have less than 10000 lines!</source>
+        <translation>O ficheiro de texto deve ter menos de 10000 linhas!</translation>
+    </message>
+    <message>
+        <source>Stop random before recording !</source>
+        <translation>Pare o aleatório antes de gravar !</translation>
+    </message>
+    <message>
+        <source>Nothing to record !</source>
+        <translation>Nada para gravar !</translation>
+    </message>
+    <message>
+        <source>Stop playing before recording !</source>
+        <translation>Pare a reprodução antes de gravar !</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Erro de escrita</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Erro de ficheiro</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the file !</source>
+        <translation>Não é possível abrir o ficheiro !</translation>
+    </message>
+    <message>
+        <source>WEB or file error</source>
+        <translation>Erro da WEB ou do ficheiro</translation>
+    </message>
+    <message>
+        <source>Downloading the news...</source>
+        <translation>A transferir as notícias...</translation>
+    </message>
+    <message>
+        <source>Stop playing before changing sound card !</source>
+        <translation>Pare a reprodução antes de mudar de placa de som !</translation>
+    </message>
+    <message>
+        <source>Starting and ending characters must be different !</source>
+        <translation>Os caracteres inicial e final devem ser diferentes !</translation>
+    </message>
+    <message>
+        <source>You quit ! Are you sure ?</source>
+        <translation>Vai sair ! Tem a certeza ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm its creation as local ?</source>
+        <translation>Este carácter já tem um código Morse próprio. Confirma a sua criação como carácter local ?</translation>
+    </message>
+    <message>
+        <source>This character has already a built-in Morse code. Do you confirm the creation as shortcut ?</source>
+        <translation>Este carácter já tem um código Morse próprio. Confirma a sua criação como atalho ?</translation>
+    </message>
+    <message>
+        <source>Shortcut page is full !</source>
+        <translation>A página dos atalhos está cheia !</translation>
+    </message>
+    <message>
+        <source>This code is too long: a character is played with at most %1 dots and dashes.</source>
+        <translation>Este código é demasiado longo: um carácter é tocado com no máximo %1 pontos e traços.</translation>
+    </message>
+    <message>
+        <source>This local character of kalventor.ini is ignored:
+%1
+%2</source>
+        <translation>Este carácter local de kalventor.ini é ignorado:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>The line is not &quot; c  code  comment&quot; for a character that is not a letter, a figure or a stop, or the character is already defined.</source>
+        <translation>A linha não tem a forma &quot; c  código  comentário&quot; para um carácter que não é letra, algarismo nem pontuação, ou o carácter já está definido.</translation>
+    </message>
+    <message>
+        <source>Its code has more than %1 dots and dashes and could not be played.</source>
+        <translation>O seu código tem mais de %1 pontos e traços e não poderia ser tocado.</translation>
+    </message>
+    <message>
+        <source>There are already 26 local characters.</source>
+        <translation>Já existem 26 caracteres locais.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create kalventor.ini !</source>
+        <translation>Não é possível criar kalventor.ini !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read kalventor.ini !
+%1: %2
+%3</source>
+        <translation>Não é possível ler kalventor.ini !
+%1: %2
+%3</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will not be saved.</source>
+        <translation>São usados os ajustes predefinidos, que não serão guardados.</translation>
+    </message>
+    <message>
+        <source>The default settings are used and will be saved in %1.</source>
+        <translation>São usados os ajustes predefinidos, que serão guardados em %1.</translation>
+    </message>
+    <message>
+        <source>The settings come from %1, whose folder is read-only.
+They will be saved in %2.</source>
+        <translation>Os ajustes vêm de %1, cuja pasta é só de leitura.
+Serão guardados em %2.</translation>
+    </message>
+    <message>
+        <source>WARNING : Only ASCII / ANSI files supported. If your text is UFT8, depress once the button [U&gt;A] to convert into ANSI</source>
+        <translation>ATENÇÃO : só são suportados ficheiros ASCII / ANSI. Se o seu texto estiver em UTF8, prima uma vez o botão [U&gt;A] para o converter para ANSI</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>Tocar f&amp;icheiro</translation>
+    </message>
+    <message>
+        <source>Resume F&amp;ile</source>
+        <translation>Retomar f&amp;icheiro</translation>
+    </message>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>QUIZ - Relatório</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Tocados</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>Success (%)</source>
+        <translation>Sucesso (%)</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Caracteres</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Quiz file</source>
+        <translation>Não é possível criar o ficheiro do Quiz</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>Estes caracteres precisam de mais revisão:</translation>
+    </message>
+    <message>
+        <source>wait</source>
+        <translation>aguarde</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erro</translation>
+    </message>
+    <message>
+        <source>transmit</source>
+        <translation>transmita</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fim</translation>
+    </message>
+    <message>
+        <source>understood</source>
+        <translation>entendido</translation>
+    </message>
+    <message>
+        <source>No Joystick !</source>
+        <translation>Sem joystick !</translation>
+    </message>
+    <message>
+        <source>No COM ..</source>
+        <translation>Sem COM ..</translation>
+    </message>
+    <message>
+        <source>No COM ...</source>
+        <translation>Sem COM ...</translation>
+    </message>
+    <message>
+        <source>No COM .....</source>
+        <translation>Sem COM .....</translation>
+    </message>
+    <message>
+        <source>No COM !</source>
+        <translation>Sem COM !</translation>
+    </message>
+    <message>
+        <source>Sound card error. Audio decoding unavailable. Check connections or other users then restart Kalventor</source>
+        <translation>Erro da placa de som. Descodificação de áudio indisponível. Verifique as ligações ou outros utilizadores e reinicie o Kalventor</translation>
+    </message>
+    <message>
+        <source>When using the mouse buttons to send Morse code, the mouse cursor must remains on the KEY image</source>
+        <translation>Ao manipular Morse com os botões do rato, o cursor tem de ficar sobre a imagem do MANIPULADOR</translation>
+    </message>
+    <message>
+        <source>Error COM</source>
+        <translation>Erro de COM</translation>
+    </message>
+    <message>
+        <source>Enter a VALID address as a 4 hexadecimal character string.
+This address must be associated to an existing LPT port.
+A non-valid address may generate a system error!
+</source>
+        <translation>Introduza um endereço VÁLIDO de 4 caracteres hexadecimais.
+Este endereço tem de corresponder a uma porta LPT existente.
+Um endereço inválido pode causar um erro do sistema!
+</translation>
+    </message>
+    <message>
+        <source>Detected LPT ports:
+</source>
+        <translation>Portas LPT detetadas:
+</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NENHUMA</translation>
+    </message>
+    <message>
+        <source>LPT port address error</source>
+        <translation>Erro no endereço da porta LPT</translation>
+    </message>
+    <message>
+        <source>CAUTION ! Your LPT port address must be valid ! KALVENTOR does not verify this address.</source>
+        <translation>ATENÇÃO ! O endereço da sua porta LPT tem de ser válido ! O KALVENTOR não verifica este endereço.</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>Está a usar a versão mais recente!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Real speed (wpm) = %1</source>
+        <translation>Velocidade real (ppm) = %1</translation>
+    </message>
+    <message>
+        <source>Spacing between characters=%1 / %2</source>
+        <translation>Espaçamento entre caracteres=%1 / %2</translation>
+    </message>
+    <message>
+        <source>You answer at a speed of about %1 wpm</source>
+        <translation>Responde a uma velocidade de cerca de %1 ppm</translation>
+    </message>
+    <message>
+        <source>A more recent release is available. See %1</source>
+        <translation>Está disponível uma versão mais recente. Veja %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Enter Text</source>
+        <translation>Escreva o texto</translation>
+    </message>
+    <message>
+        <source>Only characters having a morse code are played</source>
+        <translation>Só são tocados os caracteres com código Morse</translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation>Apagar o texto</translation>
+    </message>
+    <message>
+        <source>MSG # &gt;&gt;</source>
+        <translation>MSG n.º &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controlos</translation>
+    </message>
+    <message>
+        <source>Replay &amp;Text</source>
+        <translation>Repetir o &amp;texto</translation>
+    </message>
+    <message>
+        <source>Play F&amp;ile</source>
+        <translation>Tocar f&amp;icheiro</translation>
+    </message>
+    <message>
+        <source>Continue File</source>
+        <translation>Continuar ficheiro</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>to open the system volume control</source>
+        <translation>abre o controlo de volume do sistema</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Escolha</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabet</source>
+        <translation>&amp;Alfabeto</translation>
+    </message>
+    <message>
+        <source>Q &amp;Codes</source>
+        <translation>&amp;Códigos Q</translation>
+    </message>
+    <message>
+        <source>A&amp;bbreviations</source>
+        <translation>A&amp;breviaturas</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>Aleató&amp;rio</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nitoring</source>
+        <translation>Esc&amp;uta</translation>
+    </message>
+    <message>
+        <source>On air</source>
+        <translation>No ar</translation>
+    </message>
+    <message>
+        <source>PTT ON when lit</source>
+        <translation>PTT ativo quando aceso</translation>
+    </message>
+    <message>
+        <source>This is a freeware !</source>
+        <translation>Isto é um freeware !</translation>
+    </message>
+    <message>
+        <source>KALVENTOR - Freeware</source>
+        <translation>KALVENTOR - Freeware</translation>
+    </message>
+    <message>
+        <source>Click on the character to play</source>
+        <translation>Clique no carácter a tocar</translation>
+    </message>
+    <message>
+        <source>Click on the Q code to play</source>
+        <translation>Clique no código Q a tocar</translation>
+    </message>
+    <message>
+        <source>Click on the abreviation to play</source>
+        <translation>Clique na abreviatura a tocar</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Escuta</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Random characters</source>
+        <translation>Caracteres &amp;aleatórios</translation>
+    </message>
+    <message>
+        <source>&amp;Word options</source>
+        <translation>Opções das &amp;palavras</translation>
+    </message>
+    <message>
+        <source>&amp;Weight dash/dot</source>
+        <translation>P&amp;eso traço/ponto</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Texto</translation>
+    </message>
+    <message>
+        <source>Continuous &amp;Replay</source>
+        <translation>&amp;Repetição contínua</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Diversos</translation>
+    </message>
+    <message>
+        <source>RANDOM: Delay before playing :</source>
+        <translation>ALEATÓRIO: espera antes de tocar :</translation>
+    </message>
+    <message>
+        <source>QUIZ: Delay to play the first character</source>
+        <translation>QUIZ: espera antes do primeiro carácter</translation>
+    </message>
+    <message>
+        <source>QUIZ: Show errors and wait before resuming</source>
+        <translation>QUIZ: mostrar os erros e esperar antes de continuar</translation>
+    </message>
+    <message>
+        <source>MONITORING: Calibration factor if using a double key</source>
+        <translation>ESCUTA: fator de calibração com manipulador duplo</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>New release available!</source>
+        <translation>Nova versão disponível!</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>&amp;Clear MemoRandom</source>
+        <translation>&amp;Apagar MemoRandom</translation>
+    </message>
+    <message>
+        <source>&amp;Save MemoRandom as text file</source>
+        <translation>&amp;Guardar MemoRandom como ficheiro de texto</translation>
+    </message>
+    <message>
+        <source>&amp;Record MemoRandom as Wave File</source>
+        <translation>G&amp;ravar MemoRandom como ficheiro Wave</translation>
+    </message>
+    <message>
+        <source>&amp;Generate a quick random serial</source>
+        <translation>Gerar uma série aleatória &amp;rápida</translation>
+    </message>
+    <message>
+        <source>Record Textbox as &amp;Wave File</source>
+        <translation>Gravar a caixa de texto como ficheiro &amp;Wave</translation>
+    </message>
+    <message>
+        <source>Save Monitoring as &amp;text file</source>
+        <translation>Guardar a escuta como ficheiro de &amp;texto</translation>
+    </message>
+    <message>
+        <source>Clear Monitorin&amp;g</source>
+        <translation>Apagar a escu&amp;ta</translation>
+    </message>
+    <message>
+        <source>Copy (CTRL+C)</source>
+        <translation>Copiar (CTRL+C)</translation>
+    </message>
+    <message>
+        <source>Paste (CTRL+V)</source>
+        <translation>Colar (CTRL+V)</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <translation>Sempre à frente</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal characters</source>
+        <translation>Caracteres l&amp;ocais</translation>
+    </message>
+    <message>
+        <source>S&amp;hortcuts</source>
+        <translation>A&amp;talhos</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson settings</source>
+        <translation>Ajustes das &amp;lições</translation>
+    </message>
+    <message>
+        <source>Local messages</source>
+        <translation>Mensagens locais</translation>
+    </message>
+    <message>
+        <source>Beacon</source>
+        <translation>Baliza</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Add &amp;VVVVV</source>
+        <translation>Adicionar &amp;VVVVV</translation>
+    </message>
+    <message>
+        <source>&amp;Non-mixed characters</source>
+        <translation>Caracteres &amp;não misturados</translation>
+    </message>
+    <message>
+        <source>C&amp;allsigns</source>
+        <translation>&amp;Indicativos</translation>
+    </message>
+    <message>
+        <source>Always hide when playing</source>
+        <translation>Ocultar sempre ao tocar</translation>
+    </message>
+    <message>
+        <source>Lowercase</source>
+        <translation>Minúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Spacing between characters</source>
+        <translation>&amp;Espaçamento entre caracteres</translation>
+    </message>
+    <message>
+        <source>Spacing between &amp;words</source>
+        <translation>Espaçamento entre &amp;palavras</translation>
+    </message>
+    <message>
+        <source>&amp;Delayed Play</source>
+        <translation>Reprodução &amp;diferida</translation>
+    </message>
+    <message>
+        <source>&amp;Masked text</source>
+        <translation>Texto &amp;mascarado</translation>
+    </message>
+    <message>
+        <source>QR&amp;I (Pitch)</source>
+        <translation>QR&amp;I (tom)</translation>
+    </message>
+    <message>
+        <source>QR&amp;N (noise) settings</source>
+        <translation>Ajustes de QR&amp;N (ruído)</translation>
+    </message>
+    <message>
+        <source>QS&amp;B setting</source>
+        <translation>Ajuste de QS&amp;B</translation>
+    </message>
+    <message>
+        <source>QR&amp;H settings</source>
+        <translation>Ajustes de QR&amp;H</translation>
+    </message>
+    <message>
+        <source>&amp;Audio filter (Monitoring)</source>
+        <translation>&amp;Filtro de áudio (Escuta)</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Limitações do instrutor</translation>
+    </message>
+    <message>
+        <source>The Enter key stops Random and Quiz</source>
+        <translation>A tecla Enter para o aleatório e o Quiz</translation>
+    </message>
+    <message>
+        <source>Play system sound when Random or Quiz stop</source>
+        <translation>Som do sistema quando o aleatório ou o Quiz param</translation>
+    </message>
+    <message>
+        <source>&amp;Hide hints</source>
+        <translation>&amp;Ocultar as dicas</translation>
+    </message>
+    <message>
+        <source>Always show the entry &amp;sheet</source>
+        <translation>Mostrar sempre a &amp;folha de entrada</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>RANDOM: Enable Replay with right-click on Play</source>
+        <translation>ALEATÓRIO: repetir com clique direito em Tocar</translation>
+    </message>
+    <message>
+        <source>FILE: Add a space at the end of each line</source>
+        <translation>FICHEIRO: adicionar um espaço no fim de cada linha</translation>
+    </message>
+    <message>
+        <source>FILE: On opening, change starting position by click</source>
+        <translation>FICHEIRO: ao abrir, escolher a posição inicial com um clique</translation>
+    </message>
+    <message>
+        <source>FILE: Download AFP news when choosing the &quot;AFP_News_XX&quot; file</source>
+        <translation>FICHEIRO: transferir as notícias da AFP ao escolher o ficheiro &quot;AFP_News_XX&quot;</translation>
+    </message>
+    <message>
+        <source>QUIZ: Equal occurrence of each character</source>
+        <translation>QUIZ: ocorrência igual de cada carácter</translation>
+    </message>
+    <message>
+        <source>QUIZ: Replay last erroneous character</source>
+        <translation>QUIZ: repetir o último carácter errado</translation>
+    </message>
+    <message>
+        <source>QUIZ: Hide the Kalventor report when playing</source>
+        <translation>QUIZ: ocultar o relatório Kalventor ao tocar</translation>
+    </message>
+    <message>
+        <source>MONITORING: Text control for kids</source>
+        <translation>ESCUTA: controlo do texto para crianças</translation>
+    </message>
+    <message>
+        <source>MONITORING: The Error code (HH) is active</source>
+        <translation>ESCUTA: o código de erro (HH) está ativo</translation>
+    </message>
+    <message>
+        <source>MONITORING: Unlimited dash duration if CTRL or single key</source>
+        <translation>ESCUTA: duração ilimitada do traço com CTRL ou manipulador simples</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as ANSI characters</source>
+        <translation>ESCUTA: caracteres especiais mostrados como caracteres ANSI</translation>
+    </message>
+    <message>
+        <source>MONITORING: Special characters displayed as text</source>
+        <translation>ESCUTA: caracteres especiais mostrados como texto</translation>
+    </message>
+    <message>
+        <source>MONITORING: Local characters displayed as text</source>
+        <translation>ESCUTA: caracteres locais mostrados como texto</translation>
+    </message>
+    <message>
+        <source>MONITORING: Click filtering (wrt sound card)</source>
+        <translation>ESCUTA: filtragem de cliques (conforme a placa de som)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>&amp;Sound card</source>
+        <translation>Placa de &amp;som</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Entretenimento</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Schematics</source>
+        <translation>Esquemas</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Check for a new release when opening KALVENTOR</source>
+        <translation>Procurar uma nova versão ao abrir o KALVENTOR</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>Next lesson page</source>
+        <translation>Página de lições seguinte</translation>
+    </message>
+    <message>
+        <source>Previous lesson page</source>
+        <translation>Página de lições anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Letters</source>
+        <translation>&amp;Letras</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Algarismos</translation>
+    </message>
+    <message>
+        <source>&amp;Stops</source>
+        <translation>&amp;Pontuação</translation>
+    </message>
+    <message>
+        <source>L&amp;ocal</source>
+        <translation>L&amp;ocais</translation>
+    </message>
+    <message>
+        <source>L&amp;etters + Figures</source>
+        <translation>L&amp;etras + Algarismos</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen characters</source>
+        <translation>Caracteres &amp;escolhidos</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vocabulário</translation>
+    </message>
+    <message>
+        <source>&amp;2-character length</source>
+        <translation>Comprimento de &amp;2 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;3-character length</source>
+        <translation>Comprimento de &amp;3 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;4-character length</source>
+        <translation>Comprimento de &amp;4 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;5-character length</source>
+        <translation>Comprimento de &amp;5 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;6-character length</source>
+        <translation>Comprimento de &amp;6 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;7-character length</source>
+        <translation>Comprimento de &amp;7 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;8-character length</source>
+        <translation>Comprimento de &amp;8 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;Random length (2 to 8)</source>
+        <translation>Comprimento &amp;aleatório (2 a 8)</translation>
+    </message>
+    <message>
+        <source>&amp;3/1 normal</source>
+        <translation>&amp;3/1 normal</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Standby 1 s</source>
+        <translation>Pausa 1 s</translation>
+    </message>
+    <message>
+        <source>Standby 10 s</source>
+        <translation>Pausa 10 s</translation>
+    </message>
+    <message>
+        <source>Standby 1 min</source>
+        <translation>Pausa 1 min</translation>
+    </message>
+    <message>
+        <source>Standby 5 min</source>
+        <translation>Pausa 5 min</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedTextPanel</name>
+    <message>
+        <source>MASKED TEXT DELIMITORS</source>
+        <translation>DELIMITADORES DO TEXTO MASCARADO</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input starting character</source>
+        <translation>&lt;=  Introduza o carácter inicial</translation>
+    </message>
+    <message>
+        <source>&lt;=  Input ending character</source>
+        <translation>&lt;=  Introduza o carácter final</translation>
+    </message>
+    <message>
+        <source>Texts will be ignored between those two characters</source>
+        <translation>O texto entre estes dois caracteres será ignorado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Do not show this warning anymore</source>
+        <translation>Não mostrar mais este aviso</translation>
+    </message>
+</context>
+<context>
+    <name>MessagePanel</name>
+    <message>
+        <source>   LOCAL MESSAGES</source>
+        <translation>   MENSAGENS LOCAIS</translation>
+    </message>
+    <message>
+        <source>Click to send this message</source>
+        <translation>Clique para enviar esta mensagem</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorPanel</name>
+    <message>
+        <source>Audio decoding</source>
+        <translation>Descodificação de áudio</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>ESQUERDA</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DIREITA</translation>
+    </message>
+    <message>
+        <source>Decoder threshold</source>
+        <translation>Limiar do descodificador</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Audio Filter</source>
+        <translation>Filtro de áudio</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Single key</source>
+        <translation>Manipulador simples</translation>
+    </message>
+    <message>
+        <source>Dual key normal</source>
+        <translation>Duplo normal</translation>
+    </message>
+    <message>
+        <source>Dual key reverse</source>
+        <translation>Duplo invertido</translation>
+    </message>
+    <message>
+        <source>KEYER port</source>
+        <translation>Porta do MANIPULADOR</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Rato</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>MANIP.</translation>
+    </message>
+    <message>
+        <source>UpperCase</source>
+        <translation>Maiúsculas</translation>
+    </message>
+    <message>
+        <source>Clear monitoring</source>
+        <translation>Apagar a escuta</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>Alimentação DTR/RTS</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QuizPanel</name>
+    <message>
+        <source>Listen and type your answer</source>
+        <translation>Ouça e escreva a sua resposta</translation>
+    </message>
+    <message>
+        <source>The current lesson is : </source>
+        <translation>A lição atual é : </translation>
+    </message>
+    <message>
+        <source>Click on white box above to choose lesson or use Menu Options/Random characters</source>
+        <translation>Clique na caixa branca acima para escolher a lição ou use o menu Opções/Caracteres aleatórios</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>TOCAR</translation>
+    </message>
+    <message>
+        <source>Menu Options/Miscellaneous/QUIZ: to set the delay to play the first character</source>
+        <translation>Menu Opções/Diversos/QUIZ: para ajustar a espera antes do primeiro carácter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>to Stop Quiz</source>
+        <translation>para parar o Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;Marcar</translation>
+    </message>
+    <message>
+        <source>Shorten delay</source>
+        <translation>Encurtar a espera</translation>
+    </message>
+    <message>
+        <source>Shorten delay when answer is given</source>
+        <translation>Encurtar a espera quando a resposta é dada</translation>
+    </message>
+    <message>
+        <source>Variable speed</source>
+        <translation>Velocidade variável</translation>
+    </message>
+    <message>
+        <source>Variable delay</source>
+        <translation>Espera variável</translation>
+    </message>
+    <message>
+        <source>Kalventor report</source>
+        <translation>Relatório Kalventor</translation>
+    </message>
+    <message>
+        <source>Click the image to hide it or to show it</source>
+        <translation>Clique na imagem para a ocultar ou mostrar</translation>
+    </message>
+    <message>
+        <source>Proficiency Score
+(Click to hide)</source>
+        <translation>Pontuação de proficiência
+(clique para ocultar)</translation>
+    </message>
+    <message>
+        <source>These characters need more review:</source>
+        <translation>Estes caracteres precisam de mais revisão:</translation>
+    </message>
+    <message>
+        <source>Clear report</source>
+        <translation>Apagar o relatório</translation>
+    </message>
+    <message>
+        <source>Detailed report</source>
+        <translation>Relatório detalhado</translation>
+    </message>
+</context>
+<context>
+    <name>QuizReportWindow</name>
+    <message>
+        <source>QUIZ - Report</source>
+        <translation>QUIZ - Relatório</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>RandomPanel</name>
+    <message>
+        <source>Change</source>
+        <translation>Mudar</translation>
+    </message>
+    <message>
+        <source>Number of characters</source>
+        <translation>Número de caracteres</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Clear MemoRandom</source>
+        <translation>Apagar MemoRandom</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show entry sheet</source>
+        <translation>Mostrar a folha de entrada</translation>
+    </message>
+    <message>
+        <source>Add noise. Click right to set level</source>
+        <translation>Adiciona ruído. Clique direito para ajustar o nível</translation>
+    </message>
+    <message>
+        <source>Add QSB. Click right to set level</source>
+        <translation>Adiciona QSB. Clique direito para ajustar o nível</translation>
+    </message>
+    <message>
+        <source>Add frequency drift. Click right to set level</source>
+        <translation>Adiciona deriva de frequência. Clique direito para ajustar o nível</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPanel</name>
+    <message>
+        <source>RECORDING AS WAVE FILE</source>
+        <translation>GRAVAÇÃO COMO FICHEIRO WAVE</translation>
+    </message>
+    <message>
+        <source>The Wave File Size will be about</source>
+        <translation>O ficheiro Wave terá cerca de</translation>
+    </message>
+    <message>
+        <source>Do you want to record anyway ?</source>
+        <translation>Quer gravar mesmo assim ?</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Mono 8 bits</source>
+        <translation>Mono 8 bits</translation>
+    </message>
+    <message>
+        <source>Mono 16 bits</source>
+        <translation>Mono 16 bits</translation>
+    </message>
+    <message>
+        <source>Stereo 8 bits</source>
+        <translation>Estéreo 8 bits</translation>
+    </message>
+    <message>
+        <source>Stereo 16 bits</source>
+        <translation>Estéreo 16 bits</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Frequência de amostragem</translation>
+    </message>
+    <message>
+        <source>Also write an MP3 file beside the WAV file</source>
+        <translation>Escrever também um ficheiro MP3 ao lado do ficheiro WAV</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutPanel</name>
+    <message>
+        <source>SHORTCUT PROCESSING</source>
+        <translation>GESTÃO DE ATALHOS</translation>
+    </message>
+    <message>
+        <source>Input a printable character</source>
+        <translation>Introduza um carácter imprimível</translation>
+    </message>
+    <message>
+        <source>Input the associated text (max 36)</source>
+        <translation>Introduza o texto associado (máx. 36)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Standard &amp; local characters cannot be shortcuts</source>
+        <translation>Os caracteres padrão e locais não podem ser atalhos</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCardPanel</name>
+    <message>
+        <source>CHOOSE THE SOUND CARD</source>
+        <translation>ESCOLHER A PLACA DE SOM</translation>
+    </message>
+    <message>
+        <source>Let Windows choose the Sound card</source>
+        <translation>Deixar o sistema escolher a placa de som</translation>
+    </message>
+    <message>
+        <source>I choose my Sound card</source>
+        <translation>Escolho a minha placa de som</translation>
+    </message>
+    <message>
+        <source>Record inputs</source>
+        <translation>Entradas de gravação</translation>
+    </message>
+    <message>
+        <source>Playback outputs</source>
+        <translation>Saídas de reprodução</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SpacingPanel</name>
+    <message>
+        <source>Number of spaces between characters (one space = 3 dots)</source>
+        <translation>Número de espaços entre caracteres (um espaço = 3 pontos)</translation>
+    </message>
+    <message>
+        <source>Number of spaces between words (one space= 7 dots)</source>
+        <translation>Número de espaços entre palavras (um espaço = 7 pontos)</translation>
+    </message>
+    <message>
+        <source>Fine adjustment (0..6 dots)</source>
+        <translation>Ajuste fino (0..6 pontos)</translation>
+    </message>
+    <message>
+        <source>Leading spaces before playing the character for synchronized keying</source>
+        <translation>Espaços antes de tocar o carácter para uma manipulação sincronizada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TileGameWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomWindow</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::MainWindow</name>
+    <message>
+        <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
+        <comment>the window caption; %1 is the program&apos;s name and release</comment>
+        <translation>%1 - APRENDIZAGEM E TREINO DE CÓDIGO MORSE</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::LessonChoicePanel</name>
+    <message>
+        <source>The current set of lessons is: KOCH</source>
+        <translation>O conjunto de lições atual é: KOCH</translation>
+    </message>
+    <message>
+        <source>The current set of lessons is: LOCAL</source>
+        <translation>O conjunto de lições atual é: LOCAL</translation>
+    </message>
+</context>
+</TS>
