@@ -37,6 +37,8 @@ namespace kalventor::shell {
 class MainWindow;
 class MessageDialog;
 class HelpDispatcher;
+class SchematicsWindow;
+class VolumeControl;
 } // namespace kalventor::shell
 
 namespace kalventor::app {
@@ -74,6 +76,9 @@ struct ProgramEnvironment {
     TransmitDevices transmitDevices{};
     /// Rounds of the hash of a new instructor password; tests take few.
     int instructorHashIterations = PasswordHash::defaultIterations;
+    /// Where the help files are looked for, in this order; none in tests, where the help
+    /// dispatcher only records what was asked.
+    std::optional<QStringList> helpFolders{};
 };
 
 /// The whole program for one run: creates the engine, the controllers and the windows in
@@ -130,6 +135,7 @@ private:
     void connectStopAndQuit();
     void connectSources();
     void connectRandomMode();
+    void connectHelpViewers();
     void connectTransmitter();
     std::optional<QString> saveSettings();
     bool anythingPlaying() const;
@@ -146,8 +152,10 @@ private:
     std::unique_ptr<SoundCardChoice> m_soundCard;
     std::unique_ptr<SettingsPanels> m_panels;
     std::unique_ptr<shell::HelpDispatcher> m_help;
+    std::unique_ptr<shell::VolumeControl> m_volumeControl;
     std::unique_ptr<shell::MainWindow> m_form;
     std::unique_ptr<shell::MessageDialog> m_dialog;
+    shell::SchematicsWindow* m_schematics = nullptr;
     std::unique_ptr<ModeSwitcher> m_modes;
     std::unique_ptr<PlaybackArbiter> m_arbiter;
     std::unique_ptr<ShellServices> m_shell;

@@ -85,6 +85,10 @@ Q_SIGNALS:
     void keyPictureMouse(Qt::MouseButton button, bool pressed);
     /// The mouse moved over the window outside the key picture.
     void mouseLeftKeyPicture();
+    /// "Schematics" of the "&?" menu.
+    void schematicsRequested();
+    /// The loudspeaker button of the Controls box.
+    void volumeControlRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
