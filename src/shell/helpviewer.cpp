@@ -7,6 +7,9 @@
 #include "shell/helpwindow.h"
 
 #include <QDir>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace kalventor::shell {
@@ -19,6 +22,10 @@ HelpViewer::HelpViewer(HelpDispatcher& dispatcher, Sources sources, QWidget* win
 
 HelpViewer::~HelpViewer() {
     delete m_window.data();
+}
+
+HelpWindow* HelpViewer::window() const {
+    return m_window;
 }
 
 void HelpViewer::openTopic(int topic) {
@@ -36,6 +43,18 @@ void HelpViewer::open(const QString& id) {
     // a topic the file lacks still shows the help, at its first page
     if (!m_window->showId(id)) {
         m_window->showId(helpfiles::contentsId());
+    }
+    if (!m_window->isVisible() && m_windowParent != nullptr) {
+        // over the middle of the program's window, not wherever the desktop puts it
+        QRect place = m_window->frameGeometry();
+        place.moveCenter(m_windowParent->frameGeometry().center());
+        // ...and all of it on the screen
+        const QRect screen = m_windowParent->screen()->availableGeometry();
+        place.moveLeft(std::clamp(place.left(), screen.left(),
+                                  std::max(screen.left(), screen.right() - place.width())));
+        place.moveTop(std::clamp(place.top(), screen.top(),
+                                 std::max(screen.top(), screen.bottom() - place.height())));
+        m_window->move(place.topLeft());
     }
     m_window->show();
     m_window->raise();

@@ -36,7 +36,7 @@ public:
     void openTopic(int topic);
     void openContents();
     /// The help window, null until help has first been shown.
-    [[nodiscard]] HelpWindow* window() const { return m_window; }
+    [[nodiscard]] HelpWindow* window() const;
 
 private:
     void open(const QString& id);

@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpLink>
@@ -148,11 +149,30 @@ bool HelpWindow::load(const QString& path) {
     m_splitter->setSizes({240, 580});
     const auto show = [this](const QUrl& page) { m_browser->setSource(page); };
     connect(contents, &QHelpContentWidget::linkActivated, m_browser, show);
+    // the tree opens unfolded and follows the page shown
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents,
+            [this, contents] {
+                contents->expandToDepth(0);
+                selectInContents(m_browser->source());
+            });
+    connect(m_browser, &QTextBrowser::sourceChanged, contents,
+            [this](const QUrl& page) { selectInContents(page); });
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
             [search] { search->search(search->queryWidget()->searchInput()); });
     connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, m_browser, show);
     search->reindexDocumentation();
     return true;
+}
+
+void HelpWindow::selectInContents(const QUrl& page) {
+    QHelpContentWidget* contents = m_engine ? m_engine->contentWidget() : nullptr;
+    if (contents == nullptr) {
+        return;
+    }
+    const QModelIndex item = contents->indexOf(page.adjusted(QUrl::RemoveFragment));
+    if (item.isValid()) {
+        contents->setCurrentIndex(item);
+    }
 }
 
 bool HelpWindow::showId(const QString& id) {

@@ -42,6 +42,7 @@ private:
     void buildLayout();
     void resetEngine();
     void connectNavigation();
+    void selectInContents(const QUrl& page);
 
     std::unique_ptr<QTemporaryDir> m_collectionFolder;
     std::unique_ptr<QHelpEngine> m_engine;

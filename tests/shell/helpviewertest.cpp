@@ -6,6 +6,7 @@
 #include "shell/helpwindow.h"
 
 #include <QHelpContentModel>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QSignalSpy>
@@ -75,6 +76,13 @@ private Q_SLOTS:
         QHelpContentModel* contents = window.engine()->contentModel();
         QTRY_VERIFY(!contents->isCreatingContents() && contents->rowCount() == 1);
         QVERIFY(contents->rowCount(contents->index(0, 0)) > 20);
+        // the tree follows the page, and a click in the tree shows its page
+        QHelpContentWidget* tree = window.engine()->contentWidget();
+        m_dispatcher->openTopic(17);
+        QTRY_COMPARE(tree->currentIndex().data().toString(),
+                     QStringLiteral("Keying a transmitter (Port)"));
+        Q_EMIT tree->linkActivated(contents->contentItemAt(contents->index(0, 0))->url());
+        QVERIFY(window.currentPage().path().endsWith(QStringLiteral("/index.html")));
     }
 
     void theSearchFindsThePages() {
