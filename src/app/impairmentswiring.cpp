@@ -107,6 +107,7 @@ void ImpairmentsWiring::connectWindows() {
     connect(m_noiseWindow, &audio::NoiseWindow::helpRequested, this, openHelp);
     connect(m_fadingWindow, &audio::FadingWindow::helpRequested, this, openHelp);
     connect(m_pitchWindow, &audio::PitchWindow::helpRequested, this, openHelp);
+    connect(&m_driftWindow->picture(), &audio::DriftPictureWindow::helpRequested, this, openHelp);
     connect(m_noiseWindow, &audio::NoiseWindow::changed, this, &ImpairmentsWiring::noiseChosen);
     connect(m_fadingWindow, &audio::FadingWindow::depthChanged, this, [this] {
         m_impairments.setFading({m_fadingWindow->depthDb(), m_impairments.fading().speed});

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -77,10 +78,18 @@ int main(int argc, char* argv[]) {
     app::QuitSignals quitSignals;
 
     base::QtClock clock;
-    app::ProgramWiring program({clock, app::AudioSetup::soundCardOutputs(),
-                                app::AudioSetup::soundCardDevices(), app::settingsFolders(),
-                                QApplication::arguments().mid(1), std::nullopt, keyDevices(),
-                                transmitDevices()});
+    app::ProgramEnvironment environment{clock,
+                                        app::AudioSetup::soundCardOutputs(),
+                                        app::AudioSetup::soundCardDevices(),
+                                        app::settingsFolders(),
+                                        QApplication::arguments().mid(1),
+                                        std::nullopt,
+                                        keyDevices(),
+                                        transmitDevices()};
+    // the help beside the program (a build or a portable copy), else in the install's data
+    const QString programFolder = QApplication::applicationDirPath();
+    environment.helpFolders = QStringList{programFolder, app::installedDataFolder(programFolder)};
+    app::ProgramWiring program(std::move(environment));
     QObject::connect(&program, &app::ProgramWiring::finished, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     // the same way down as the window's close button: no question, settings written

@@ -37,8 +37,11 @@
 #include "monitor/views/keyerlinesbox.h"
 #include "morse/morsetable.h"
 #include "shell/helpdispatcher.h"
+#include "shell/helpviewer.h"
 #include "shell/mainwindow.h"
 #include "shell/messagedialog.h"
+#include "shell/schematicswindow.h"
+#include "shell/volumecontrol.h"
 #include "sources/textentry.h"
 #include "training/randomgroupscontroller.h"
 #include "training/randompool.h"
@@ -116,6 +119,25 @@ void ProgramWiring::createWindows() {
     connectStopAndQuit();
     connectSources();
     connectRandomMode();
+    connectHelpViewers();
+}
+
+// The help of the current language, the wiring drawing and the desktop's mixer.
+void ProgramWiring::connectHelpViewers() {
+    if (m_env.helpFolders) {
+        // a child of the dispatcher, its help window a child of the main window
+        new shell::HelpViewer(*m_help,
+                              {*m_env.helpFolders, [this] { return m_form->checkedLanguage(); },
+                               [this](const QString& text) { m_shell->warn(text); }},
+                              m_form.get());
+    }
+    m_schematics = new shell::SchematicsWindow(m_form.get());
+    connect(m_form.get(), &shell::MainWindow::schematicsRequested, m_schematics,
+            &shell::SchematicsWindow::MenuSchematicsClick);
+    m_volumeControl = std::make_unique<shell::VolumeControl>(
+        [this](const QString& text) { m_shell->warn(text); });
+    connect(m_form.get(), &shell::MainWindow::volumeControlRequested, this,
+            [this] { m_volumeControl->SpeedButtonHPClick(); });
 }
 
 void ProgramWiring::createFeatures() {

@@ -39,6 +39,8 @@ namespace kalventor::shell {
 class MainWindow;
 class MessageDialog;
 class HelpDispatcher;
+class SchematicsWindow;
+class VolumeControl;
 } // namespace kalventor::shell
 
 namespace kalventor::app {
@@ -79,6 +81,9 @@ struct ProgramEnvironment {
     int instructorHashIterations = PasswordHash::defaultIterations;
     /// The time of day the beacon announces.
     std::function<QTime()> timeOfDay = [] { return QTime::currentTime(); };
+    /// Where the help files are looked for, in this order; none in tests, where the help
+    /// dispatcher only records what was asked.
+    std::optional<QStringList> helpFolders{};
 };
 
 /// The whole program for one run: creates the engine, the controllers and the windows in
@@ -136,6 +141,7 @@ private:
     void connectStopAndQuit();
     void connectSources();
     void connectRandomMode();
+    void connectHelpViewers();
     void connectTransmitter();
     std::optional<QString> saveSettings();
     bool anythingPlaying() const;
@@ -152,8 +158,10 @@ private:
     std::unique_ptr<SoundCardChoice> m_soundCard;
     std::unique_ptr<SettingsPanels> m_panels;
     std::unique_ptr<shell::HelpDispatcher> m_help;
+    std::unique_ptr<shell::VolumeControl> m_volumeControl;
     std::unique_ptr<shell::MainWindow> m_form;
     std::unique_ptr<shell::MessageDialog> m_dialog;
+    shell::SchematicsWindow* m_schematics = nullptr;
     std::unique_ptr<ModeSwitcher> m_modes;
     std::unique_ptr<PlaybackArbiter> m_arbiter;
     std::unique_ptr<ShellServices> m_shell;

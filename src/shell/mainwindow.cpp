@@ -308,6 +308,9 @@ void MainWindow::connectHelp() {
     m_help.addButton(m_ui->SpeedButtonHelpVitesse, speedHelpTopic);
     m_help.addButton(m_ui->SpeedButtonHelpAmplitude, levelHelpTopic);
     connect(m_ui->MenuHelp, &QAction::triggered, this, &MainWindow::openHelpForShownPanel);
+    connect(m_ui->MenuSchematics, &QAction::triggered, this, &MainWindow::schematicsRequested);
+    connect(m_ui->SpeedButtonHP, &QAbstractButton::clicked, this,
+            &MainWindow::volumeControlRequested);
 }
 
 // Esc is the window's cancel key: it clicks Stop while Stop is shown and is left to the

@@ -92,6 +92,10 @@ Q_SIGNALS:
     /// The program's texts switched to `language`: the windows built from designer forms are
     /// already retranslated; the owners of texts set at run time set them again.
     void languageChanged(QChar language);
+    /// "Schematics" of the "&?" menu.
+    void schematicsRequested();
+    /// The loudspeaker button of the Controls box.
+    void volumeControlRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

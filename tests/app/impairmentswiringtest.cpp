@@ -140,6 +140,10 @@ private Q_SLOTS:
         auto* drift = window.findChild<kalventor::audio::DriftWindow*>();
         drift->clickPicture();
         QVERIFY(drift->picture().isVisible());
+        m_program->help().openContents();
+        kalventor::test::control<QAbstractButton>(drift->picture(), QStringLiteral("ButtonHelp"))
+            ->click();
+        QCOMPARE(m_program->help().lastTopic(), 3);
         kalventor::test::menuItem(window, QStringLiteral("MenuNote"))->trigger();
         auto* pitch = window.findChild<kalventor::audio::PitchWindow*>();
         pitch->setPosition(10); // 1400 Hz, above the upper limit of 1300 Hz

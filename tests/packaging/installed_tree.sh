@@ -31,6 +31,9 @@ for size in 16 22 24 32 48 64 128 256 512; do
     file "$png" | grep -q "PNG image data, $size x $size" || fail "no ${size}x${size} icon"
 done
 [ -d "$prefix/share/kalventor" ] || fail "the data folder share/kalventor is missing"
+for lang in en fr de it pt es hu; do
+    [ -s "$prefix/share/kalventor/kalventor_$lang.qch" ] || fail "the help kalventor_$lang.qch is missing"
+done
 exec_line=$(grep '^Exec=' "$prefix/share/applications/$id.desktop")
 [ -x "$prefix/bin/${exec_line#Exec=}" ] || fail "the menu entry runs '${exec_line#Exec=}'"
 

@@ -429,6 +429,16 @@ private Q_SLOTS:
         QCOMPARE(m_help->lastTopic(), topic);
     }
 
+    void schematicsAndTheLoudspeakerAskForTheirViewers() {
+        QSignalSpy schematics(m_window.get(), &MainWindow::schematicsRequested);
+        QSignalSpy volume(m_window.get(), &MainWindow::volumeControlRequested);
+        kalventor::test::menuItem(*m_window, QStringLiteral("MenuSchematics"))->trigger();
+        kalventor::test::control<QAbstractButton>(*m_window, QStringLiteral("SpeedButtonHP"))
+            ->click();
+        QCOMPARE(schematics.count(), 1);
+        QCOMPARE(volume.count(), 1);
+    }
+
     void questionMarkButtonsOpenTheirTopics() {
         QTest::mouseClick(control<QAbstractButton>("SpeedButtonHelpVitesse"), Qt::LeftButton);
         QCOMPARE(m_help->lastTopic(), 5);

@@ -151,6 +151,9 @@ void FadingWindow::clickSpeed(int speed) {
 DriftPictureWindow::DriftPictureWindow(QWidget* parent) : QWidget(parent) {
     makeToolWindow(this, QStringLiteral("QRH ?"));
     setFixedSize(360, 220);
+    QToolButton* help = makeHelpButton(this);
+    help->move(width() - help->sizeHint().width() - 4, 4);
+    connect(help, &QToolButton::clicked, this, &DriftPictureWindow::helpRequested);
 }
 
 void DriftPictureWindow::paintEvent(QPaintEvent* /*event*/) {

@@ -70,6 +70,9 @@ class DriftPictureWindow : public QWidget {
 public:
     explicit DriftPictureWindow(QWidget* parent = nullptr);
 
+Q_SIGNALS:
+    void helpRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
