@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BeaconWindow</name>
+    <message>
+        <source>BEACON</source>
+        <translation>BAKE</translation>
+    </message>
+    <message>
+        <source>Period (minutes)</source>
+        <translation>Intervall (Minuten)</translation>
+    </message>
+    <message>
+        <source>Check to start the beacon</source>
+        <translation>Ankreuzen, um die Bake zu starten</translation>
+    </message>
+    <message>
+        <source>TX command only when sending the beacon</source>
+        <translation>Sendersteuerung nur beim Senden der Bake</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Check to play the current time (= QTR hh:mm)</source>
+        <translation>Ankreuzen, um die aktuelle Uhrzeit zu geben (= QTR hh:mm)</translation>
+    </message>
+    <message>
+        <source>Check boxes below to add preset messages</source>
+        <translation>Kästchen unten ankreuzen, um gespeicherte Nachrichten anzufügen</translation>
+    </message>
+    <message>
+        <source>= MSG1</source>
+        <translation>= MSG1</translation>
+    </message>
+    <message>
+        <source>= MSG2</source>
+        <translation>= MSG2</translation>
+    </message>
+    <message>
+        <source>= MSG3</source>
+        <translation>= MSG3</translation>
+    </message>
+    <message>
+        <source>= MSG4</source>
+        <translation>= MSG4</translation>
+    </message>
+    <message>
+        <source>= MSG5</source>
+        <translation>= MSG5</translation>
+    </message>
+    <message>
+        <source>= MSG6</source>
+        <translation>= MSG6</translation>
+    </message>
+    <message>
+        <source>Text file to play (Clear if none)</source>
+        <translation>Textdatei zum Abspielen (leeren, wenn keine)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>End of Message</source>
+        <translation>Nachrichtenende</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+</context>
+<context>
     <name>DemoWindow</name>
     <message>
         <source>Demo</source>
@@ -1214,6 +1285,45 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     </message>
 </context>
 <context>
+    <name>MonitorInfoWindow</name>
+    <message>
+        <source>MONITORING</source>
+        <translation>MITHÖREN</translation>
+    </message>
+    <message>
+        <source>Choose keyer port with menu Port</source>
+        <translation>Den Tastenanschluss im Menü Port wählen</translation>
+    </message>
+    <message>
+        <source>If MOUSE, mouse pointer on the keyer icon down-left</source>
+        <translation>Bei MAUS den Mauszeiger auf das Tastensymbol unten links</translation>
+    </message>
+    <message>
+        <source>If CTRL, click in the text box first: the CTRL key works while it has the focus</source>
+        <translation>Bei STRG zuerst in das Textfeld klicken: die STRG-Taste wirkt, solange es den Fokus hat</translation>
+    </message>
+    <message>
+        <source>If COM, click the &quot;ptt&quot; button so that DTR/RTS supply +12 V where your key needs it</source>
+        <translation>Bei COM die Schaltfläche &quot;ptt&quot; klicken, damit DTR/RTS +12 V liefern, wo Ihre Taste sie braucht</translation>
+    </message>
+    <message>
+        <source>Adjust speed by comparing your dot and the E dot from keyboard</source>
+        <translation>Die Geschwindigkeit einstellen, indem Sie Ihren Punkt mit dem Punkt des getippten E vergleichen</translation>
+    </message>
+    <message>
+        <source>&quot;?&quot; is a dot that is too long or a dash that is too short, &quot;!&quot; a dash that is too long</source>
+        <translation>&quot;?&quot; ist ein zu langer Punkt oder ein zu kurzer Strich, &quot;!&quot; ein zu langer Strich</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Mehr Hilfe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MonitorPanel</name>
     <message>
         <source>Audio decoding</source>
@@ -1290,6 +1400,10 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     <message>
         <source>DTR/RTS supply</source>
         <translation>DTR/RTS-Versorgung</translation>
+    </message>
+    <message>
+        <source>Keying hints</source>
+        <translation>Hinweise zum Tasten</translation>
     </message>
 </context>
 <context>
@@ -1589,11 +1703,74 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     </message>
 </context>
 <context>
+    <name>kalventor::shell::HelpViewer</name>
+    <message>
+        <source>The help file %1 is missing. It was looked for in: %2. Reinstall Kalventor to get it back.</source>
+        <translation>Die Hilfedatei %1 fehlt. Gesucht wurde in: %2. Installieren Sie Kalventor neu, um sie wiederzubekommen.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read.</source>
+        <translation>Die Hilfedatei %1 kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::HelpWindow</name>
+    <message>
+        <source>Kalventor help</source>
+        <translation>Kalventor-Hilfe</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
     <name>kalventor::shell::MainWindow</name>
     <message>
         <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
         <comment>the window caption; %1 is the program&apos;s name and release</comment>
         <translation>%1 - DIE  MORSE  CODE  AKADEMIE</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::SchematicsWindow</name>
+    <message>
+        <source>Schematics</source>
+        <translation>Schaltpläne</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::VolumeControl</name>
+    <message>
+        <source>No volume control was found. Install pavucontrol (PulseAudio Volume Control) to set the volume from here.</source>
+        <translation>Keine Lautstärkeregelung gefunden. Installieren Sie pavucontrol (PulseAudio Volume Control), um die Lautstärke von hier aus einzustellen.</translation>
+    </message>
+    <message>
+        <source>The volume control %1 could not be started.</source>
+        <translation>Die Lautstärkeregelung %1 konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::sources::BeaconWindow</name>
+    <message>
+        <source>1000 characters max</source>
+        <translation>Höchstens 1000 Zeichen</translation>
+    </message>
+    <message>
+        <source>Pathname or filename error</source>
+        <translation>Fehler im Pfad oder Dateinamen</translation>
     </message>
 </context>
 <context>

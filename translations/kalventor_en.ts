@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>BeaconWindow</name>
+    <message>
+        <source>BEACON</source>
+        <translation>BEACON</translation>
+    </message>
+    <message>
+        <source>Period (minutes)</source>
+        <translation>Period (minutes)</translation>
+    </message>
+    <message>
+        <source>Check to start the beacon</source>
+        <translation>Check to start the beacon</translation>
+    </message>
+    <message>
+        <source>TX command only when sending the beacon</source>
+        <translation>TX command only when sending the beacon</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Check to play the current time (= QTR hh:mm)</source>
+        <translation>Check to play the current time (= QTR hh:mm)</translation>
+    </message>
+    <message>
+        <source>Check boxes below to add preset messages</source>
+        <translation>Check boxes below to add preset messages</translation>
+    </message>
+    <message>
+        <source>= MSG1</source>
+        <translation>= MSG1</translation>
+    </message>
+    <message>
+        <source>= MSG2</source>
+        <translation>= MSG2</translation>
+    </message>
+    <message>
+        <source>= MSG3</source>
+        <translation>= MSG3</translation>
+    </message>
+    <message>
+        <source>= MSG4</source>
+        <translation>= MSG4</translation>
+    </message>
+    <message>
+        <source>= MSG5</source>
+        <translation>= MSG5</translation>
+    </message>
+    <message>
+        <source>= MSG6</source>
+        <translation>= MSG6</translation>
+    </message>
+    <message>
+        <source>Text file to play (Clear if none)</source>
+        <translation>Text file to play (Clear if none)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>End of Message</source>
+        <translation>End of Message</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+</context>
+<context>
     <name>DemoWindow</name>
     <message>
         <source>Demo</source>
@@ -1214,6 +1285,45 @@ A non-valid address may generate a system error!
     </message>
 </context>
 <context>
+    <name>MonitorInfoWindow</name>
+    <message>
+        <source>MONITORING</source>
+        <translation>MONITORING</translation>
+    </message>
+    <message>
+        <source>Choose keyer port with menu Port</source>
+        <translation>Choose keyer port with menu Port</translation>
+    </message>
+    <message>
+        <source>If MOUSE, mouse pointer on the keyer icon down-left</source>
+        <translation>If MOUSE, mouse pointer on the keyer icon down-left</translation>
+    </message>
+    <message>
+        <source>If CTRL, click in the text box first: the CTRL key works while it has the focus</source>
+        <translation>If CTRL, click in the text box first: the CTRL key works while it has the focus</translation>
+    </message>
+    <message>
+        <source>If COM, click the &quot;ptt&quot; button so that DTR/RTS supply +12 V where your key needs it</source>
+        <translation>If COM, click the &quot;ptt&quot; button so that DTR/RTS supply +12 V where your key needs it</translation>
+    </message>
+    <message>
+        <source>Adjust speed by comparing your dot and the E dot from keyboard</source>
+        <translation>Adjust speed by comparing your dot and the E dot from keyboard</translation>
+    </message>
+    <message>
+        <source>&quot;?&quot; is a dot that is too long or a dash that is too short, &quot;!&quot; a dash that is too long</source>
+        <translation>&quot;?&quot; is a dot that is too long or a dash that is too short, &quot;!&quot; a dash that is too long</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>More help</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MonitorPanel</name>
     <message>
         <source>Audio decoding</source>
@@ -1290,6 +1400,10 @@ A non-valid address may generate a system error!
     <message>
         <source>DTR/RTS supply</source>
         <translation>DTR/RTS supply</translation>
+    </message>
+    <message>
+        <source>Keying hints</source>
+        <translation>Keying hints</translation>
     </message>
 </context>
 <context>
@@ -1589,11 +1703,74 @@ A non-valid address may generate a system error!
     </message>
 </context>
 <context>
+    <name>kalventor::shell::HelpViewer</name>
+    <message>
+        <source>The help file %1 is missing. It was looked for in: %2. Reinstall Kalventor to get it back.</source>
+        <translation>The help file %1 is missing. It was looked for in: %2. Reinstall Kalventor to get it back.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read.</source>
+        <translation>The help file %1 cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::HelpWindow</name>
+    <message>
+        <source>Kalventor help</source>
+        <translation>Kalventor help</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
     <name>kalventor::shell::MainWindow</name>
     <message>
         <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
         <comment>the window caption; %1 is the program&apos;s name and release</comment>
         <translation>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::SchematicsWindow</name>
+    <message>
+        <source>Schematics</source>
+        <translation>Schematics</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::VolumeControl</name>
+    <message>
+        <source>No volume control was found. Install pavucontrol (PulseAudio Volume Control) to set the volume from here.</source>
+        <translation>No volume control was found. Install pavucontrol (PulseAudio Volume Control) to set the volume from here.</translation>
+    </message>
+    <message>
+        <source>The volume control %1 could not be started.</source>
+        <translation>The volume control %1 could not be started.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::sources::BeaconWindow</name>
+    <message>
+        <source>1000 characters max</source>
+        <translation>1000 characters max</translation>
+    </message>
+    <message>
+        <source>Pathname or filename error</source>
+        <translation>Pathname or filename error</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BeaconWindow</name>
+    <message>
+        <source>BEACON</source>
+        <translation>BALIZA</translation>
+    </message>
+    <message>
+        <source>Period (minutes)</source>
+        <translation>Periodo (minutos)</translation>
+    </message>
+    <message>
+        <source>Check to start the beacon</source>
+        <translation>Marque para iniciar la baliza</translation>
+    </message>
+    <message>
+        <source>TX command only when sending the beacon</source>
+        <translation>Mando TX solo al enviar la baliza</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Check to play the current time (= QTR hh:mm)</source>
+        <translation>Marque para enviar la hora actual (= QTR hh:mm)</translation>
+    </message>
+    <message>
+        <source>Check boxes below to add preset messages</source>
+        <translation>Marque las casillas de abajo para añadir mensajes grabados</translation>
+    </message>
+    <message>
+        <source>= MSG1</source>
+        <translation>= MSG1</translation>
+    </message>
+    <message>
+        <source>= MSG2</source>
+        <translation>= MSG2</translation>
+    </message>
+    <message>
+        <source>= MSG3</source>
+        <translation>= MSG3</translation>
+    </message>
+    <message>
+        <source>= MSG4</source>
+        <translation>= MSG4</translation>
+    </message>
+    <message>
+        <source>= MSG5</source>
+        <translation>= MSG5</translation>
+    </message>
+    <message>
+        <source>= MSG6</source>
+        <translation>= MSG6</translation>
+    </message>
+    <message>
+        <source>Text file to play (Clear if none)</source>
+        <translation>Archivo de texto a enviar (vacío si ninguno)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>End of Message</source>
+        <translation>Fin del mensaje</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>PRUEBA</translation>
+    </message>
+</context>
+<context>
     <name>DemoWindow</name>
     <message>
         <source>Demo</source>
@@ -1214,6 +1285,45 @@ Esta dirección debe corresponder a un puerto LPT existente.
     </message>
 </context>
 <context>
+    <name>MonitorInfoWindow</name>
+    <message>
+        <source>MONITORING</source>
+        <translation>MONITORIZACIÓN</translation>
+    </message>
+    <message>
+        <source>Choose keyer port with menu Port</source>
+        <translation>Elija el puerto del manipulador en el menú Puerto</translation>
+    </message>
+    <message>
+        <source>If MOUSE, mouse pointer on the keyer icon down-left</source>
+        <translation>Si RATÓN, puntero del ratón sobre el icono del manipulador abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>If CTRL, click in the text box first: the CTRL key works while it has the focus</source>
+        <translation>Si CTRL, haga clic primero en la caja de texto: la tecla CTRL funciona mientras tenga el foco</translation>
+    </message>
+    <message>
+        <source>If COM, click the &quot;ptt&quot; button so that DTR/RTS supply +12 V where your key needs it</source>
+        <translation>Si COM, pulse el botón &quot;ptt&quot; para que DTR/RTS den +12 V donde su manipulador lo necesite</translation>
+    </message>
+    <message>
+        <source>Adjust speed by comparing your dot and the E dot from keyboard</source>
+        <translation>Ajuste la velocidad comparando su punto con el punto de la E tecleada</translation>
+    </message>
+    <message>
+        <source>&quot;?&quot; is a dot that is too long or a dash that is too short, &quot;!&quot; a dash that is too long</source>
+        <translation>&quot;?&quot; es un punto demasiado largo o una raya demasiado corta, &quot;!&quot; una raya demasiado larga</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Más ayuda</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>MonitorPanel</name>
     <message>
         <source>Audio decoding</source>
@@ -1290,6 +1400,10 @@ Esta dirección debe corresponder a un puerto LPT existente.
     <message>
         <source>DTR/RTS supply</source>
         <translation>Alimentación DTR/RTS</translation>
+    </message>
+    <message>
+        <source>Keying hints</source>
+        <translation>Consejos de manipulación</translation>
     </message>
 </context>
 <context>
@@ -1589,11 +1703,74 @@ Esta dirección debe corresponder a un puerto LPT existente.
     </message>
 </context>
 <context>
+    <name>kalventor::shell::HelpViewer</name>
+    <message>
+        <source>The help file %1 is missing. It was looked for in: %2. Reinstall Kalventor to get it back.</source>
+        <translation>Falta el archivo de ayuda %1. Se buscó en: %2. Reinstale Kalventor para recuperarlo.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read.</source>
+        <translation>No se puede leer el archivo de ayuda %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::HelpWindow</name>
+    <message>
+        <source>Kalventor help</source>
+        <translation>Ayuda de Kalventor</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
     <name>kalventor::shell::MainWindow</name>
     <message>
         <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
         <comment>the window caption; %1 is the program&apos;s name and release</comment>
         <translation>%1 - EL PROFESOR Y ENTRENADOR DE CÓDIGO MORSE</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::SchematicsWindow</name>
+    <message>
+        <source>Schematics</source>
+        <translation>Esquemas</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::VolumeControl</name>
+    <message>
+        <source>No volume control was found. Install pavucontrol (PulseAudio Volume Control) to set the volume from here.</source>
+        <translation>No se encontró ningún control de volumen. Instale pavucontrol (PulseAudio Volume Control) para ajustar el volumen desde aquí.</translation>
+    </message>
+    <message>
+        <source>The volume control %1 could not be started.</source>
+        <translation>No se pudo iniciar el control de volumen %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::sources::BeaconWindow</name>
+    <message>
+        <source>1000 characters max</source>
+        <translation>1000 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>Pathname or filename error</source>
+        <translation>Error en la ruta o el nombre del archivo</translation>
     </message>
 </context>
 <context>

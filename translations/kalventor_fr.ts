@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BeaconWindow</name>
+    <message>
+        <source>BEACON</source>
+        <translation>BALISE</translation>
+    </message>
+    <message>
+        <source>Period (minutes)</source>
+        <translation>Période (minutes)</translation>
+    </message>
+    <message>
+        <source>Check to start the beacon</source>
+        <translation>Cocher pour démarrer la balise</translation>
+    </message>
+    <message>
+        <source>TX command only when sending the beacon</source>
+        <translation>Commande TX seulement pendant l&apos;envoi de la balise</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>Check to play the current time (= QTR hh:mm)</source>
+        <translation>Cocher pour jouer l&apos;heure actuelle (= QTR hh:mm)</translation>
+    </message>
+    <message>
+        <source>Check boxes below to add preset messages</source>
+        <translation>Cocher les cases ci-dessous pour ajouter des messages préenregistrés</translation>
+    </message>
+    <message>
+        <source>= MSG1</source>
+        <translation>= MSG1</translation>
+    </message>
+    <message>
+        <source>= MSG2</source>
+        <translation>= MSG2</translation>
+    </message>
+    <message>
+        <source>= MSG3</source>
+        <translation>= MSG3</translation>
+    </message>
+    <message>
+        <source>= MSG4</source>
+        <translation>= MSG4</translation>
+    </message>
+    <message>
+        <source>= MSG5</source>
+        <translation>= MSG5</translation>
+    </message>
+    <message>
+        <source>= MSG6</source>
+        <translation>= MSG6</translation>
+    </message>
+    <message>
+        <source>Text file to play (Clear if none)</source>
+        <translation>Fichier texte à jouer (vider si aucun)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>End of Message</source>
+        <translation>Fin de message</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+</context>
+<context>
     <name>DemoWindow</name>
     <message>
         <source>Demo</source>
@@ -1214,6 +1285,45 @@ Une adresse non valide peut provoquer une erreur système !
     </message>
 </context>
 <context>
+    <name>MonitorInfoWindow</name>
+    <message>
+        <source>MONITORING</source>
+        <translation>MONITORING</translation>
+    </message>
+    <message>
+        <source>Choose keyer port with menu Port</source>
+        <translation>Choisir le port du manipulateur avec le menu Port</translation>
+    </message>
+    <message>
+        <source>If MOUSE, mouse pointer on the keyer icon down-left</source>
+        <translation>Si SOURIS, pointeur de la souris sur l&apos;icône du manipulateur en bas à gauche</translation>
+    </message>
+    <message>
+        <source>If CTRL, click in the text box first: the CTRL key works while it has the focus</source>
+        <translation>Si CTRL, cliquer d&apos;abord dans la zone de texte : la touche CTRL agit tant qu&apos;elle a le focus</translation>
+    </message>
+    <message>
+        <source>If COM, click the &quot;ptt&quot; button so that DTR/RTS supply +12 V where your key needs it</source>
+        <translation>Si COM, cliquer sur le bouton &quot;ptt&quot; pour que DTR/RTS fournissent +12 V là où votre manipulateur en a besoin</translation>
+    </message>
+    <message>
+        <source>Adjust speed by comparing your dot and the E dot from keyboard</source>
+        <translation>Réglez la vitesse en comparant votre point et le point du E tapé au clavier</translation>
+    </message>
+    <message>
+        <source>&quot;?&quot; is a dot that is too long or a dash that is too short, &quot;!&quot; a dash that is too long</source>
+        <translation>&quot;?&quot; est un point trop long ou un trait trop court, &quot;!&quot; un trait trop long</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Plus d&apos;aide</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MonitorPanel</name>
     <message>
         <source>Audio decoding</source>
@@ -1290,6 +1400,10 @@ Une adresse non valide peut provoquer une erreur système !
     <message>
         <source>DTR/RTS supply</source>
         <translation>Alimentation DTR/RTS</translation>
+    </message>
+    <message>
+        <source>Keying hints</source>
+        <translation>Conseils de manipulation</translation>
     </message>
 </context>
 <context>
@@ -1589,11 +1703,74 @@ Une adresse non valide peut provoquer une erreur système !
     </message>
 </context>
 <context>
+    <name>kalventor::shell::HelpViewer</name>
+    <message>
+        <source>The help file %1 is missing. It was looked for in: %2. Reinstall Kalventor to get it back.</source>
+        <translation>Le fichier d&apos;aide %1 est absent. Il a été cherché dans : %2. Réinstallez Kalventor pour le retrouver.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read.</source>
+        <translation>Le fichier d&apos;aide %1 est illisible.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::HelpWindow</name>
+    <message>
+        <source>Kalventor help</source>
+        <translation>Aide de Kalventor</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
     <name>kalventor::shell::MainWindow</name>
     <message>
         <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
         <comment>the window caption; %1 is the program&apos;s name and release</comment>
         <translation>%1 - APPRENTISSAGE  ET  ENTRAINEMENT  AU  CODE  MORSE</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::SchematicsWindow</name>
+    <message>
+        <source>Schematics</source>
+        <translation>Schémas</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::VolumeControl</name>
+    <message>
+        <source>No volume control was found. Install pavucontrol (PulseAudio Volume Control) to set the volume from here.</source>
+        <translation>Aucun contrôle du volume n&apos;a été trouvé. Installez pavucontrol (PulseAudio Volume Control) pour régler le volume d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>The volume control %1 could not be started.</source>
+        <translation>Le contrôle du volume %1 n&apos;a pas pu être lancé.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::sources::BeaconWindow</name>
+    <message>
+        <source>1000 characters max</source>
+        <translation>1000 caractères max</translation>
+    </message>
+    <message>
+        <source>Pathname or filename error</source>
+        <translation>Erreur de chemin ou de nom de fichier</translation>
     </message>
 </context>
 <context>

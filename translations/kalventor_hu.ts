@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
+    <name>BeaconWindow</name>
+    <message>
+        <source>BEACON</source>
+        <translation>JELADÓ</translation>
+    </message>
+    <message>
+        <source>Period (minutes)</source>
+        <translation>Időköz (perc)</translation>
+    </message>
+    <message>
+        <source>Check to start the beacon</source>
+        <translation>Jelölje be a jeladó indításához</translation>
+    </message>
+    <message>
+        <source>TX command only when sending the beacon</source>
+        <translation>TX vezérlés csak a jeladó adásakor</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Fejléc</translation>
+    </message>
+    <message>
+        <source>Check to play the current time (= QTR hh:mm)</source>
+        <translation>Jelölje be a pontos idő adásához (= QTR óó:pp)</translation>
+    </message>
+    <message>
+        <source>Check boxes below to add preset messages</source>
+        <translation>Jelölje be lent a hozzáadandó tárolt üzeneteket</translation>
+    </message>
+    <message>
+        <source>= MSG1</source>
+        <translation>= MSG1</translation>
+    </message>
+    <message>
+        <source>= MSG2</source>
+        <translation>= MSG2</translation>
+    </message>
+    <message>
+        <source>= MSG3</source>
+        <translation>= MSG3</translation>
+    </message>
+    <message>
+        <source>= MSG4</source>
+        <translation>= MSG4</translation>
+    </message>
+    <message>
+        <source>= MSG5</source>
+        <translation>= MSG5</translation>
+    </message>
+    <message>
+        <source>= MSG6</source>
+        <translation>= MSG6</translation>
+    </message>
+    <message>
+        <source>Text file to play (Clear if none)</source>
+        <translation>Lejátszandó szövegfájl (üres, ha nincs)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Tallózás</translation>
+    </message>
+    <message>
+        <source>End of Message</source>
+        <translation>Üzenet vége</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>PRÓBA</translation>
+    </message>
+</context>
+<context>
     <name>DemoWindow</name>
     <message>
         <source>Demo</source>
@@ -1214,6 +1285,45 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
 </context>
 <context>
+    <name>MonitorInfoWindow</name>
+    <message>
+        <source>MONITORING</source>
+        <translation>FIGYELÉS</translation>
+    </message>
+    <message>
+        <source>Choose keyer port with menu Port</source>
+        <translation>A billentyű portját a Port menüben válassza ki</translation>
+    </message>
+    <message>
+        <source>If MOUSE, mouse pointer on the keyer icon down-left</source>
+        <translation>EGÉR esetén az egérmutató a bal alsó billentyű ikonon legyen</translation>
+    </message>
+    <message>
+        <source>If CTRL, click in the text box first: the CTRL key works while it has the focus</source>
+        <translation>CTRL esetén előbb kattintson a szövegmezőbe: a CTRL billentyű addig működik, amíg az aktív</translation>
+    </message>
+    <message>
+        <source>If COM, click the &quot;ptt&quot; button so that DTR/RTS supply +12 V where your key needs it</source>
+        <translation>COM esetén kattintson a &quot;ptt&quot; gombra, hogy a DTR/RTS +12 V-ot adjon, ahol a billentyűnek kell</translation>
+    </message>
+    <message>
+        <source>Adjust speed by comparing your dot and the E dot from keyboard</source>
+        <translation>A sebességet úgy állítsa be, hogy a pontját a billentyűzeten beírt E pontjához hasonlítja</translation>
+    </message>
+    <message>
+        <source>&quot;?&quot; is a dot that is too long or a dash that is too short, &quot;!&quot; a dash that is too long</source>
+        <translation>&quot;?&quot; túl hosszú pont vagy túl rövid vonás, &quot;!&quot; túl hosszú vonás</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>További súgó</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MonitorPanel</name>
     <message>
         <source>Audio decoding</source>
@@ -1290,6 +1400,10 @@ Az érvénytelen cím rendszerhibát okozhat!
     <message>
         <source>DTR/RTS supply</source>
         <translation>DTR/RTS tápellátás</translation>
+    </message>
+    <message>
+        <source>Keying hints</source>
+        <translation>Billentyűzési tanácsok</translation>
     </message>
 </context>
 <context>
@@ -1589,11 +1703,74 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
 </context>
 <context>
+    <name>kalventor::shell::HelpViewer</name>
+    <message>
+        <source>The help file %1 is missing. It was looked for in: %2. Reinstall Kalventor to get it back.</source>
+        <translation>A(z) %1 súgófájl hiányzik. Itt kerestük: %2. Telepítse újra a Kalventort a visszaállításához.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read.</source>
+        <translation>A(z) %1 súgófájl nem olvasható.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::HelpWindow</name>
+    <message>
+        <source>Kalventor help</source>
+        <translation>Kalventor súgó</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Előre</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Tartalom</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Keresés</translation>
+    </message>
+</context>
+<context>
     <name>kalventor::shell::MainWindow</name>
     <message>
         <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
         <comment>the window caption; %1 is the program&apos;s name and release</comment>
         <translation>%1 - MORZE-KÓD TANITÓ ÉS EDZÖ</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::SchematicsWindow</name>
+    <message>
+        <source>Schematics</source>
+        <translation>Kapcsolási rajzok</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::VolumeControl</name>
+    <message>
+        <source>No volume control was found. Install pavucontrol (PulseAudio Volume Control) to set the volume from here.</source>
+        <translation>Nem található hangerő-szabályzó. Telepítse a pavucontrol (PulseAudio Volume Control) programot, hogy innen állíthassa a hangerőt.</translation>
+    </message>
+    <message>
+        <source>The volume control %1 could not be started.</source>
+        <translation>A(z) %1 hangerő-szabályzó nem indítható.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::sources::BeaconWindow</name>
+    <message>
+        <source>1000 characters max</source>
+        <translation>Legfeljebb 1000 karakter</translation>
+    </message>
+    <message>
+        <source>Pathname or filename error</source>
+        <translation>Hibás elérési út vagy fájlnév</translation>
     </message>
 </context>
 <context>

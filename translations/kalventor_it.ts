@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>BeaconWindow</name>
+    <message>
+        <source>BEACON</source>
+        <translation>RADIOFARO</translation>
+    </message>
+    <message>
+        <source>Period (minutes)</source>
+        <translation>Periodo (minuti)</translation>
+    </message>
+    <message>
+        <source>Check to start the beacon</source>
+        <translation>Spuntare per avviare il radiofaro</translation>
+    </message>
+    <message>
+        <source>TX command only when sending the beacon</source>
+        <translation>Comando TX solo durante l&apos;invio del radiofaro</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Intestazione</translation>
+    </message>
+    <message>
+        <source>Check to play the current time (= QTR hh:mm)</source>
+        <translation>Spuntare per trasmettere l&apos;ora attuale (= QTR hh:mm)</translation>
+    </message>
+    <message>
+        <source>Check boxes below to add preset messages</source>
+        <translation>Spuntare le caselle sotto per aggiungere i messaggi memorizzati</translation>
+    </message>
+    <message>
+        <source>= MSG1</source>
+        <translation>= MSG1</translation>
+    </message>
+    <message>
+        <source>= MSG2</source>
+        <translation>= MSG2</translation>
+    </message>
+    <message>
+        <source>= MSG3</source>
+        <translation>= MSG3</translation>
+    </message>
+    <message>
+        <source>= MSG4</source>
+        <translation>= MSG4</translation>
+    </message>
+    <message>
+        <source>= MSG5</source>
+        <translation>= MSG5</translation>
+    </message>
+    <message>
+        <source>= MSG6</source>
+        <translation>= MSG6</translation>
+    </message>
+    <message>
+        <source>Text file to play (Clear if none)</source>
+        <translation>File di testo da trasmettere (vuoto se nessuno)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>End of Message</source>
+        <translation>Fine del messaggio</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>PROVA</translation>
+    </message>
+</context>
+<context>
     <name>DemoWindow</name>
     <message>
         <source>Demo</source>
@@ -1214,6 +1285,45 @@ Un indirizzo non valido può causare un errore di sistema!
     </message>
 </context>
 <context>
+    <name>MonitorInfoWindow</name>
+    <message>
+        <source>MONITORING</source>
+        <translation>MONITORAGGIO</translation>
+    </message>
+    <message>
+        <source>Choose keyer port with menu Port</source>
+        <translation>Scegliere la porta del tasto con il menu Porta</translation>
+    </message>
+    <message>
+        <source>If MOUSE, mouse pointer on the keyer icon down-left</source>
+        <translation>Se MOUSE, puntatore del mouse sull&apos;icona del tasto in basso a sinistra</translation>
+    </message>
+    <message>
+        <source>If CTRL, click in the text box first: the CTRL key works while it has the focus</source>
+        <translation>Se CTRL, fare prima clic nella casella di testo: il tasto CTRL funziona finché essa ha il focus</translation>
+    </message>
+    <message>
+        <source>If COM, click the &quot;ptt&quot; button so that DTR/RTS supply +12 V where your key needs it</source>
+        <translation>Se COM, premere il pulsante &quot;ptt&quot; perché DTR/RTS forniscano +12 V dove il tasto ne ha bisogno</translation>
+    </message>
+    <message>
+        <source>Adjust speed by comparing your dot and the E dot from keyboard</source>
+        <translation>Regolare la velocità confrontando il proprio punto con il punto della E digitata</translation>
+    </message>
+    <message>
+        <source>&quot;?&quot; is a dot that is too long or a dash that is too short, &quot;!&quot; a dash that is too long</source>
+        <translation>&quot;?&quot; è un punto troppo lungo o una linea troppo corta, &quot;!&quot; una linea troppo lunga</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Altro aiuto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MonitorPanel</name>
     <message>
         <source>Audio decoding</source>
@@ -1290,6 +1400,10 @@ Un indirizzo non valido può causare un errore di sistema!
     <message>
         <source>DTR/RTS supply</source>
         <translation>Alimentazione DTR/RTS</translation>
+    </message>
+    <message>
+        <source>Keying hints</source>
+        <translation>Consigli di manipolazione</translation>
     </message>
 </context>
 <context>
@@ -1589,11 +1703,74 @@ Un indirizzo non valido può causare un errore di sistema!
     </message>
 </context>
 <context>
+    <name>kalventor::shell::HelpViewer</name>
+    <message>
+        <source>The help file %1 is missing. It was looked for in: %2. Reinstall Kalventor to get it back.</source>
+        <translation>Il file della guida %1 manca. È stato cercato in: %2. Reinstallare Kalventor per riaverlo.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read.</source>
+        <translation>Il file della guida %1 non può essere letto.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::HelpWindow</name>
+    <message>
+        <source>Kalventor help</source>
+        <translation>Guida di Kalventor</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+</context>
+<context>
     <name>kalventor::shell::MainWindow</name>
     <message>
         <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
         <comment>the window caption; %1 is the program&apos;s name and release</comment>
         <translation>%1 - VI INSEGNA IL CODICE MORSE E VI ALLENA</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::SchematicsWindow</name>
+    <message>
+        <source>Schematics</source>
+        <translation>Schemi</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::VolumeControl</name>
+    <message>
+        <source>No volume control was found. Install pavucontrol (PulseAudio Volume Control) to set the volume from here.</source>
+        <translation>Nessun controllo del volume trovato. Installare pavucontrol (PulseAudio Volume Control) per regolare il volume da qui.</translation>
+    </message>
+    <message>
+        <source>The volume control %1 could not be started.</source>
+        <translation>Impossibile avviare il controllo del volume %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::sources::BeaconWindow</name>
+    <message>
+        <source>1000 characters max</source>
+        <translation>1000 caratteri al massimo</translation>
+    </message>
+    <message>
+        <source>Pathname or filename error</source>
+        <translation>Errore nel percorso o nel nome del file</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>BeaconWindow</name>
+    <message>
+        <source>BEACON</source>
+        <translation>BALIZA</translation>
+    </message>
+    <message>
+        <source>Period (minutes)</source>
+        <translation>Período (minutos)</translation>
+    </message>
+    <message>
+        <source>Check to start the beacon</source>
+        <translation>Marque para iniciar a baliza</translation>
+    </message>
+    <message>
+        <source>TX command only when sending the beacon</source>
+        <translation>Comando TX só ao enviar a baliza</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Cabeçalho</translation>
+    </message>
+    <message>
+        <source>Check to play the current time (= QTR hh:mm)</source>
+        <translation>Marque para enviar a hora atual (= QTR hh:mm)</translation>
+    </message>
+    <message>
+        <source>Check boxes below to add preset messages</source>
+        <translation>Marque as caixas abaixo para juntar mensagens gravadas</translation>
+    </message>
+    <message>
+        <source>= MSG1</source>
+        <translation>= MSG1</translation>
+    </message>
+    <message>
+        <source>= MSG2</source>
+        <translation>= MSG2</translation>
+    </message>
+    <message>
+        <source>= MSG3</source>
+        <translation>= MSG3</translation>
+    </message>
+    <message>
+        <source>= MSG4</source>
+        <translation>= MSG4</translation>
+    </message>
+    <message>
+        <source>= MSG5</source>
+        <translation>= MSG5</translation>
+    </message>
+    <message>
+        <source>= MSG6</source>
+        <translation>= MSG6</translation>
+    </message>
+    <message>
+        <source>Text file to play (Clear if none)</source>
+        <translation>Ficheiro de texto a enviar (vazio se nenhum)</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>End of Message</source>
+        <translation>Fim da mensagem</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TESTE</translation>
+    </message>
+</context>
+<context>
     <name>DemoWindow</name>
     <message>
         <source>Demo</source>
@@ -1214,6 +1285,45 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
 </context>
 <context>
+    <name>MonitorInfoWindow</name>
+    <message>
+        <source>MONITORING</source>
+        <translation>MONITORIZAÇÃO</translation>
+    </message>
+    <message>
+        <source>Choose keyer port with menu Port</source>
+        <translation>Escolha a porta do manipulador no menu Porta</translation>
+    </message>
+    <message>
+        <source>If MOUSE, mouse pointer on the keyer icon down-left</source>
+        <translation>Se RATO, ponteiro do rato no ícone do manipulador em baixo à esquerda</translation>
+    </message>
+    <message>
+        <source>If CTRL, click in the text box first: the CTRL key works while it has the focus</source>
+        <translation>Se CTRL, clique primeiro na caixa de texto: a tecla CTRL funciona enquanto ela tiver o foco</translation>
+    </message>
+    <message>
+        <source>If COM, click the &quot;ptt&quot; button so that DTR/RTS supply +12 V where your key needs it</source>
+        <translation>Se COM, clique no botão &quot;ptt&quot; para que DTR/RTS forneçam +12 V onde o manipulador precisar</translation>
+    </message>
+    <message>
+        <source>Adjust speed by comparing your dot and the E dot from keyboard</source>
+        <translation>Ajuste a velocidade comparando o seu ponto com o ponto do E escrito no teclado</translation>
+    </message>
+    <message>
+        <source>&quot;?&quot; is a dot that is too long or a dash that is too short, &quot;!&quot; a dash that is too long</source>
+        <translation>&quot;?&quot; é um ponto longo demais ou um traço curto demais, &quot;!&quot; um traço longo demais</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Mais ajuda</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MonitorPanel</name>
     <message>
         <source>Audio decoding</source>
@@ -1290,6 +1400,10 @@ Um endereço inválido pode causar um erro do sistema!
     <message>
         <source>DTR/RTS supply</source>
         <translation>Alimentação DTR/RTS</translation>
+    </message>
+    <message>
+        <source>Keying hints</source>
+        <translation>Dicas de manipulação</translation>
     </message>
 </context>
 <context>
@@ -1589,11 +1703,74 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
 </context>
 <context>
+    <name>kalventor::shell::HelpViewer</name>
+    <message>
+        <source>The help file %1 is missing. It was looked for in: %2. Reinstall Kalventor to get it back.</source>
+        <translation>O ficheiro de ajuda %1 não existe. Foi procurado em: %2. Reinstale o Kalventor para o recuperar.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read.</source>
+        <translation>O ficheiro de ajuda %1 não pode ser lido.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::HelpWindow</name>
+    <message>
+        <source>Kalventor help</source>
+        <translation>Ajuda do Kalventor</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Procurar</translation>
+    </message>
+</context>
+<context>
     <name>kalventor::shell::MainWindow</name>
     <message>
         <source>%1 - THE  MORSE  CODE  TEACHER  &amp;  TRAINER</source>
         <comment>the window caption; %1 is the program&apos;s name and release</comment>
         <translation>%1 - APRENDIZAGEM E TREINO DE CÓDIGO MORSE</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::SchematicsWindow</name>
+    <message>
+        <source>Schematics</source>
+        <translation>Esquemas</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::VolumeControl</name>
+    <message>
+        <source>No volume control was found. Install pavucontrol (PulseAudio Volume Control) to set the volume from here.</source>
+        <translation>Não foi encontrado nenhum controlo de volume. Instale o pavucontrol (PulseAudio Volume Control) para ajustar o volume a partir daqui.</translation>
+    </message>
+    <message>
+        <source>The volume control %1 could not be started.</source>
+        <translation>Não foi possível iniciar o controlo de volume %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::sources::BeaconWindow</name>
+    <message>
+        <source>1000 characters max</source>
+        <translation>1000 caracteres no máximo</translation>
+    </message>
+    <message>
+        <source>Pathname or filename error</source>
+        <translation>Erro no caminho ou no nome do ficheiro</translation>
     </message>
 </context>
 <context>
