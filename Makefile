@@ -18,12 +18,18 @@ test: test-deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	scripts/run-fuzz-corpus.sh
 
 # an optimised build made into build/release/kalventor_<version>_<arch>.deb
 package: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	cd build/release && cpack -G DEB
+
+# the libFuzzer targets, each fuzzed for FUZZ_SECONDS (default 20); see README, Fuzzing
+.PHONY: fuzz
+fuzz: test-deps
+	scripts/fuzz.sh
 
 deps:
 	scripts/install-deps.sh build

@@ -12,7 +12,7 @@ build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-ba
     libgl-dev portaudio19-dev libasound2-plugins libcli11-dev libsamplerate0-dev libsndfile1-dev
     libmp3lame-dev libssl-dev librsvg2-bin dpkg-dev file)
 test_packages=(clang-format clang-tidy multimon-ng sox libsndfile1-dev libmpg123-dev ebook2cw pulseaudio pulseaudio-utils xvfb xauth
-    xdotool openbox
+    xdotool openbox clang libclang-rt-14-dev
     fonts-dejavu-core desktop-file-utils appstream man-db)
 
 screenshot_packages=(imagemagick)
