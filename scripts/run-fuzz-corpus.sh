@@ -12,14 +12,12 @@ seconds=${FUZZ_SECONDS:-4}
 fuzz_build_targets
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-passed=0
-failed=0
+failed=()
 for name in "${fuzz_targets[@]}"; do
-    if fuzz_run "$name" "$seconds" "$scratch/$name"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-    fi
+    fuzz_run "$name" "$seconds" "$scratch/$name" || failed+=("$name")
 done
-echo "fuzz: $passed passed, $failed failed"
-[ $failed -eq 0 ]
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "fuzzing found faults in: ${failed[*]}"
+    exit 1
+fi
+echo "fuzzing: all ${#fuzz_targets[@]} readers survived their corpus and ${seconds} s each"
