@@ -17,12 +17,18 @@ test: test-deps
 	cmake --build --preset asan -j $(JOBS)
 	scripts/check-tidy.sh build/asan
 	ctest --preset asan -j $(JOBS)
+	scripts/run-fuzz-corpus.sh
 
 # an optimised build made into build/release/kalventor_<version>_<arch>.deb
 package: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	cd build/release && cpack -G DEB
+
+# the libFuzzer targets, each fuzzed for FUZZ_SECONDS (default 20); see README, Fuzzing
+.PHONY: fuzz
+fuzz: test-deps
+	scripts/fuzz.sh
 
 deps:
 	scripts/install-deps.sh build

@@ -64,6 +64,9 @@ TransmitWiring::TransmitWiring(Context context, QObject* parent)
     });
     connect(m_keyer.get(), &transmit::TransmitKeyer::parallelPortFailed, this,
             [this] { m_ctx.shell.beep(); });
+    // queued: the port is let go once the keyer's step that found it gone has ended
+    connect(m_keyer.get(), &transmit::TransmitKeyer::serialPortFailed, this,
+            &TransmitWiring::serialPortLost, Qt::QueuedConnection);
     connect(m_ctx.form.parts().menus.port, &QAction::triggered, this, &TransmitWiring::openPanel);
     m_panel->showParallelSlots(m_parallel.slots());
     connectPanel();
@@ -157,6 +160,16 @@ void TransmitWiring::chooseCom(int item) {
     if (wasOpen || serialPortOpen()) {
         Q_EMIT serialPortChanged(serialPortOpen());
     }
+}
+
+void TransmitWiring::serialPortLost() {
+    if (!serialPortOpen()) {
+        return; // already let go: a later step found it gone too
+    }
+    const QString device = m_port->device();
+    chooseCom(0);
+    m_panel->setComItem(0);
+    m_ctx.shell.warn(m_ctx.shell.texts().errorCom + QStringLiteral("\n") + device);
 }
 
 void TransmitWiring::lineClicked(bool ptt, int line, bool on) {

@@ -94,6 +94,8 @@ Q_SIGNALS:
 private:
     void connectPanel();
     void chooseCom(int item);
+    /// The serial port stopped answering while keying: it is closed and the user told.
+    void serialPortLost();
     void lineClicked(bool ptt, int line, bool on);
     void chooseLpt(int item);
     void userAddressToggled(bool checked, bool startingUp);

@@ -26,8 +26,8 @@ void InputConverter::ResamplerDeleter::operator()(SRC_STATE_tag* state) const {
 
 InputConverter::InputConverter(int sourceRate, int channels, BlockHandler handler)
     : m_sourceRate(sourceRate), m_channels(std::max(channels, 1)), m_handler(std::move(handler)) {
-    if (sourceRate <= 0) {
-        throw std::invalid_argument("sample rate must be positive");
+    if (sourceRate < minSourceRate || sourceRate > maxSourceRate) {
+        throw std::invalid_argument("sample rate out of range");
     }
     if (sourceRate != outputRate) {
         int error = 0;

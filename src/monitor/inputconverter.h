@@ -20,7 +20,12 @@ class InputConverter {
 public:
     using BlockHandler = std::function<void(std::span<std::uint8_t>)>;
 
-    /// `handler` gets every full block; `sourceRate` in Hz, `channels` 1 or more.
+    /// The source rates the resampler takes: it changes a rate by 256 times at most.
+    static constexpr int minSourceRate = 44;
+    static constexpr int maxSourceRate = 2822400;
+
+    /// `handler` gets every full block; `sourceRate` in Hz (minSourceRate..maxSourceRate),
+    /// `channels` 1 or more.
     InputConverter(int sourceRate, int channels, BlockHandler handler);
     ~InputConverter();
     InputConverter(const InputConverter&) = delete;

@@ -156,7 +156,9 @@ MonitorDisplay::SaveResult MonitorDisplay::save(const QString& path, QString* er
         bytes += "\r\n";
     }
     QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
+    // unbuffered: a buffered write that fails at the commit's flush (a full disk) would go
+    // unnoticed, and a cut file would replace the old one
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                     file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
                         static_cast<qint64>(bytes.size()) &&
                     file.commit();

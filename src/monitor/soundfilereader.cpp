@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <sndfile.h>
+#include <string>
 #include <vector>
 
 namespace kalventor::monitor {
@@ -63,6 +64,12 @@ std::optional<std::string> convertAll(SNDFILE* file, const SF_INFO& info,
     }
     if (info.samplerate <= 0 || info.channels <= 0) {
         return std::string("no sound in it");
+    }
+    if (info.samplerate < InputConverter::minSourceRate ||
+        info.samplerate > InputConverter::maxSourceRate) {
+        return "a sample rate of " + std::to_string(info.samplerate) + " Hz, outside " +
+               std::to_string(InputConverter::minSourceRate) + " to " +
+               std::to_string(InputConverter::maxSourceRate) + " Hz";
     }
     InputConverter converter(info.samplerate, info.channels, handler);
     constexpr sf_count_t chunkFrames = 4096;

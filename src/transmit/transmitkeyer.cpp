@@ -73,7 +73,7 @@ void TransmitKeyer::startTransmission(const std::function<void()>& start) {
         const std::lock_guard lock(m_mutex);
         const int raised = m_ptt & ~m_held;
         if (serialOpenLocked() && raised != 0 && !m_pttKeyed) {
-            m_lines->raise(raised);
+            changeLinesLocked(raised, true);
             m_pttKeyed = true;
             m_pttLed = true;
             m_delayTimer->start(m_txDelay);
@@ -181,7 +181,7 @@ void TransmitKeyer::endOfPlayback() {
         const std::lock_guard lock(m_mutex);
         stopTimerLocked();
         if (serialOpenLocked()) {
-            m_lines->drop(bothLines & ~m_held);
+            changeLinesLocked(bothLines & ~m_held, false);
         }
         if (serialOpenLocked() || m_lpt != nullptr) {
             lptKeyLocked(false);
@@ -306,7 +306,7 @@ void TransmitKeyer::keyUpLocked() {
 
 void TransmitKeyer::raiseCwLinesLocked() {
     if (const int lines = m_cw & ~m_held; lines != 0) {
-        m_lines->raise(lines);
+        changeLinesLocked(lines, true);
     }
     m_cwKeyed = true;
     m_cwLed = true;
@@ -315,11 +315,18 @@ void TransmitKeyer::raiseCwLinesLocked() {
 void TransmitKeyer::dropCwLinesLocked() {
     if (serialOpenLocked()) {
         if (const int lines = m_cw & ~m_held; lines != 0) {
-            m_lines->drop(lines);
+            changeLinesLocked(lines, false);
         }
     }
     m_cwKeyed = false;
     m_cwLed = false;
+}
+
+void TransmitKeyer::changeLinesLocked(int lines, bool up) {
+    // a port that refuses a line (an adapter pulled out) is let go by the window's thread
+    if (!(up ? m_lines->raise(lines) : m_lines->drop(lines))) {
+        m_serialFailed = true;
+    }
 }
 
 void TransmitKeyer::lptKeyLocked(bool down) {
@@ -335,7 +342,7 @@ void TransmitKeyer::lptKeyLocked(bool down) {
 void TransmitKeyer::dropPortLinesLocked(int set) {
     if (serialOpenLocked()) {
         if (const int lines = set & ~m_held; lines != 0) {
-            m_lines->drop(lines);
+            changeLinesLocked(lines, false);
         }
     }
 }
@@ -344,18 +351,23 @@ void TransmitKeyer::publish() {
     bool ptt = false;
     bool cw = false;
     bool failed = false;
+    bool serialFailed = false;
     bool changed = false;
     {
         const std::lock_guard lock(m_mutex);
         ptt = m_pttLed;
         cw = m_cwLed;
         failed = std::exchange(m_lptFailed, false);
+        serialFailed = std::exchange(m_serialFailed, false);
         changed = ptt != m_publishedPtt || cw != m_publishedCw;
         m_publishedPtt = ptt;
         m_publishedCw = cw;
     }
     if (failed) {
         Q_EMIT parallelPortFailed();
+    }
+    if (serialFailed) {
+        Q_EMIT serialPortFailed();
     }
     if (changed) {
         Q_EMIT ledsChanged(ptt, cw);

@@ -89,6 +89,9 @@ Q_SIGNALS:
     void ledsChanged(bool ptt, bool cw);
     /// The parallel port refused a read or write: the window beeps, keying goes on.
     void parallelPortFailed();
+    /// The serial port refused to raise or drop a line: it is gone (on the keying timer's
+    /// thread for CW steps).
+    void serialPortFailed();
 
 private:
     [[nodiscard]] bool transmitAllowed() const { return !m_beaconOnly || m_beaconPlaying; }
@@ -102,6 +105,8 @@ private:
     void keyUpLocked();
     void raiseCwLinesLocked();
     void dropCwLinesLocked();
+    /// Raises (`up`) or drops the serial lines of `lines`, noting a refusal.
+    void changeLinesLocked(int lines, bool up);
     void lptKeyLocked(bool down);
     void pinLogicStepLocked();
     void dropPortLinesLocked(int set);
@@ -138,6 +143,7 @@ private:
     bool m_pttLed = false;
     bool m_cwLed = false;
     bool m_lptFailed = false;
+    bool m_serialFailed = false;
     bool m_publishedPtt = false;
     bool m_publishedCw = false;
 };

@@ -253,6 +253,31 @@ private Q_SLOTS:
         QVERIFY(!engine().isPlaying());
     }
 
+    /// The sound card refuses a write in the middle of a text: the user reads why, the rest
+    /// plays on, and the card plays what is typed next.
+    void aSoundCardFailingMidPlayWarnsAndPlaysOn() {
+        start();
+        QTest::keyClicks(box(), QStringLiteral("abc"));
+        auto& card = *m_card.current;
+        QCOMPARE(card.written.size(), std::size_t(1));
+        card.failNextWrites = 1;
+        QString warning;
+        QTimer::singleShot(0, [this, &warning] {
+            warning = m_program->dialog().DialogText();
+            answerDialogWith(QStringLiteral("ButtonOK"));
+        });
+        card.completeNext(); // the b's write fails
+        QCOMPARE(warning,
+                 QStringLiteral("Err %1 : Ecriture Carte Son StartClick").arg(card.writeError));
+        QTRY_COMPARE(card.written.size(), std::size_t(2)); // the c follows
+        card.completeAll();
+        QVERIFY(!engine().isPlaying());
+        QTest::keyClicks(box(), QStringLiteral("d"));
+        QCOMPARE(card.written.size(), std::size_t(3));
+        card.completeAll();
+        QVERIFY(!engine().isPlaying());
+    }
+
     void randomSeriesThenTypingPlaysAgain() {
         writeIni(QStringLiteral("LASTCHOICE=4\r\nRANDOM_COUNT=5\r\nWORDS=5\r\nRANDOM=1\r\n"));
         start();

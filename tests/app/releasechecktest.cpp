@@ -47,6 +47,8 @@ private Q_SLOTS:
         QTest::newRow("no own line") << page << QByteArray("other=9.9.9\r\n") << "";
         QTest::newRow("not found") << int(FixtureServer::Answer::NotFound) << QByteArray() << "";
         QTest::newRow("endless body") << int(FixtureServer::Answer::Endless) << QByteArray() << "";
+        QTest::newRow("garbage") << int(FixtureServer::Answer::Garbage) << QByteArray() << "";
+        QTest::newRow("hung up") << int(FixtureServer::Answer::HangUp) << QByteArray() << "";
     }
     void theStartupCheckReportsOnce() {
         QFETCH(int, answer);
@@ -77,6 +79,21 @@ private Q_SLOTS:
         m_clock.advance(1ms);
         QCOMPARE(notFound.size(), 1);
         QVERIFY(!m_check->backgroundRunning());
+    }
+
+    /// The network is down: nothing new is reported, and a later check finds the release.
+    void aRefusedConnectionReportsNothingNewAndALaterCheckWorks() {
+        m_server->goDown();
+        QSignalSpy answered(m_check.get(), &ReleaseCheck::checkedOnDemand);
+        m_check->checkOnDemand();
+        QTRY_COMPARE(answered.size(), 1);
+        QCOMPARE(answered.at(0).first().toString(), QString());
+        FixtureServer up;
+        up.page = "kalventor=5.1.0\r\n";
+        m_check->setSite(up.address(QStringLiteral("/")));
+        m_check->checkOnDemand();
+        QTRY_COMPARE(answered.size(), 2);
+        QCOMPARE(answered.at(1).first().toString(), QStringLiteral("5.1.0"));
     }
 
     void theReportComesAfterTwoMinutesAtTheLatest() {

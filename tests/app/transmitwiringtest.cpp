@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using kalventor::test::FakeSerialPort;
 using std::chrono::milliseconds;
@@ -115,6 +116,58 @@ private Q_SLOTS:
         QVERIFY(seen.join(u' ').contains(QStringLiteral("Permission denied")));
         QVERIFY(control<QRadioButton>("RadioButtonCOM0")->isChecked());
         QVERIFY(!m_serial->isOpen());
+    }
+
+    /// A port pulled out while a text keys it: the keying stops with "Error COM", the port is
+    /// closed and the choice goes back to none; the sound plays on, and the port is chosen
+    /// again once it is back.
+    void aPortVanishingWhileKeyingIsLetGoAndSaidSo() {
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        click("GroupBoxCWRTS");
+        QTest::keyClicks(line("Editcaractere"), QStringLiteral("ee"));
+        m_program->clock.advance(milliseconds(0));
+        m_timer->fireIfDue();
+        QCoreApplication::processEvents();
+        QVERIFY(m_serial->rts);
+        QVERIFY(control<QLabel>("LedCWon")->isVisibleTo(&window()));
+
+        m_serial->vanished = true;
+        QStringList seen;
+        QTimer answerer;
+        kalventor::test::answerDialogsWhileRunning(answerer, &seen);
+        const milliseconds dot(m_program->program->engine().keyingSchedule().entries.at(1));
+        m_program->clock.advance(dot);
+        m_timer->fireIfDue();
+        QTRY_VERIFY(!seen.isEmpty());
+        answerer.stop();
+        QVERIFY2(seen.join(u' ').contains(QStringLiteral("Error COM")),
+                 qPrintable(seen.join(u' ')));
+        QVERIFY(seen.join(u' ').contains(QStringLiteral("/dev/ttyUSB0")));
+        QVERIFY(!m_serial->isOpen());
+        QVERIFY(control<QRadioButton>("RadioButtonCOM0")->isChecked());
+        QVERIFY(control<QLabel>("LedCWoff")->isVisibleTo(&window()));
+
+        // the program plays on without the port
+        auto& card = *m_program->card.current;
+        card.completeAll();
+        const std::size_t before = card.written.size();
+        QTest::keyClicks(line("Editcaractere"), QStringLiteral("t"));
+        QVERIFY(card.written.size() > before);
+        card.completeAll();
+
+        // the adapter is plugged in again and chosen again: it keys
+        m_serial->vanished = false;
+        click("RadioButtonCOM1");
+        QCOMPARE(m_serial->opened, QStringLiteral("/dev/ttyUSB0"));
+        QVERIFY(control<QCheckBox>("GroupBoxCWRTS")->isChecked()); // the lines' uses are kept
+        QTest::keyClicks(line("Editcaractere"), QStringLiteral("e"));
+        m_program->clock.advance(milliseconds(0));
+        m_timer->fireIfDue();
+        QCoreApplication::processEvents();
+        QVERIFY(m_serial->rts);
+        m_program->card.current->completeAll();
     }
 
     void closingThePortTakesTheKeyerBackToTheMouse() {

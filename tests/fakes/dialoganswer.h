@@ -30,4 +30,13 @@ inline void answerDialog(QStringList* seen = nullptr,
     });
 }
 
+/// For a dialog that a queued event opens later: until `answerer` is stopped, every turn of
+/// the event loop answers the message dialog if one shows, as answerDialog() does.
+inline void answerDialogsWhileRunning(QTimer& answerer, QStringList* seen,
+                                      const QString& button = QStringLiteral("ButtonOK")) {
+    answerer.setInterval(0);
+    QObject::connect(&answerer, &QTimer::timeout, [seen, button] { answerDialog(seen, button); });
+    answerer.start();
+}
+
 } // namespace kalventor::test

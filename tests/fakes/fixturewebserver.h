@@ -9,10 +9,19 @@
 
 namespace kalventor::test {
 
-/// A web server on 127.0.0.1 that answers every request the way the test asks.
+/// A web server on 127.0.0.1 that answers every request the way the test asks; goDown()
+/// stops it listening, so that connections are refused as by a network that is down.
 class FixtureServer : public QObject {
 public:
-    enum class Answer { Page, NotFound, Silent, Endless, Redirect };
+    enum class Answer {
+        Page,
+        NotFound,
+        Silent,
+        Endless,
+        Redirect,
+        Garbage, ///< bytes that are no HTTP answer, then the connection closed
+        HangUp,  ///< the connection closed without a word
+    };
 
     FixtureServer() {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -25,6 +34,7 @@ public:
     QString address(const QString& path = QStringLiteral("/en/products/afp-news")) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
     }
+    void goDown() { m_server.close(); }
     Answer answerWith = Answer::Page;
     int requests = 0; ///< requests received so far
     QByteArray page = "<html>\n<ul><li>One</li><li>Two</li></ul>\n";
@@ -56,6 +66,13 @@ private:
             feed->start(1);
             break;
         }
+        case Answer::Garbage:
+            socket->write(QByteArray("\x00\xFF\x13 no answer of the web \x7F\r\n\r\n", 30));
+            socket->disconnectFromHost();
+            break;
+        case Answer::HangUp:
+            socket->disconnectFromHost();
+            break;
         case Answer::Redirect:
             socket->write("HTTP/1.1 302 Found\r\nLocation: " + address().toUtf8() +
                           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");

@@ -4,10 +4,14 @@
 
 #include "monitorrig.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using kalventor::monitor::MonitorDisplay;
@@ -194,6 +198,41 @@ private Q_SLOTS:
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("old"));
+    }
+
+    /// A full disk (here a file-size limit, which holds for root too) fails the save with the
+    /// system's reason and leaves the old file as it was; the next save works.
+    void aFullDiskFailsTheSaveAndKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.txt"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        MonitorDisplay display;
+        display.setText(QString(200, u'E'), 200);
+        QString error;
+        MonitorDisplay::SaveResult result{};
+        {
+            const auto previousAction = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead
+            rlimit previous{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+            const rlimit small{100, previous.rlim_max};
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            result = display.save(path, &error);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
+            std::signal(SIGXFSZ, previousAction);
+        }
+        QCOMPARE(result, MonitorDisplay::SaveResult::Failed);
+        QVERIFY(!error.isEmpty());
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+        kept.close();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+        QCOMPARE(display.save(path), MonitorDisplay::SaveResult::Saved);
+        QVERIFY(QFileInfo(path).size() >= 200);
     }
 
     void debugLineKeepsAbout101Characters() {

@@ -47,6 +47,8 @@ private Q_SLOTS:
         QTest::newRow("no answer") << int(FixtureServer::Answer::Silent) << "no answer within";
         QTest::newRow("endless body") << int(FixtureServer::Answer::Endless) << "larger than";
         QTest::newRow("redirect loop") << int(FixtureServer::Answer::Redirect) << "";
+        QTest::newRow("garbage") << int(FixtureServer::Answer::Garbage) << "";
+        QTest::newRow("hung up") << int(FixtureServer::Answer::HangUp) << "";
     }
     void failuresAreReported() {
         QFETCH(int, answer);
@@ -58,6 +60,21 @@ private Q_SLOTS:
         const auto outcome = waitFor(download, server.address());
         QVERIFY(!outcome.ok);
         QVERIFY2(outcome.error.contains(error), qPrintable(outcome.error));
+    }
+
+    /// The network is down: the failure is said, and the next download works again.
+    void aRefusedConnectionFailsAndTheNextDownloadWorks() {
+        FixtureServer down;
+        const QString address = down.address();
+        down.goDown();
+        NewsDownload download;
+        const auto refused = waitFor(download, address);
+        QVERIFY(!refused.ok);
+        QVERIFY2(refused.error.contains(QStringLiteral("refused")), qPrintable(refused.error));
+        FixtureServer up;
+        const auto outcome = waitFor(download, up.address());
+        QVERIFY2(outcome.ok, qPrintable(outcome.error));
+        QCOMPARE(outcome.extraction.lines.first(), QStringLiteral("One. "));
     }
 
     void aPageWithoutHeadlinesFails() {

@@ -239,6 +239,10 @@ const std::vector<SettingsKeyCodec>& settingsKeyCodecs() {
 }
 
 void finishSettingsRead(Settings& settings, const SettingsReadState& state) {
+    // a later COM line may have taken away the port a serial keyer was read with
+    if (settings.keyer.port == KeyerPort::Com && settings.transmit.comPort == 0) {
+        settings.keyer.port = KeyerPort::Mouse;
+    }
     // the logic box belongs to the pin, which may be named after the LOGIC line
     if (state.negativeLogic && settings.transmit.cwPin >= 0 && settings.transmit.cwPin < 4) {
         settings.transmit.pinNegativeLogic.at(static_cast<std::size_t>(settings.transmit.cwPin)) =

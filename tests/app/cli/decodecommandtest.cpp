@@ -5,6 +5,7 @@
 
 #include "app/cli/clicommands.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -84,6 +85,28 @@ double characterErrorRate(const std::string& sent, const std::string& heard) {
     return static_cast<double>(row[heard.size()]) / static_cast<double>(sent.size());
 }
 
+/// A mono 16-bit PCM WAV file declaring `rate`, holding a few samples of a square wave.
+QByteArray wavAtRate(std::uint32_t rate) {
+    QByteArray data;
+    for (int i = 0; i < 64; ++i) {
+        const std::int16_t sample = (i / 8) % 2 == 0 ? 8000 : -8000;
+        data.append(static_cast<char>(sample & 0xFF))
+            .append(static_cast<char>((sample >> 8) & 0xFF));
+    }
+    const auto le = [](std::uint32_t value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i) {
+            out.append(static_cast<char>((value >> (8 * i)) & 0xFFU));
+        }
+        return out;
+    };
+    const QByteArray format =
+        le(1, 2) + le(1, 2) + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2);
+    const QByteArray body = "WAVEfmt " + le(16, 4) + format + "data" +
+                            le(static_cast<std::uint32_t>(data.size()), 4) + data;
+    return "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
 std::string trimmed(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\n')) {
         s.pop_back();
@@ -142,6 +165,47 @@ private Q_SLOTS:
         qInfo("%d wpm, noise %.2f: character error rate %.3f, heard '%s'", wpm, noise, rate,
               heard.c_str());
         QVERIFY2(rate <= bound, heard.c_str());
+    }
+
+    /// What cannot be read as sound ends the command with the reason, never with a crash:
+    /// the resampler takes rates of 44 Hz to 2.8 MHz only.
+    void refusesWhatIsNoSound_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text") << QByteArray("CQ CQ DE F5ABC\n") << QString();
+        QTest::newRow("1 Hz") << wavAtRate(1) << QStringLiteral("sample rate of 1 Hz");
+        QTest::newRow("43 Hz") << wavAtRate(43) << QStringLiteral("sample rate of 43 Hz");
+        QTest::newRow("3 MHz") << wavAtRate(3000000) << QStringLiteral("sample rate of 3000000 Hz");
+    }
+    void refusesWhatIsNoSound() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("in.wav"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const Run run = cli({"decode", path.toStdString()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(
+            run.err.starts_with("kalventor-cli: cannot read " + path.toStdString() + " as sound: "),
+            run.err.c_str());
+        QVERIFY2(run.err.find(reason.toStdString()) != std::string::npos, run.err.c_str());
+    }
+
+    /// The edges of the resampler's range are read.
+    void readsRatesAtTheEdges() {
+        for (const std::uint32_t rate : {44U, 2822400U}) {
+            const QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("in.wav"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(wavAtRate(rate));
+            file.close();
+            const Run run = cli({"decode", path.toStdString()});
+            QVERIFY2(run.exitCode == 0, run.err.c_str());
+        }
     }
 };
 

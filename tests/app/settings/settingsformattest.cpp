@@ -163,6 +163,7 @@ private Q_SLOTS:
         row("keyer COM without port", "KEYER=COM", "KEYER", "");
         row("keyer COM before port", "KEYER=COM\nCOM=3", "KEYER", "");
         row("keyer COM after port", "COM=3\nKEYER=COM", "KEYER", "KEYER=COM");
+        row("keyer COM, then no port", "COM=3\nKEYER=COM\nCOM=0", "KEYER", "");
         row("power lines unknown", "POWERKEYER=FOO", "POWERKEYER", "");
         row("port address 3 digits", "LPT=1\nADLPT=[378h]", "ADLPT", "ADLPT=[0378h]");
         row("port address bad", "LPT=1\nADLPT=junk", "ADLPT", "ADLPT=[0000h]");
@@ -387,6 +388,8 @@ private Q_SLOTS:
             variant("lessons without characters",
                     file + "LESSON= #5\r\nLESSON=    #21\r\nLESSON=A B #22\r\n");
             variant("unknown keys", file + "FUTURE=1\r\n" + QByteArray(300, 'K') + "=2\r\n");
+            // found by the fuzzer: the keyer's port taken away by a later line
+            variant("port gone after the keyer", file + "COM=3\r\nKEYER=COM\r\nCOM=0\r\n");
         }
     }
     void writtenFileIsAFixedPoint() {
