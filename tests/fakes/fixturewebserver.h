@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -21,6 +22,7 @@ public:
         Redirect,
         Garbage, ///< bytes that are no HTTP answer, then the connection closed
         HangUp,  ///< the connection closed without a word
+        Trickle, ///< the page in pieces, each one sent by sendNextPiece(), as on a slow line
     };
 
     FixtureServer() {
@@ -35,6 +37,17 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
     }
     void goDown() { m_server.close(); }
+    /// Trickle: sends the next piece of the answer; false when none is left.
+    bool sendNextPiece() {
+        if (m_trickled == nullptr || m_pieces.isEmpty()) {
+            return false;
+        }
+        m_trickled->write(m_pieces.takeFirst());
+        if (m_pieces.isEmpty()) {
+            m_trickled->disconnectFromHost();
+        }
+        return true;
+    }
     Answer answerWith = Answer::Page;
     int requests = 0; ///< requests received so far
     QByteArray page = "<html>\n<ul><li>One</li><li>Two</li></ul>\n";
@@ -73,6 +86,16 @@ private:
         case Answer::HangUp:
             socket->disconnectFromHost();
             break;
+        case Answer::Trickle: {
+            const QByteArray whole =
+                "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page;
+            for (qsizetype at = 0; at < whole.size(); at += 16) {
+                m_pieces.append(whole.mid(at, 16));
+            }
+            m_trickled = socket;
+            break;
+        }
         case Answer::Redirect:
             socket->write("HTTP/1.1 302 Found\r\nLocation: " + address().toUtf8() +
                           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
@@ -82,6 +105,8 @@ private:
     }
 
     QTcpServer m_server;
+    QTcpSocket* m_trickled = nullptr;
+    QList<QByteArray> m_pieces;
 };
 
 } // namespace kalventor::test

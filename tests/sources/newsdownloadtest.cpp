@@ -77,6 +77,27 @@ private Q_SLOTS:
         QCOMPARE(outcome.extraction.lines.first(), QStringLiteral("One. "));
     }
 
+    /// A slow line: the page comes in small pieces, the download waits for them all.
+    void aPageTricklingInArrivesWhole() {
+        FixtureServer server;
+        server.answerWith = FixtureServer::Answer::Trickle;
+        NewsDownload download;
+        QSignalSpy finished(&download, &NewsDownload::finished);
+        download.start(server.address());
+        QTRY_COMPARE(server.requests, 1);
+        int pieces = 0;
+        do {
+            QCoreApplication::processEvents();
+            QVERIFY(download.running()); // nothing is decided before the last piece
+            ++pieces;
+        } while (server.sendNextPiece());
+        QVERIFY(pieces > 3);
+        QTRY_COMPARE(finished.size(), 1);
+        const auto outcome = finished.first().first().value<NewsDownload::Outcome>();
+        QVERIFY2(outcome.ok, qPrintable(outcome.error));
+        QCOMPARE(outcome.extraction.lines.first(), QStringLiteral("One. "));
+    }
+
     void aPageWithoutHeadlinesFails() {
         FixtureServer server;
         server.page = "<html><p>maintenance</p></html>";
