@@ -780,7 +780,7 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     </message>
     <message>
         <source>On air</source>
-        <translation>Auf Sendung</translation>
+        <translation>Sendung</translation>
     </message>
     <message>
         <source>PTT ON when lit</source>

@@ -780,7 +780,7 @@ Esta dirección debe corresponder a un puerto LPT existente.
     </message>
     <message>
         <source>On air</source>
-        <translation>En el aire</translation>
+        <translation>Al aire</translation>
     </message>
     <message>
         <source>PTT ON when lit</source>

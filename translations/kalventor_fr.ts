@@ -780,7 +780,7 @@ Une adresse non valide peut provoquer une erreur système !
     </message>
     <message>
         <source>On air</source>
-        <translation>En émission</translation>
+        <translation>Émission</translation>
     </message>
     <message>
         <source>PTT ON when lit</source>

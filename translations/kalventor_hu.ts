@@ -780,7 +780,7 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>On air</source>
-        <translation>Adásban</translation>
+        <translation>Adás</translation>
     </message>
     <message>
         <source>PTT ON when lit</source>
