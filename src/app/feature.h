@@ -2,10 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "shell/fontchoice.h"
 #include "shell/modechoice.h"
+#include "shell/zoomtable.h"
 
 #include <QStringList>
 #include <optional>
+
+class QWidget;
 
 namespace kalventor::app {
 
@@ -39,6 +43,21 @@ public:
     /// The program's texts switched language (the designer forms are retranslated already):
     /// the texts it set at run time are set again in the new language.
     virtual void languageChanged() {}
+
+    /// Its text area that "Copy" and "Paste" reach, if it has one.
+    [[nodiscard]] virtual QWidget* clipboardArea() const { return nullptr; }
+    /// The font of the text areas was chosen: `byUser` from the "Font" item, otherwise the
+    /// choice remembered from an earlier run.
+    virtual void textFontChosen(const shell::FontChoice& font, bool byUser) {
+        (void)font;
+        (void)byUser;
+    }
+    /// The main window was enlarged, or went back to 100 %, and has scaled every control: the
+    /// few the table sizes by hand are set now. `atStart` when restoring the saved enlargement.
+    virtual void enlarged(const shell::ZoomStep& step, bool atStart) {
+        (void)step;
+        (void)atStart;
+    }
 };
 
 } // namespace kalventor::app

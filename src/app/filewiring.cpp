@@ -384,4 +384,19 @@ void FileWiring::showButtons() {
     m_parts.shared.continueFile->setChecked(buttons.down);
 }
 
+QWidget* FileWiring::clipboardArea() const {
+    return &m_panel->box();
+}
+
+void FileWiring::textFontChosen(const shell::FontChoice& font, bool byUser) {
+    // the demonstration window takes the file box's font each time it shows
+    (void)byUser;
+    font.applyTo(m_panel->box());
+}
+
+void FileWiring::enlarged(const shell::ZoomStep& step, bool atStart) {
+    (void)atStart;
+    m_panel->setFadingButtonsFont(step.fadingButtonFont);
+}
+
 } // namespace kalventor::app

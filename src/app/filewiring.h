@@ -50,6 +50,9 @@ public:
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
+    [[nodiscard]] QWidget* clipboardArea() const override;
+    void textFontChosen(const shell::FontChoice& font, bool byUser) override;
+    void enlarged(const shell::ZoomStep& step, bool atStart) override;
     [[nodiscard]] bool busy() const override;
     /// The masked-text panel closes as its Cancel would.
     bool closeOpenPanel() override;

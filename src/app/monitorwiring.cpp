@@ -726,4 +726,13 @@ bool MonitorWiring::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+QWidget* MonitorWiring::clipboardArea() const {
+    return &m_panel->memo();
+}
+
+void MonitorWiring::textFontChosen(const shell::FontChoice& font, bool byUser) {
+    (void)byUser;
+    font.applyTo(m_panel->memo());
+}
+
 } // namespace kalventor::app

@@ -112,6 +112,8 @@ public:
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
+    [[nodiscard]] QWidget* clipboardArea() const override;
+    void textFontChosen(const shell::FontChoice& font, bool byUser) override;
     [[nodiscard]] std::optional<shell::ModeChoice> mode() const override {
         return shell::ModeChoice::Monitoring;
     }

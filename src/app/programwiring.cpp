@@ -5,6 +5,7 @@
 #include "app/beaconwiring.h"
 #include "app/commandline.h"
 #include "app/controlswiring.h"
+#include "app/displayoptionswiring.h"
 #include "app/filewiring.h"
 #include "app/impairmentswiring.h"
 #include "app/instructorwiring.h"
@@ -49,8 +50,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFontDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -239,6 +243,7 @@ void ProgramWiring::createShellFeatures(ImpairmentsWiring& impairments) {
         std::make_unique<ReleaseWiring>(ReleaseWiring::Context{*m_form, *m_shell, m_env.clock});
     m_release = release.get();
     addFeature(std::move(release));
+    createDisplayOptions();
     // last: the restrictions lock what the other features have just set up
     RestrictionTargets targets{
         [this](bool on) { m_fileMode->setMaskedByInstructor(on); },
@@ -249,6 +254,50 @@ void ProgramWiring::createShellFeatures(ImpairmentsWiring& impairments) {
         *m_form, *m_shell, m_env.clock, m_env.instructorHashIterations, std::move(targets)});
     m_instructor = instructor.get();
     addFeature(std::move(instructor));
+}
+
+void ProgramWiring::createDisplayOptions() {
+    DisplayOptionsWiring::FontPicker pickFont = m_env.pickFont;
+    if (!pickFont) {
+        pickFont = [](const QFont& initial, QWidget* parent) -> std::optional<QFont> {
+            bool ok = false;
+            const QFont font = QFontDialog::getFont(&ok, initial, parent);
+            return ok ? std::optional<QFont>(font) : std::nullopt;
+        };
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = m_env.screenDpi.value_or(screen ? qRound(screen->logicalDotsPerInch())
+                                                    : shell::zoomableScreenDpi);
+    DisplayOptionsWiring::Context context{*m_form,
+                                          *m_shell,
+                                          dpi,
+                                          std::move(pickFont),
+                                          [this](const shell::ZoomStep& step, bool atStart) {
+                                              m_dialog->setZoomPercent(step.percent);
+                                              for (const auto& feature : m_features) {
+                                                  feature->enlarged(step, atStart);
+                                              }
+                                          },
+                                          [this](const shell::FontChoice& font, bool byUser) {
+                                              for (const auto& feature : m_features) {
+                                                  feature->textFontChosen(font, byUser);
+                                              }
+                                          },
+                                          [this] {
+                                              std::vector<QPointer<QWidget>> areas;
+                                              for (const auto& feature : m_features) {
+                                                  if (QWidget* area = feature->clipboardArea()) {
+                                                      areas.emplace_back(area);
+                                                  }
+                                              }
+                                              return areas;
+                                          },
+                                          nullptr};
+    auto display = std::make_unique<DisplayOptionsWiring>(std::move(context));
+    m_display = display.get();
+    // the message dialog scales itself
+    shell::SecondaryWindowZoom::exempt(*m_dialog);
+    addFeature(std::move(display));
 }
 
 void ProgramWiring::addFeature(std::unique_ptr<Feature> feature) {
@@ -294,6 +343,7 @@ void ProgramWiring::start() {
     if (m_settings.window.zoomWindowShown) {
         m_form->parts().menus.zoom->trigger();
     }
+    m_display->startupComplete();
     // the warnings wait for their OK: everything restored before them is saved by a quit
     // (or the end of the session) that comes while they wait, and that quit ends them
     QStringList warnings;

@@ -12,6 +12,7 @@
 #include "app/shellservices.h"
 #include "app/transmitwiring.h"
 
+#include <QFont>
 #include <QObject>
 #include <QStringList>
 #include <QTime>
@@ -61,6 +62,7 @@ class RecordingWiring;
 class ImpairmentsWiring;
 class ReleaseWiring;
 class InstructorWiring;
+class DisplayOptionsWiring;
 
 /// Where the program runs: its clock, its sound device, its settings folder and its
 /// command line. Tests give a virtual clock, a fake device and a temporary folder.
@@ -84,6 +86,10 @@ struct ProgramEnvironment {
     /// Where the help files are looked for, in this order; none in tests, where the help
     /// dispatcher only records what was asked.
     std::optional<QStringList> helpFolders{};
+    /// The screen's logical dots per inch; nullopt reads the primary screen's.
+    std::optional<int> screenDpi{};
+    /// The font dialog; empty shows the desktop's.
+    std::function<std::optional<QFont>(const QFont& initial, QWidget* parent)> pickFont{};
 };
 
 /// The whole program for one run: creates the engine, the controllers and the windows in
@@ -116,6 +122,7 @@ public:
     [[nodiscard]] RecordingWiring& recording() { return *m_recording; }
     [[nodiscard]] ReleaseWiring& release() { return *m_release; }
     [[nodiscard]] InstructorWiring& instructor() { return *m_instructor; }
+    [[nodiscard]] DisplayOptionsWiring& displayOptions() { return *m_display; }
     /// Adds a feature after the built-in ones: it takes its settings at the next apply,
     /// gives them back at quit, and a mode gets its own steps at the mode switch.
     void addFeature(std::unique_ptr<Feature> feature);
@@ -137,6 +144,7 @@ private:
     void applySettings();
     void createFeatures();
     void createShellFeatures(ImpairmentsWiring& impairments);
+    void createDisplayOptions();
     bool closeFeaturePanel();
     void connectStopAndQuit();
     void connectSources();
@@ -179,6 +187,7 @@ private:
     std::unique_ptr<monitor::SerialPort> m_serial;
     ReleaseWiring* m_release = nullptr;
     InstructorWiring* m_instructor = nullptr;
+    DisplayOptionsWiring* m_display = nullptr;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::optional<int> m_openError;
 };

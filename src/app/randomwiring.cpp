@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -516,6 +517,20 @@ bool RandomWiring::focusInSettingsPanel() const {
 void RandomWiring::focusTextEntry() {
     m_parts.shared.textBox->setEnabled(true);
     m_parts.shared.textBox->setFocus();
+}
+
+QWidget* RandomWiring::clipboardArea() const {
+    return &m_randomPanel->memo();
+}
+
+void RandomWiring::textFontChosen(const shell::FontChoice& font, bool byUser) {
+    (void)byUser;
+    font.applyTo(m_randomPanel->memo());
+}
+
+void RandomWiring::enlarged(const shell::ZoomStep& step, bool atStart) {
+    (void)atStart;
+    m_randomPanel->setFadingButtonsFont(step.fadingButtonFont);
 }
 
 } // namespace kalventor::app

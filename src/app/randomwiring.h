@@ -89,6 +89,9 @@ public:
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
+    [[nodiscard]] QWidget* clipboardArea() const override;
+    void textFontChosen(const shell::FontChoice& font, bool byUser) override;
+    void enlarged(const shell::ZoomStep& step, bool atStart) override;
 
     [[nodiscard]] audio::PlaybackSource& source();
     /// The spacing and real speed shown in the status label.

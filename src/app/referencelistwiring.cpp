@@ -160,4 +160,15 @@ bool ReferenceListWiring::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void ReferenceListWiring::enlarged(const shell::ZoomStep& step, bool atStart) {
+    (void)atStart;
+    // only the alphabet's list has a size of its own; at 100 % it is back to its first font
+    if (m_mode != shell::ModeChoice::Alphabet || step.alphabetFont == 0) {
+        return;
+    }
+    QFont font = m_list->font();
+    font.setPointSize(step.alphabetFont);
+    m_list->setFont(font);
+}
+
 } // namespace kalventor::app

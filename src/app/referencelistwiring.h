@@ -52,6 +52,7 @@ public:
 
     void applySettings(const Settings& settings) override;
     void languageChanged() override;
+    void enlarged(const shell::ZoomStep& step, bool atStart) override;
     void storeSettings(Settings& settings) const override { (void)settings; }
     [[nodiscard]] std::optional<shell::ModeChoice> mode() const override { return m_mode; }
 

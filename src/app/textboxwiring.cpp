@@ -115,4 +115,8 @@ void TextBoxWiring::connectHighlight() {
     });
 }
 
+QWidget* TextBoxWiring::clipboardArea() const {
+    return m_box;
+}
+
 } // namespace kalventor::app

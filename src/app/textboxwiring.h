@@ -42,6 +42,7 @@ public:
     /// A replay plays.
     [[nodiscard]] bool busy() const override;
     void languageChanged() override;
+    [[nodiscard]] QWidget* clipboardArea() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

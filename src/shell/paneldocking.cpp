@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "shell/paneldocking.h"
 
+#include "shell/secondarywindowzoom.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -12,6 +14,8 @@ PanelDocking::PanelDocking(QWidget& panel, QWidget& handle, QObject* parent)
       m_homeGeometry(panel.geometry()) {
     handle.installEventFilter(this);
     panel.installEventFilter(this);
+    // floating, it is still the main window's panel, enlarged with it
+    SecondaryWindowZoom::exempt(panel);
 }
 
 void PanelDocking::undock(QPoint corner) {

@@ -188,11 +188,23 @@ ShellMenuItems shellMenuItems(const QObject& w) {
 
 } // namespace
 
+DisplayMenuItems displayMenuItems(const QObject& w) {
+    DisplayMenuItems d;
+    d.enlarge = requireChild<QMenu>(w, "MenuAgrandir");
+    d.enlargeTo = actions<5>(w, {"MenuAgrandir100", "MenuAgrandir125", "MenuAgrandir150",
+                                 "MenuAgrandir175", "MenuAgrandir200"});
+    d.font = requireChild<QAction>(w, "MenuPolice");
+    d.copy = requireChild<QAction>(w, "menuCopier");
+    d.paste = requireChild<QAction>(w, "MenuColler");
+    return d;
+}
+
 WindowParts WindowParts::gather(const QMainWindow& window) {
-    return {sharedControls(window), soundControls(window),       panelFrames(window),
-            generalMenus(window),   randomMenuItems(window),     fileMenuItems(window),
-            quizMenuItems(window),  monitorMenuItems(window),    referenceLists(window),
-            recordingParts(window), impairmentMenuItems(window), shellMenuItems(window)};
+    return {sharedControls(window),  soundControls(window),       panelFrames(window),
+            generalMenus(window),    randomMenuItems(window),     fileMenuItems(window),
+            quizMenuItems(window),   monitorMenuItems(window),    referenceLists(window),
+            recordingParts(window),  impairmentMenuItems(window), shellMenuItems(window),
+            displayMenuItems(window)};
 }
 
 } // namespace kalventor::shell

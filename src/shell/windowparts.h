@@ -172,6 +172,15 @@ struct ShellMenuItems {
     QAction* instructor = nullptr;    ///< MenuInstructor
 };
 
+/// The display options of the Options menu: enlargement, the text font, copy and paste.
+struct DisplayMenuItems {
+    QMenu* enlarge = nullptr;            ///< MenuAgrandir
+    std::array<QAction*, 5> enlargeTo{}; ///< MenuAgrandir100 .. MenuAgrandir200
+    QAction* font = nullptr;             ///< MenuPolice
+    QAction* copy = nullptr;             ///< menuCopier
+    QAction* paste = nullptr;            ///< MenuColler
+};
+
 /// Typed pointers to the parts of the main window that the features use, gathered once when
 /// the window is built; a part missing from the form throws MissingControl there.
 struct WindowParts {
@@ -187,6 +196,7 @@ struct WindowParts {
     RecordingParts recording;
     ImpairmentMenuItems impairmentMenus;
     ShellMenuItems shellMenus;
+    DisplayMenuItems displayMenus;
 
     [[nodiscard]] static WindowParts gather(const QMainWindow& window);
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "shell/zoomscaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kalventor::shell {
@@ -9,6 +10,13 @@ namespace kalventor::shell {
 namespace {
 int scaled(int value, double factor) {
     return static_cast<int>(std::lround(value * factor));
+}
+
+// 0 and the unbounded maximum are no limit at all and stay as they are
+int scaledLimit(int value, double factor) {
+    return value <= 0 || value >= QWIDGETSIZE_MAX
+               ? value
+               : std::min(scaled(value, factor), QWIDGETSIZE_MAX);
 }
 } // namespace
 
@@ -19,19 +27,23 @@ void ZoomScaler::apply(QWidget& window, int percent) {
     const double factor = percent / 100.0;
     m_window = &window;
     m_windowSize = window.size();
+    m_windowLimits = limitsOf(window);
     m_windowFont = window.font();
     m_windowOwnFont = window.testAttribute(Qt::WA_SetFont);
     m_saved.clear();
     const auto children = window.findChildren<QWidget*>();
     for (QWidget* child : children) {
-        if (child->isWindow()) {
+        // another window's controls (a secondary window and what it holds) scale with it
+        if (child->window() != &window) {
             continue;
         }
-        m_saved.push_back(
-            {child, child->geometry(), child->font(), child->testAttribute(Qt::WA_SetFont)});
+        m_saved.push_back({child, child->geometry(), child->font(),
+                           child->testAttribute(Qt::WA_SetFont), limitsOf(*child)});
     }
     window.setFont(scaledFont(m_windowFont, factor));
+    setLimits(window, scaledLimits(m_windowLimits, factor));
     for (const SavedWidget& saved : m_saved) {
+        setLimits(*saved.widget, scaledLimits(saved.limits, factor));
         const QRect& r = saved.geometry;
         saved.widget->setGeometry(scaled(r.x(), factor), scaled(r.y(), factor),
                                   scaled(r.width(), factor), scaled(r.height(), factor));
@@ -50,13 +62,33 @@ void ZoomScaler::restore() {
         if (!saved.widget) {
             continue;
         }
+        setLimits(*saved.widget, saved.limits);
         saved.widget->setGeometry(saved.geometry);
         saved.widget->setFont(saved.ownFont ? saved.font : QFont());
     }
     m_window->setFont(m_windowOwnFont ? m_windowFont : QFont());
+    setLimits(*m_window, m_windowLimits);
     m_window->resize(m_windowSize);
     m_saved.clear();
     m_window = nullptr;
+}
+
+ZoomScaler::SizeLimits ZoomScaler::limitsOf(const QWidget& widget) {
+    return {widget.minimumSize(), widget.maximumSize()};
+}
+
+void ZoomScaler::setLimits(QWidget& widget, const SizeLimits& limits) {
+    // the order matters when a fixed size grows or shrinks: never let minimum pass maximum
+    widget.setMinimumSize(0, 0);
+    widget.setMaximumSize(limits.maximum);
+    widget.setMinimumSize(limits.minimum);
+}
+
+ZoomScaler::SizeLimits ZoomScaler::scaledLimits(const SizeLimits& limits, double factor) {
+    return {
+        {scaledLimit(limits.minimum.width(), factor), scaledLimit(limits.minimum.height(), factor)},
+        {scaledLimit(limits.maximum.width(), factor),
+         scaledLimit(limits.maximum.height(), factor)}};
 }
 
 QFont ZoomScaler::scaledFont(QFont font, double factor) {

@@ -24,17 +24,27 @@ public:
     [[nodiscard]] bool applied() const { return m_window != nullptr; }
 
 private:
+    /// The size limits a form or the program gave a widget; a fixed size has to grow too.
+    struct SizeLimits {
+        QSize minimum;
+        QSize maximum;
+    };
     struct SavedWidget {
         QPointer<QWidget> widget;
         QRect geometry;
         QFont font;
         bool ownFont = false;
+        SizeLimits limits;
     };
 
     static QFont scaledFont(QFont font, double factor);
+    static SizeLimits limitsOf(const QWidget& widget);
+    static void setLimits(QWidget& widget, const SizeLimits& limits);
+    static SizeLimits scaledLimits(const SizeLimits& limits, double factor);
 
     QPointer<QWidget> m_window;
     QSize m_windowSize;
+    SizeLimits m_windowLimits;
     QFont m_windowFont;
     bool m_windowOwnFont = false;
     std::vector<SavedWidget> m_saved;

@@ -6,10 +6,12 @@
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
 
+#include <QFont>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTime>
 #include <memory>
+#include <optional>
 
 namespace kalventor::test {
 
@@ -30,6 +32,13 @@ public:
                                             std::move(transmitDevices)};
         environment.instructorHashIterations = hashIterations;
         environment.timeOfDay = [this] { return timeOfDay; };
+        environment.screenDpi = screenDpi;
+        environment.pickFont = [this](const QFont& initial, QWidget* parent) {
+            (void)parent;
+            fontDialogInitial = initial;
+            ++fontDialogShown;
+            return pickedFont;
+        };
         program = std::make_unique<app::ProgramWiring>(std::move(environment));
         program->start();
     }
@@ -42,6 +51,12 @@ public:
     int hashIterations = 1000;
     /// The time of day the program reads.
     QTime timeOfDay{9, 5};
+    /// The screen's density; the windows are laid out for 96.
+    int screenDpi = 96;
+    /// What the font dialog answers (nothing: cancelled), and how it was opened.
+    std::optional<QFont> pickedFont;
+    QFont fontDialogInitial;
+    int fontDialogShown = 0;
     FakeClock clock;
     FakeCardSlot card;
     QTemporaryDir folder;

@@ -67,6 +67,22 @@ private Q_SLOTS:
         QVERIFY(!w.button->testAttribute(Qt::WA_SetFont));
     }
 
+    void fixedSizesGrowAndComeBack() {
+        // the main window and many forms have a fixed size: a scaled size beyond it is refused
+        Window w;
+        w.window.setFixedSize(353, 142);
+        w.button->setFixedWidth(75);
+        ZoomScaler scaler;
+        scaler.apply(w.window, 200);
+        QCOMPARE(w.window.size(), QSize(706, 284));
+        QCOMPARE(w.button->width(), 150);
+        scaler.restore();
+        QCOMPARE(w.window.size(), QSize(353, 142));
+        QCOMPARE(w.window.maximumSize(), QSize(353, 142));
+        QCOMPARE(w.button->maximumWidth(), 75);
+        QCOMPARE(w.button->minimumHeight(), 0);
+    }
+
     void hundredPercentChangesNothing() {
         Window w;
         ZoomScaler scaler;

@@ -162,4 +162,13 @@ void FilePanel::changeEvent(QEvent* event) {
     }
 }
 
+void FilePanel::setFadingButtonsFont(int points) {
+    for (QWidget* button : {static_cast<QWidget*>(m_ui->SpeedButtonQSBFile),
+                            static_cast<QWidget*>(m_ui->SpeedButtonDriftFile)}) {
+        QFont font = button->font();
+        font.setPointSize(points);
+        button->setFont(font);
+    }
+}
+
 } // namespace kalventor::sources

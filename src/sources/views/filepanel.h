@@ -46,6 +46,8 @@ public:
     /// Which of the QRN, QSB and QRH buttons are down.
     [[nodiscard]] audio::ImpairmentSwitches impairments() const;
     void setImpairments(const audio::ImpairmentSwitches& down);
+    /// The QSB and QRH buttons' captions are set in a size of their own when enlarged.
+    void setFadingButtonsFont(int points);
     /// Which settings window a right click on an impairment button asks for.
     enum class ImpairmentWindow { Noise, Fading, Drift };
     [[nodiscard]] QPlainTextEdit& box();

@@ -83,6 +83,10 @@ QString RandomPanel::selectedText() const {
     return text;
 }
 
+QPlainTextEdit& RandomPanel::memo() {
+    return *m_ui->MemoRandom;
+}
+
 RandomPanel::Impairments RandomPanel::impairments() const {
     return {m_ui->SpeedButtonNoise->isChecked(), m_ui->SpeedButtonQSB->isChecked(),
             m_ui->SpeedButtonDrift->isChecked()};
@@ -255,6 +259,15 @@ void RandomPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+    }
+}
+
+void RandomPanel::setFadingButtonsFont(int points) {
+    for (QWidget* button : {static_cast<QWidget*>(m_ui->SpeedButtonQSB),
+                            static_cast<QWidget*>(m_ui->SpeedButtonDrift)}) {
+        QFont font = button->font();
+        font.setPointSize(points);
+        button->setFont(font);
     }
 }
 

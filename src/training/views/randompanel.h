@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QWidget>
+
+class QPlainTextEdit;
 #include <memory>
 
 namespace Ui {
@@ -34,6 +36,8 @@ public:
     void moveCaretToEnd();
     /// The text selected in MemoRandom, lines separated by "\n".
     [[nodiscard]] QString selectedText() const;
+    /// MemoRandom itself, for the font and the Edit menu.
+    [[nodiscard]] QPlainTextEdit& memo();
 
     /// Which of the QRN, QSB and QRH buttons are down.
     struct Impairments {
@@ -43,6 +47,8 @@ public:
     };
     [[nodiscard]] Impairments impairments() const;
     void setImpairments(const Impairments& down);
+    /// The QSB and QRH buttons' captions are set in a size of their own when enlarged.
+    void setFadingButtonsFont(int points);
     /// Enter while the panel is shown: Play when it is shown, else Stop when `enterStops`.
     void pressPlayOrStop(bool enterStops);
     /// PanelExamen is hidden while another set than the exam is in force.
