@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -38,11 +39,16 @@ private Q_SLOTS:
     void enlargingScalesTheMainAndTheSecondaryWindows() {
         m_program->start();
         const QSize main = window().size();
+        QWidget* quit = window().parts().shared.quit;
+        const QRect quitPlace = quit->geometry();
         window().parts().menus.beacon->trigger();
         QWidget& beacon = (*m_program)->beacon().window();
         const QSize beaconSize = beacon.size();
         enlarge(1); // 125 %
         QCOMPARE(window().size(), scaled(main, 125));
+        QCOMPARE(quit->geometry(),
+                 QRect(QPoint(qRound(quitPlace.x() * 1.25), qRound(quitPlace.y() * 1.25)),
+                       scaled(quitPlace.size(), 125)));
         QVERIFY(!beacon.isVisible()); // it takes the new size when opened again
         QCOMPARE(beacon.size(), beaconSize);
         // a few controls take the sizes of the enlargement table rather than a scaled one
@@ -57,6 +63,7 @@ private Q_SLOTS:
         QCOMPARE(beacon.size(), beaconSize);
         enlarge(0);
         QCOMPARE(window().size(), main);
+        QCOMPARE(quit->geometry(), quitPlace);
         QCOMPARE((*m_program)->currentSettings().window.mainZoomPercent, 100);
     }
 
