@@ -10,7 +10,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace kalventor::shell {
 
@@ -74,7 +76,20 @@ void SecondaryWindowZoom::shown(QWidget& window) {
         connect(&window, &QObject::destroyed, this,
                 [this](QObject* gone) { m_scalers.erase(gone); });
     }
+    if (place->second.applied() || m_percent == 100) {
+        return;
+    }
     place->second.apply(window, m_percent);
+    // grown from its top left corner, it may now reach past the screen's edge
+    if (const QScreen* screen = window.screen()) {
+        const QRect area = screen->availableGeometry();
+        QRect frame = window.frameGeometry();
+        frame.moveLeft(std::clamp(frame.left(), area.left(),
+                                  std::max(area.left(), area.right() - frame.width())));
+        frame.moveTop(std::clamp(frame.top(), area.top(),
+                                 std::max(area.top(), area.bottom() - frame.height())));
+        window.move(frame.topLeft());
+    }
 }
 
 bool SecondaryWindowZoom::eventFilter(QObject* watched, QEvent* event) {
