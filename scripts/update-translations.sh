@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+# -I src: the sources include their headers from src/, and a class whose header lupdate
+# cannot find would give its texts the wrong context
 for ts in translations/kalventor_*.ts; do
-    "$lupdate" -silent -locations none -no-obsolete src -ts "$ts"
+    "$lupdate" -silent -locations none -no-obsolete -I src src -ts "$ts"
 done

@@ -112,6 +112,13 @@
     </message>
 </context>
 <context>
+    <name>EntrySheetWindow</name>
+    <message>
+        <source>Entry sheet</source>
+        <translation>Notizblatt</translation>
+    </message>
+</context>
+<context>
     <name>FilePanel</name>
     <message>
         <source>Hide</source>
@@ -171,12 +178,64 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Other free softwares are available on my Web site.</source>
+        <translation>Weitere kostenlose Programme gibt es auf meiner Webseite.</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Prüfen, ob ich aktuell bin</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening KALVENTOR.</source>
+        <translation>Beim Start von KALVENTOR nach einer neuen Version suchen.</translation>
+    </message>
 </context>
 <context>
     <name>InstructorWindow</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Einschränkungen des Lehrers</translation>
+    </message>
+    <message>
+        <source>Masked file</source>
+        <translation>Datei verborgen</translation>
+    </message>
+    <message>
+        <source>Masked random</source>
+        <translation>Zufallstext verborgen</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Feste Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Fixed note</source>
+        <translation>Feste Tonhöhe</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>Please create a password to accept limitations</source>
+        <translation>Bitte ein Passwort anlegen, um die Einschränkungen zu übernehmen</translation>
+    </message>
+    <message>
+        <source>Check to inhibit Instructor mode (password required)</source>
+        <translation>Ankreuzen, um den Lehrermodus aufzuheben (Passwort erforderlich)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -215,6 +274,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Doppelklick übernimmt die Lektion. Rechtsklick legt die gewählte Lektion an oder ändert sie</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>Den Lektionssatz kann man auch im Menü Werkzeuge/Lektionseinstellungen wechseln</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Mehr Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1694,12 +1765,115 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quadrillo, the Mahjong for the Morse code</source>
+        <translation>Quadrillo, das Mahjong für den Morsecode</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Restart this game</source>
+        <translation>Dieses Spiel neu beginnen</translation>
+    </message>
+    <message>
+        <source>Solve this game</source>
+        <translation>Dieses Spiel lösen</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>ZoomWindow</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::app::WordSeriesWiring</name>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Textdatei (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::DriftPictureWindow</name>
+    <message>
+        <source>dF Hz / character</source>
+        <translation>dF Hz / Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::FadingWindow</name>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::PitchWindow</name>
+    <message>
+        <source>Harmonic Tone</source>
+        <translation>Harmonischer Ton</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::monitor::KeyerLinesBox</name>
+    <message>
+        <source>KEYER COM</source>
+        <translation>TASTE COM</translation>
+    </message>
+    <message>
+        <source>DOT</source>
+        <translation>PUNKT</translation>
+    </message>
+    <message>
+        <source>DASH / Straight key</source>
+        <translation>STRICH / Handtaste</translation>
+    </message>
+    <message>
+        <source>POWER (on button)</source>
+        <translation>VERSORGUNG (Knopf on)</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>DTR/RTS-Versorgung</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1908,13 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     <message>
         <source>Search</source>
         <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::InfoWindow</name>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Internetausfall !</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1963,52 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     <message>
         <source>The current set of lessons is: LOCAL</source>
         <translation>Der aktuelle Lektionssatz ist: LOCAL</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::tiles::TileGameWindow</name>
+    <message>
+        <source>Number of games played = %1</source>
+        <translation>Anzahl gespielter Spiele = %1</translation>
+    </message>
+    <message>
+        <source>Number of games won = %1</source>
+        <translation>Anzahl gewonnener Spiele = %1</translation>
+    </message>
+    <message>
+        <source>Success rate = %1%</source>
+        <translation>Erfolgsquote = %1%</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <translation>Bravo!</translation>
+    </message>
+    <message>
+        <source>No more tiles to clear!</source>
+        <translation>Keine Steine mehr zu entfernen!</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::transmit::PortPanel</name>
+    <message>
+        <source>PORTS</source>
+        <translation>PORTS</translation>
+    </message>
+    <message>
+        <source>TX &amp;Delay</source>
+        <translation>TX-&amp;Verzögerung</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>KEINER</translation>
+    </message>
+    <message>
+        <source>Enter a 4-digit hex value</source>
+        <translation>Einen 4-stelligen Hexwert eingeben</translation>
+    </message>
+    <message>
+        <source>Neg. logic</source>
+        <translation>Neg. Logik</translation>
     </message>
 </context>
 </TS>

@@ -112,6 +112,13 @@
     </message>
 </context>
 <context>
+    <name>EntrySheetWindow</name>
+    <message>
+        <source>Entry sheet</source>
+        <translation>Entry sheet</translation>
+    </message>
+</context>
+<context>
     <name>FilePanel</name>
     <message>
         <source>Hide</source>
@@ -171,12 +178,64 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Other free softwares are available on my Web site.</source>
+        <translation>Other free softwares are available on my Web site.</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Check if I am up to date</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening KALVENTOR.</source>
+        <translation>Look for a new release when opening KALVENTOR.</translation>
+    </message>
 </context>
 <context>
     <name>InstructorWindow</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Instructor limitations</translation>
+    </message>
+    <message>
+        <source>Masked file</source>
+        <translation>Masked file</translation>
+    </message>
+    <message>
+        <source>Masked random</source>
+        <translation>Masked random</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Fixed speed</translation>
+    </message>
+    <message>
+        <source>Fixed note</source>
+        <translation>Fixed note</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Incorrect password</translation>
+    </message>
+    <message>
+        <source>Please create a password to accept limitations</source>
+        <translation>Please create a password to accept limitations</translation>
+    </message>
+    <message>
+        <source>Check to inhibit Instructor mode (password required)</source>
+        <translation>Check to inhibit Instructor mode (password required)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -215,6 +274,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Double-click to enter the lesson. Right click to create or to modify the selected lesson</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>More help</translation>
     </message>
 </context>
 <context>
@@ -1694,12 +1765,115 @@ A non-valid address may generate a system error!
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quadrillo, the Mahjong for the Morse code</source>
+        <translation>Quadrillo, the Mahjong for the Morse code</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Restart this game</source>
+        <translation>Restart this game</translation>
+    </message>
+    <message>
+        <source>Solve this game</source>
+        <translation>Solve this game</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Background color</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>ZoomWindow</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::app::WordSeriesWiring</name>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Text file (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::DriftPictureWindow</name>
+    <message>
+        <source>dF Hz / character</source>
+        <translation>dF Hz / character</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::FadingWindow</name>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::PitchWindow</name>
+    <message>
+        <source>Harmonic Tone</source>
+        <translation>Harmonic Tone</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::monitor::KeyerLinesBox</name>
+    <message>
+        <source>KEYER COM</source>
+        <translation>KEYER COM</translation>
+    </message>
+    <message>
+        <source>DOT</source>
+        <translation>DOT</translation>
+    </message>
+    <message>
+        <source>DASH / Straight key</source>
+        <translation>DASH / Straight key</translation>
+    </message>
+    <message>
+        <source>POWER (on button)</source>
+        <translation>POWER (on button)</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>DTR/RTS supply</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1908,13 @@ A non-valid address may generate a system error!
     <message>
         <source>Search</source>
         <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::InfoWindow</name>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Internet failure !</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1963,52 @@ A non-valid address may generate a system error!
     <message>
         <source>The current set of lessons is: LOCAL</source>
         <translation>The current set of lessons is: LOCAL</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::tiles::TileGameWindow</name>
+    <message>
+        <source>Number of games played = %1</source>
+        <translation>Number of games played = %1</translation>
+    </message>
+    <message>
+        <source>Number of games won = %1</source>
+        <translation>Number of games won = %1</translation>
+    </message>
+    <message>
+        <source>Success rate = %1%</source>
+        <translation>Success rate = %1%</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <translation>Bravo!</translation>
+    </message>
+    <message>
+        <source>No more tiles to clear!</source>
+        <translation>No more tiles to clear!</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::transmit::PortPanel</name>
+    <message>
+        <source>PORTS</source>
+        <translation>PORTS</translation>
+    </message>
+    <message>
+        <source>TX &amp;Delay</source>
+        <translation>TX &amp;Delay</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NONE</translation>
+    </message>
+    <message>
+        <source>Enter a 4-digit hex value</source>
+        <translation>Enter a 4-digit hex value</translation>
+    </message>
+    <message>
+        <source>Neg. logic</source>
+        <translation>Neg. logic</translation>
     </message>
 </context>
 </TS>

@@ -112,6 +112,13 @@
     </message>
 </context>
 <context>
+    <name>EntrySheetWindow</name>
+    <message>
+        <source>Entry sheet</source>
+        <translation>Hoja de control</translation>
+    </message>
+</context>
+<context>
     <name>FilePanel</name>
     <message>
         <source>Hide</source>
@@ -171,12 +178,64 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Other free softwares are available on my Web site.</source>
+        <translation>Otros programas gratuitos están disponibles en mi sitio Web.</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Comprobar si estoy actualizado</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening KALVENTOR.</source>
+        <translation>Buscar una nueva versión al abrir KALVENTOR.</translation>
+    </message>
 </context>
 <context>
     <name>InstructorWindow</name>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Limitaciones del instructor</translation>
+    </message>
+    <message>
+        <source>Masked file</source>
+        <translation>Archivo oculto</translation>
+    </message>
+    <message>
+        <source>Masked random</source>
+        <translation>Aleatorio oculto</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Velocidad fija</translation>
+    </message>
+    <message>
+        <source>Fixed note</source>
+        <translation>Nota fija</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>Please create a password to accept limitations</source>
+        <translation>Cree una contraseña para aceptar las limitaciones</translation>
+    </message>
+    <message>
+        <source>Check to inhibit Instructor mode (password required)</source>
+        <translation>Marque para desactivar el modo instructor (contraseña requerida)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -215,6 +274,18 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Doble clic para entrar en la lección. Clic derecho para crear o modificar la lección seleccionada</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>También puede cambiar el conjunto de lecciones con el menú Herramientas/Ajustes de las lecciones</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Más ayuda</translation>
     </message>
 </context>
 <context>
@@ -1694,12 +1765,115 @@ Esta dirección debe corresponder a un puerto LPT existente.
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Quadrillo, the Mahjong for the Morse code</source>
+        <translation>Quadrillo, el Mahjong para el código Morse</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Restart this game</source>
+        <translation>Reiniciar esta partida</translation>
+    </message>
+    <message>
+        <source>Solve this game</source>
+        <translation>Resolver esta partida</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Sugerencia</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Poner a cero</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>ZoomWindow</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::app::WordSeriesWiring</name>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Archivo de texto (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::DriftPictureWindow</name>
+    <message>
+        <source>dF Hz / character</source>
+        <translation>dF Hz / carácter</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::FadingWindow</name>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::PitchWindow</name>
+    <message>
+        <source>Harmonic Tone</source>
+        <translation>Tono armónico</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Probar</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::monitor::KeyerLinesBox</name>
+    <message>
+        <source>KEYER COM</source>
+        <translation>MANIP. COM</translation>
+    </message>
+    <message>
+        <source>DOT</source>
+        <translation>PUNTO</translation>
+    </message>
+    <message>
+        <source>DASH / Straight key</source>
+        <translation>RAYA / Manip. vertical</translation>
+    </message>
+    <message>
+        <source>POWER (on button)</source>
+        <translation>ALIM. (botón on)</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>Alimentación DTR/RTS</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1908,13 @@ Esta dirección debe corresponder a un puerto LPT existente.
     <message>
         <source>Search</source>
         <translation>Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::InfoWindow</name>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Fracaso de Internet !</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1963,52 @@ Esta dirección debe corresponder a un puerto LPT existente.
     <message>
         <source>The current set of lessons is: LOCAL</source>
         <translation>El conjunto de lecciones actual es: LOCAL</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::tiles::TileGameWindow</name>
+    <message>
+        <source>Number of games played = %1</source>
+        <translation>Número de partidas jugadas = %1</translation>
+    </message>
+    <message>
+        <source>Number of games won = %1</source>
+        <translation>Número de partidas ganadas = %1</translation>
+    </message>
+    <message>
+        <source>Success rate = %1%</source>
+        <translation>Tasa de éxito = %1%</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <translation>¡Bravo!</translation>
+    </message>
+    <message>
+        <source>No more tiles to clear!</source>
+        <translation>¡No quedan fichas por quitar!</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::transmit::PortPanel</name>
+    <message>
+        <source>PORTS</source>
+        <translation>PUERTOS</translation>
+    </message>
+    <message>
+        <source>TX &amp;Delay</source>
+        <translation>&amp;Retardo TX</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NINGUNO</translation>
+    </message>
+    <message>
+        <source>Enter a 4-digit hex value</source>
+        <translation>Introduzca un valor hexadecimal de 4 dígitos</translation>
+    </message>
+    <message>
+        <source>Neg. logic</source>
+        <translation>Lógica neg.</translation>
     </message>
 </context>
 </TS>

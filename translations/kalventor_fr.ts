@@ -112,6 +112,13 @@
     </message>
 </context>
 <context>
+    <name>EntrySheetWindow</name>
+    <message>
+        <source>Entry sheet</source>
+        <translation>Feuille de saisie</translation>
+    </message>
+</context>
+<context>
     <name>FilePanel</name>
     <message>
         <source>Hide</source>
@@ -171,12 +178,64 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Other free softwares are available on my Web site.</source>
+        <translation>D&apos;autres logiciels gratuits sont disponibles sur mon site Web.</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Vérifier si je suis à jour</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening KALVENTOR.</source>
+        <translation>Rechercher une nouvelle version à l&apos;ouverture de KALVENTOR.</translation>
+    </message>
 </context>
 <context>
     <name>InstructorWindow</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Limitations instructeur</translation>
+    </message>
+    <message>
+        <source>Masked file</source>
+        <translation>Fichier masqué</translation>
+    </message>
+    <message>
+        <source>Masked random</source>
+        <translation>Aléatoire masqué</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Vitesse fixe</translation>
+    </message>
+    <message>
+        <source>Fixed note</source>
+        <translation>Note fixe</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Please create a password to accept limitations</source>
+        <translation>Veuillez créer un mot de passe pour valider les limitations</translation>
+    </message>
+    <message>
+        <source>Check to inhibit Instructor mode (password required)</source>
+        <translation>Cocher pour désactiver le mode instructeur (mot de passe requis)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -215,6 +274,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Double-clic pour entrer la leçon. Clic droit pour créer ou modifier la leçon choisie</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>Pour changer de jeu de leçons, vous pouvez aussi utiliser le menu Outils/Réglage des leçons</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Plus d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -1694,12 +1765,115 @@ Une adresse non valide peut provoquer une erreur système !
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quadrillo, the Mahjong for the Morse code</source>
+        <translation>Quadrillo, le Mah-jong pour le code Morse</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Restart this game</source>
+        <translation>Recommencer cette partie</translation>
+    </message>
+    <message>
+        <source>Solve this game</source>
+        <translation>Résoudre cette partie</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remise à zéro</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>ZoomWindow</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::app::WordSeriesWiring</name>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Fichier texte (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::DriftPictureWindow</name>
+    <message>
+        <source>dF Hz / character</source>
+        <translation>dF Hz / caractère</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::FadingWindow</name>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::PitchWindow</name>
+    <message>
+        <source>Harmonic Tone</source>
+        <translation>Variante Examen</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::monitor::KeyerLinesBox</name>
+    <message>
+        <source>KEYER COM</source>
+        <translation>MANIP. COM</translation>
+    </message>
+    <message>
+        <source>DOT</source>
+        <translation>POINT</translation>
+    </message>
+    <message>
+        <source>DASH / Straight key</source>
+        <translation>TRAIT / Pioche</translation>
+    </message>
+    <message>
+        <source>POWER (on button)</source>
+        <translation>ALIM. (bouton on)</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>Alimentation DTR/RTS</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1908,13 @@ Une adresse non valide peut provoquer une erreur système !
     <message>
         <source>Search</source>
         <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::InfoWindow</name>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Echec Internet !</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1963,52 @@ Une adresse non valide peut provoquer une erreur système !
     <message>
         <source>The current set of lessons is: LOCAL</source>
         <translation>Le jeu de leçons actuel est : LOCAL</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::tiles::TileGameWindow</name>
+    <message>
+        <source>Number of games played = %1</source>
+        <translation>Nombre de parties jouées = %1</translation>
+    </message>
+    <message>
+        <source>Number of games won = %1</source>
+        <translation>Nombre de parties gagnées = %1</translation>
+    </message>
+    <message>
+        <source>Success rate = %1%</source>
+        <translation>Taux de réussite = %1%</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <translation>Bravo !</translation>
+    </message>
+    <message>
+        <source>No more tiles to clear!</source>
+        <translation>Plus de tuiles à enlever !</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::transmit::PortPanel</name>
+    <message>
+        <source>PORTS</source>
+        <translation>PORTS</translation>
+    </message>
+    <message>
+        <source>TX &amp;Delay</source>
+        <translation>&amp;Délai TX</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>AUCUN</translation>
+    </message>
+    <message>
+        <source>Enter a 4-digit hex value</source>
+        <translation>Saisir une valeur hexadécimale à 4 chiffres</translation>
+    </message>
+    <message>
+        <source>Neg. logic</source>
+        <translation>Logique nég.</translation>
     </message>
 </context>
 </TS>

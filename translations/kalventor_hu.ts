@@ -112,6 +112,13 @@
     </message>
 </context>
 <context>
+    <name>EntrySheetWindow</name>
+    <message>
+        <source>Entry sheet</source>
+        <translation>Jegyzetlap</translation>
+    </message>
+</context>
+<context>
     <name>FilePanel</name>
     <message>
         <source>Hide</source>
@@ -171,12 +178,64 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Other free softwares are available on my Web site.</source>
+        <translation>További ingyenes programok a honlapomon.</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Naprakész vagyok?</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening KALVENTOR.</source>
+        <translation>Új verzió keresése a KALVENTOR indításakor.</translation>
+    </message>
 </context>
 <context>
     <name>InstructorWindow</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Oktatói korlátozások</translation>
+    </message>
+    <message>
+        <source>Masked file</source>
+        <translation>Rejtett fájl</translation>
+    </message>
+    <message>
+        <source>Masked random</source>
+        <translation>Rejtett véletlen</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Rögzített sebesség</translation>
+    </message>
+    <message>
+        <source>Fixed note</source>
+        <translation>Rögzített hang</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Jelszó</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Hibás jelszó</translation>
+    </message>
+    <message>
+        <source>Please create a password to accept limitations</source>
+        <translation>A korlátozások elfogadásához hozzon létre egy jelszót</translation>
+    </message>
+    <message>
+        <source>Check to inhibit Instructor mode (password required)</source>
+        <translation>Jelölje be az oktatói mód kikapcsolásához (jelszó szükséges)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -215,6 +274,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Dupla kattintással belép a leckébe. Jobb kattintással létrehozza vagy módosítja a kiválasztott leckét</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>A leckekészlet az Eszközök/Leckebeállítások menüben is váltható</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>További segítség</translation>
     </message>
 </context>
 <context>
@@ -1694,12 +1765,115 @@ Az érvénytelen cím rendszerhibát okozhat!
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quadrillo, the Mahjong for the Morse code</source>
+        <translation>Quadrillo, a Mahjong a Morse-kódhoz</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statisztika</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Új játék</translation>
+    </message>
+    <message>
+        <source>Restart this game</source>
+        <translation>A játék újrakezdése</translation>
+    </message>
+    <message>
+        <source>Solve this game</source>
+        <translation>A játék megoldása</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Tanács</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Háttérszín</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nullázás</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
 </context>
 <context>
     <name>ZoomWindow</name>
     <message>
         <source>Zoom</source>
         <translation>Nagyítás</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::app::WordSeriesWiring</name>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Szövegfájl (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::DriftPictureWindow</name>
+    <message>
+        <source>dF Hz / character</source>
+        <translation>dF Hz / karakter</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::FadingWindow</name>
+    <message>
+        <source>Speed</source>
+        <translation>Sebesség</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Gyors</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Közepes</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lassú</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::PitchWindow</name>
+    <message>
+        <source>Harmonic Tone</source>
+        <translation>Harmonikus hang</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Teszt</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::monitor::KeyerLinesBox</name>
+    <message>
+        <source>KEYER COM</source>
+        <translation>BILLENTYŰ COM</translation>
+    </message>
+    <message>
+        <source>DOT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>DASH / Straight key</source>
+        <translation>VONÁS / Kézi billentyű</translation>
+    </message>
+    <message>
+        <source>POWER (on button)</source>
+        <translation>TÁP (on gomb)</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>DTR/RTS tápellátás</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1908,13 @@ Az érvénytelen cím rendszerhibát okozhat!
     <message>
         <source>Search</source>
         <translation>Keresés</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::InfoWindow</name>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Internet hiba !</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1963,52 @@ Az érvénytelen cím rendszerhibát okozhat!
     <message>
         <source>The current set of lessons is: LOCAL</source>
         <translation>A jelenlegi leckekészlet: LOCAL</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::tiles::TileGameWindow</name>
+    <message>
+        <source>Number of games played = %1</source>
+        <translation>Lejátszott játékok száma = %1</translation>
+    </message>
+    <message>
+        <source>Number of games won = %1</source>
+        <translation>Megnyert játékok száma = %1</translation>
+    </message>
+    <message>
+        <source>Success rate = %1%</source>
+        <translation>Sikerességi arány = %1%</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <translation>Bravó!</translation>
+    </message>
+    <message>
+        <source>No more tiles to clear!</source>
+        <translation>Nincs több levehető lapka!</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::transmit::PortPanel</name>
+    <message>
+        <source>PORTS</source>
+        <translation>PORTOK</translation>
+    </message>
+    <message>
+        <source>TX &amp;Delay</source>
+        <translation>TX &amp;késleltetés</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NINCS</translation>
+    </message>
+    <message>
+        <source>Enter a 4-digit hex value</source>
+        <translation>Adjon meg egy 4 jegyű hexadecimális értéket</translation>
+    </message>
+    <message>
+        <source>Neg. logic</source>
+        <translation>Neg. logika</translation>
     </message>
 </context>
 </TS>

@@ -112,6 +112,13 @@
     </message>
 </context>
 <context>
+    <name>EntrySheetWindow</name>
+    <message>
+        <source>Entry sheet</source>
+        <translation>Entrata foglio</translation>
+    </message>
+</context>
+<context>
     <name>FilePanel</name>
     <message>
         <source>Hide</source>
@@ -171,12 +178,64 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Other free softwares are available on my Web site.</source>
+        <translation>Altri programmi gratuiti sono disponibili sul mio sito Web.</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Verifica se sono aggiornato</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening KALVENTOR.</source>
+        <translation>Cercare una nuova versione all&apos;apertura di KALVENTOR.</translation>
+    </message>
 </context>
 <context>
     <name>InstructorWindow</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Limitazioni istruttore</translation>
+    </message>
+    <message>
+        <source>Masked file</source>
+        <translation>File nascosto</translation>
+    </message>
+    <message>
+        <source>Masked random</source>
+        <translation>Casuale nascosto</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Velocità fissa</translation>
+    </message>
+    <message>
+        <source>Fixed note</source>
+        <translation>Nota fissa</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Password errata</translation>
+    </message>
+    <message>
+        <source>Please create a password to accept limitations</source>
+        <translation>Creare una password per accettare le limitazioni</translation>
+    </message>
+    <message>
+        <source>Check to inhibit Instructor mode (password required)</source>
+        <translation>Selezionare per disattivare la modalità istruttore (password richiesta)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -215,6 +274,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Doppio clic per entrare nella lezione. Clic destro per creare o modificare la lezione selezionata</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>Per cambiare l&apos;insieme di lezioni si può anche usare il menu Strumenti/Impostazioni delle lezioni</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Più aiuto</translation>
     </message>
 </context>
 <context>
@@ -1694,12 +1765,115 @@ Un indirizzo non valido può causare un errore di sistema!
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quadrillo, the Mahjong for the Morse code</source>
+        <translation>Quadrillo, il Mahjong per il codice Morse</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Restart this game</source>
+        <translation>Ricomincia questa partita</translation>
+    </message>
+    <message>
+        <source>Solve this game</source>
+        <translation>Risolvi questa partita</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>ZoomWindow</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::app::WordSeriesWiring</name>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::DriftPictureWindow</name>
+    <message>
+        <source>dF Hz / character</source>
+        <translation>dF Hz / carattere</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::FadingWindow</name>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::PitchWindow</name>
+    <message>
+        <source>Harmonic Tone</source>
+        <translation>Tono armonico</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prova</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::monitor::KeyerLinesBox</name>
+    <message>
+        <source>KEYER COM</source>
+        <translation>TASTO COM</translation>
+    </message>
+    <message>
+        <source>DOT</source>
+        <translation>PUNTO</translation>
+    </message>
+    <message>
+        <source>DASH / Straight key</source>
+        <translation>LINEA / Tasto verticale</translation>
+    </message>
+    <message>
+        <source>POWER (on button)</source>
+        <translation>ALIM. (tasto on)</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>Alimentazione DTR/RTS</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1908,13 @@ Un indirizzo non valido può causare un errore di sistema!
     <message>
         <source>Search</source>
         <translation>Cerca</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::InfoWindow</name>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Fallimento Internet !</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1963,52 @@ Un indirizzo non valido può causare un errore di sistema!
     <message>
         <source>The current set of lessons is: LOCAL</source>
         <translation>L&apos;insieme di lezioni attuale è: LOCAL</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::tiles::TileGameWindow</name>
+    <message>
+        <source>Number of games played = %1</source>
+        <translation>Numero di partite giocate = %1</translation>
+    </message>
+    <message>
+        <source>Number of games won = %1</source>
+        <translation>Numero di partite vinte = %1</translation>
+    </message>
+    <message>
+        <source>Success rate = %1%</source>
+        <translation>Percentuale di successo = %1%</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <translation>Bravo!</translation>
+    </message>
+    <message>
+        <source>No more tiles to clear!</source>
+        <translation>Nessuna tessera da togliere!</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::transmit::PortPanel</name>
+    <message>
+        <source>PORTS</source>
+        <translation>PORTE</translation>
+    </message>
+    <message>
+        <source>TX &amp;Delay</source>
+        <translation>&amp;Ritardo TX</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NESSUNA</translation>
+    </message>
+    <message>
+        <source>Enter a 4-digit hex value</source>
+        <translation>Inserire un valore esadecimale di 4 cifre</translation>
+    </message>
+    <message>
+        <source>Neg. logic</source>
+        <translation>Logica neg.</translation>
     </message>
 </context>
 </TS>

@@ -112,6 +112,13 @@
     </message>
 </context>
 <context>
+    <name>EntrySheetWindow</name>
+    <message>
+        <source>Entry sheet</source>
+        <translation>Página de entrada</translation>
+    </message>
+</context>
+<context>
     <name>FilePanel</name>
     <message>
         <source>Hide</source>
@@ -171,12 +178,64 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Other free softwares are available on my Web site.</source>
+        <translation>Outros programas gratuitos estão disponíveis no meu site.</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Verificar se estou atualizado</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening KALVENTOR.</source>
+        <translation>Procurar uma nova versão ao abrir o KALVENTOR.</translation>
+    </message>
 </context>
 <context>
     <name>InstructorWindow</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Instructor limitations</source>
+        <translation>Limitações do instrutor</translation>
+    </message>
+    <message>
+        <source>Masked file</source>
+        <translation>Arquivo oculto</translation>
+    </message>
+    <message>
+        <source>Masked random</source>
+        <translation>Aleatório oculto</translation>
+    </message>
+    <message>
+        <source>Fixed speed</source>
+        <translation>Velocidade fixa</translation>
+    </message>
+    <message>
+        <source>Fixed note</source>
+        <translation>Nota fixa</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Senha incorreta</translation>
+    </message>
+    <message>
+        <source>Please create a password to accept limitations</source>
+        <translation>Crie uma senha para aceitar as limitações</translation>
+    </message>
+    <message>
+        <source>Check to inhibit Instructor mode (password required)</source>
+        <translation>Marque para desativar o modo instrutor (senha necessária)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -215,6 +274,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Double-click to enter the lesson. Right click to create or to modify the selected lesson</source>
+        <translation>Duplo clique para entrar na lição. Clique direito para criar ou modificar a lição selecionada</translation>
+    </message>
+    <message>
+        <source>Alternatively, to change the set of lessons, use menu Tools/Lesson settings</source>
+        <translation>Também pode mudar o conjunto de lições no menu Ferramentas/Ajustes das lições</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Mais ajuda</translation>
     </message>
 </context>
 <context>
@@ -1694,12 +1765,115 @@ Um endereço inválido pode causar um erro do sistema!
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quadrillo, the Mahjong for the Morse code</source>
+        <translation>Quadrillo, o Mahjong para o código Morse</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Restart this game</source>
+        <translation>Recomeçar este jogo</translation>
+    </message>
+    <message>
+        <source>Solve this game</source>
+        <translation>Resolver este jogo</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Sugestão</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Repor a zero</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>ZoomWindow</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::app::WordSeriesWiring</name>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Ficheiro de texto (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::DriftPictureWindow</name>
+    <message>
+        <source>dF Hz / character</source>
+        <translation>dF Hz / carácter</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::FadingWindow</name>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::audio::PitchWindow</name>
+    <message>
+        <source>Harmonic Tone</source>
+        <translation>Tom harmónico</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testar</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::monitor::KeyerLinesBox</name>
+    <message>
+        <source>KEYER COM</source>
+        <translation>MANIP. COM</translation>
+    </message>
+    <message>
+        <source>DOT</source>
+        <translation>PONTO</translation>
+    </message>
+    <message>
+        <source>DASH / Straight key</source>
+        <translation>TRAÇO / Manip. vertical</translation>
+    </message>
+    <message>
+        <source>POWER (on button)</source>
+        <translation>ALIM. (botão on)</translation>
+    </message>
+    <message>
+        <source>DTR/RTS supply</source>
+        <translation>Alimentação DTR/RTS</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1908,13 @@ Um endereço inválido pode causar um erro do sistema!
     <message>
         <source>Search</source>
         <translation>Procurar</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::shell::InfoWindow</name>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Fahla Internet !</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1963,52 @@ Um endereço inválido pode causar um erro do sistema!
     <message>
         <source>The current set of lessons is: LOCAL</source>
         <translation>O conjunto de lições atual é: LOCAL</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::training::tiles::TileGameWindow</name>
+    <message>
+        <source>Number of games played = %1</source>
+        <translation>Número de jogos jogados = %1</translation>
+    </message>
+    <message>
+        <source>Number of games won = %1</source>
+        <translation>Número de jogos ganhos = %1</translation>
+    </message>
+    <message>
+        <source>Success rate = %1%</source>
+        <translation>Taxa de sucesso = %1%</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <translation>Bravo!</translation>
+    </message>
+    <message>
+        <source>No more tiles to clear!</source>
+        <translation>Não há mais peças para retirar!</translation>
+    </message>
+</context>
+<context>
+    <name>kalventor::transmit::PortPanel</name>
+    <message>
+        <source>PORTS</source>
+        <translation>PORTAS</translation>
+    </message>
+    <message>
+        <source>TX &amp;Delay</source>
+        <translation>&amp;Atraso TX</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NENHUMA</translation>
+    </message>
+    <message>
+        <source>Enter a 4-digit hex value</source>
+        <translation>Introduza um valor hexadecimal de 4 dígitos</translation>
+    </message>
+    <message>
+        <source>Neg. logic</source>
+        <translation>Lógica neg.</translation>
     </message>
 </context>
 </TS>

@@ -132,11 +132,21 @@ void ImpairmentsWiring::showFadingWindow() {
     m_fadingWindow->raise();
 }
 
-void ImpairmentsWiring::showDriftWindow() {
-    const auto& drift = m_impairments.drift();
+QString ImpairmentsWiring::driftTitle() const {
     QString title = m_ctx.form.parts().impairmentMenus.drift->text();
     title.remove(QLatin1Char('&'));
-    m_driftWindow->show(title, drift.stepHz, drift.upperHz, drift.lowerHz,
+    return title;
+}
+
+void ImpairmentsWiring::languageChanged() {
+    if (m_driftWindow->isVisible()) {
+        m_driftWindow->setWindowTitle(driftTitle());
+    }
+}
+
+void ImpairmentsWiring::showDriftWindow() {
+    const auto& drift = m_impairments.drift();
+    m_driftWindow->show(driftTitle(), drift.stepHz, drift.upperHz, drift.lowerHz,
                         static_cast<int>(m_ctx.engine.toneSettings().pitchHz));
     m_driftWindow->raise();
 }

@@ -55,6 +55,8 @@ public:
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
+    /// An open drift window takes the drift item's new caption.
+    void languageChanged() override;
 
     [[nodiscard]] audio::SignalImpairments& impairments() { return m_impairments; }
     /// The settings windows ("QRN", "QSB", "QRH"), shown by the menu items and a right
@@ -73,6 +75,8 @@ public:
     [[nodiscard]] audio::PitchWindow& pitchWindow() { return *m_pitchWindow; }
 
 private:
+    /// The drift item's caption without its "&".
+    [[nodiscard]] QString driftTitle() const;
     void backToBasePitch();
     void connectWindows();
     void connectFilePanel();

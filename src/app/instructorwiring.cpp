@@ -31,14 +31,14 @@ InstructorWiring::~InstructorWiring() = default;
 
 void InstructorWiring::open() {
     m_snapshot = m_lock.inForce();
-    m_window->showFor(m_ctx.shell.language(), m_snapshot);
+    m_window->showFor(m_snapshot);
     m_window->setOkEnabled(!m_lock.waiting());
 }
 
 void InstructorWiring::languageChanged() {
     if (m_window->isVisible()) {
         m_window->hide();
-        m_window->showFor(m_ctx.shell.language(), m_window->boxes());
+        m_window->showFor(m_window->boxes());
     }
 }
 

@@ -138,7 +138,7 @@ void RandomWiring::showSpacing(int spacing, const QString& realSpeed) {
 }
 
 void RandomWiring::showEntrySheet() {
-    m_sheet->showSheet(m_form, m_shell.language());
+    m_sheet->showSheet(m_form);
 }
 
 // Settings --------------------------------------------------------------------------------
@@ -482,7 +482,6 @@ void RandomWiring::escapeInMemo() {
 void RandomWiring::connectLessonPanels() {
     using training::LessonPanels;
     LessonPanels* panels = m_lessonPanels.get();
-    panels->setLanguage([this] { return m_shell.language(); });
     connect(panels, &LessonPanels::choicePanelOpened, this, [this] {
         // call signs are never offered with chosen characters
         m_optionMenus->changeGroupOptions(

@@ -60,8 +60,7 @@ void ReleaseWiring::ApplicationEvents1Idle() {
 }
 
 void ReleaseWiring::About1Click() {
-    m_info->showFor(m_ctx.shell.language(), m_ctx.form.parts().shellMenus.checkAtStart->isChecked(),
-                    m_site);
+    m_info->showFor(m_ctx.form.parts().shellMenus.checkAtStart->isChecked(), m_site);
 }
 
 void ReleaseWiring::languageChanged() {

@@ -35,7 +35,7 @@ TileGameWiring::TileGameWiring(Context context, QObject* parent)
 TileGameWiring::~TileGameWiring() = default;
 
 void TileGameWiring::MenuQuadrilloClick() {
-    m_window->showGame(m_ctx.shell.language());
+    m_window->showGame();
 }
 
 void TileGameWiring::languageChanged() {

@@ -52,7 +52,7 @@ WordSeriesWiring::WordSeriesWiring(const Context& context, QObject* parent)
         std::make_unique<training::ExamPauseWindow>(m_exam, m_ctx.shell.texts(), &m_ctx.window);
     m_chooseFile = [this](const QString& path) {
         return QFileDialog::getOpenFileName(&m_ctx.window, QString(), path,
-                                            QStringLiteral("Text file (*.txt)"));
+                                            tr("Text file (*.txt)"));
     };
     m_ctx.controller.setProducerFactory(
         [this](const training::RandomSeriesSettings& settings, bool leadingV) {

@@ -24,14 +24,14 @@ public:
     explicit InfoWindow(QWidget* parent = nullptr);
     ~InfoWindow() override;
 
-    /// The show step: the texts of `language` (E, F, D, I, P, S, M), the box checked as
-    /// `checkAtStart` says, and `site` as the web site's link.
-    void showFor(QChar language, bool checkAtStart, const QString& site);
+    /// The show step: the box checked as `checkAtStart` says and `site` as the web site's
+    /// link; the texts are those of the language installed.
+    void showFor(bool checkAtStart, const QString& site);
     /// The box follows the menu item without announcing it.
     void setCheckAtStart(bool on);
     /// The button is disabled while its check runs.
     void setChecking(bool checking);
-    /// "Internet failure !" in the language last shown, in a warning box that does not block.
+    /// "Internet failure !" in the language installed, in a warning box that does not block.
     void showInternetFailure();
     /// The warning box of the last failure while it is open.
     [[nodiscard]] QMessageBox* failureBox() const { return m_failureBox; }
@@ -49,7 +49,6 @@ private:
     void placeOverParent();
 
     std::unique_ptr<Ui::InfoWindow> m_ui;
-    QString m_failureText;
     QPointer<QMessageBox> m_failureBox;
 };
 

@@ -2,56 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "shell/instructorwindow.h"
 
-#include "base/languagetexts.h"
 #include "ui_instructorwindow.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 
 namespace kalventor::shell {
-
-namespace {
-
-constexpr base::LanguageTexts caption{"Instructor limitations",      "Limitations instructeur",
-                                      "Einschränkungen des Lehrers", "Limitazioni istruttore",
-                                      "Limitaciones del instructor", "Limitações do instrutor",
-                                      "Oktatói korlátozások"};
-constexpr base::LanguageTexts maskedFile{"Masked file",   "Fichier masqué", "Datei verborgen",
-                                         "File nascosto", "Archivo oculto", "Arquivo oculto",
-                                         "Rejtett fájl"};
-constexpr base::LanguageTexts maskedRandom{
-    "Masked random",    "Aléatoire masqué", "Zufallstext verborgen", "Casuale nascosto",
-    "Aleatorio oculto", "Aleatório oculto", "Rejtett véletlen"};
-constexpr base::LanguageTexts fixedSpeed{
-    "Fixed speed",    "Vitesse fixe",    "Feste Geschwindigkeit", "Velocità fissa",
-    "Velocidad fija", "Velocidade fixa", "Rögzített sebesség"};
-constexpr base::LanguageTexts fixedNote{"Fixed note", "Note fixe", "Feste Tonhöhe", "Nota fissa",
-                                        "Nota fija",  "Nota fixa", "Rögzített hang"};
-constexpr base::LanguageTexts password{"Password",   "Mot de passe", "Passwort", "Password",
-                                       "Contraseña", "Senha",        "Jelszó"};
-constexpr base::LanguageTexts incorrect{
-    "Incorrect password",    "Mot de passe incorrect", "Falsches Passwort", "Password errata",
-    "Contraseña incorrecta", "Senha incorreta",        "Hibás jelszó"};
-constexpr base::LanguageTexts createPassword{
-    "Please create a password to accept limitations",
-    "Veuillez créer un mot de passe pour valider les limitations",
-    "Bitte ein Passwort anlegen, um die Einschränkungen zu übernehmen",
-    "Creare una password per accettare le limitazioni",
-    "Cree una contraseña para aceptar las limitaciones",
-    "Crie uma senha para aceitar as limitações",
-    "A korlátozások elfogadásához hozzon létre egy jelszót"};
-constexpr base::LanguageTexts inhibit{
-    "Check to inhibit Instructor mode (password required)",
-    "Cocher pour désactiver le mode instructeur (mot de passe requis)",
-    "Ankreuzen, um den Lehrermodus aufzuheben (Passwort erforderlich)",
-    "Selezionare per disattivare la modalità istruttore (password richiesta)",
-    "Marque para desactivar el modo instructor (contraseña requerida)",
-    "Marque para desativar o modo instrutor (senha necessária)",
-    "Jelölje be az oktatói mód kikapcsolásához (jelszó szükséges)"};
-constexpr base::LanguageTexts cancel{"Cancel",   "Annuler",  "Abbrechen", "Annulla",
-                                     "Cancelar", "Cancelar", "Mégse"};
-
-} // namespace
 
 InstructorWindow::InstructorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -69,17 +25,7 @@ InstructorWindow::InstructorWindow(QWidget* parent)
 
 InstructorWindow::~InstructorWindow() = default;
 
-void InstructorWindow::showFor(QChar language, const InstructorRestrictions& boxes) {
-    setWindowTitle(caption.in(language));
-    m_ui->CheckBoxMaskedFile->setText(maskedFile.in(language));
-    m_ui->CheckBoxMaskedRandom->setText(maskedRandom.in(language));
-    m_ui->CheckBoxFixedSpeed->setText(fixedSpeed.in(language));
-    m_ui->CheckBoxFixedNote->setText(fixedNote.in(language));
-    m_ui->LabelMotPasse->setText(password.in(language));
-    m_ui->LabelIncorrectPassword->setText(incorrect.in(language));
-    m_ui->LabelPassword->setText(createPassword.in(language));
-    m_ui->CheckBoxInhibitInstructor->setText(inhibit.in(language));
-    m_ui->BitBtnCancel->setText(cancel.in(language));
+void InstructorWindow::showFor(const InstructorRestrictions& boxes) {
     m_ui->LabelIncorrectPassword->hide();
     m_ui->LabelPassword->hide();
     m_ui->CheckBoxInhibitInstructor->setChecked(false);

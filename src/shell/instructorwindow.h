@@ -24,9 +24,9 @@ public:
     explicit InstructorWindow(QWidget* parent = nullptr);
     ~InstructorWindow() override;
 
-    /// The show step: the texts of `language` (E, F, D, I, P, S, M), the boxes as `boxes`,
-    /// both red messages hidden, the inhibit box unchecked and the password field empty.
-    void showFor(QChar language, const InstructorRestrictions& boxes);
+    /// The show step: the boxes as `boxes`, both red messages hidden, the inhibit box
+    /// unchecked and the password field empty.
+    void showFor(const InstructorRestrictions& boxes);
     [[nodiscard]] InstructorRestrictions boxes() const;
     void setBoxes(const InstructorRestrictions& boxes);
     [[nodiscard]] QString typedPassword() const;

@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/lifecycle.h"
 #include "app/programwiring.h"
-#include "app/releasewiring.h"
 #include "fakes/dialoganswer.h"
 #include "fakes/requirechild.h"
 #include "fakes/testprogram.h"
-#include "shell/infowindow.h"
 #include "shell/mainwindow.h"
 #include "shell/messagedialog.h"
 
@@ -50,6 +48,45 @@ const LanguageSample samples[] = {
      "Borrar el texto", "&Salir", "Ocultar", "¡ Va a salir ! ¿ Está seguro ?", "No"},
     {"Hungarian", u'M', "Magyar1", "MORZE-KÓD TANITÓ ÉS EDZÖ", "&Véletlen", "Szöveg törlése",
      "&Kilépés", "Elrejtés", "Kilép a programból ! Biztos benne ?", "Nem"},
+};
+
+/// A text of a secondary window or panel in English, French and German.
+struct WindowSample {
+    const char* name;
+    const char* openers; ///< menu items triggered and buttons clicked, in turn
+    const char* window;  ///< the window, or nullptr for a part of the main window
+    const char* control; ///< the control, or nullptr for the window itself
+    const char* property;
+    const char* english;
+    const char* french;
+    const char* german;
+};
+
+const WindowSample windowSamples[] = {
+    {"info", "About1", "FormInfo", "BitBtnNewRelease", "text", "Check if I am up to date",
+     "Vérifier si je suis à jour", "Prüfen, ob ich aktuell bin"},
+    {"instructor", "MenuInstructor", "FormInstructor", nullptr, "windowTitle",
+     "Instructor limitations", "Limitations instructeur", "Einschränkungen des Lehrers"},
+    {"tile game menu", "MenuQuadrillo", "FormQuadrillo", "MenuDeal", "text", "New game",
+     "Nouvelle partie", "Neues Spiel"},
+    {"tile game statistics", "MenuQuadrillo", "FormQuadrillo", "MenuPartiesjouees", "text",
+     "Number of games played = 0", "Nombre de parties jouées = 0", "Anzahl gespielter Spiele = 0"},
+    {"entry sheet", "SpeedButtonSaisie", "FormSaisie", nullptr, "windowTitle", "Entry sheet",
+     "Feuille de saisie", "Notizblatt"},
+    {"lesson help", "MenuChoixCaracteres SpeedButtonHelpChoixRanom", "FormhelpChoixRandom",
+     "ButtonMoreHelp", "text", "More help", "Plus d'aide", "Mehr Hilfe"},
+    {"port panel", "MenuPort", nullptr, "CheckBoxPin1", "text", "Neg. logic", "Logique nég.",
+     "Neg. Logik"},
+    {"port panel's first COM item", "MenuPort", nullptr, "RadioButtonCOM0", "text", "NONE", "AUCUN",
+     "KEINER"},
+    {"keyer lines", "MenuPort", nullptr, "RadioGroupKeyerDash", "title", "DASH / Straight key",
+     "TRAIT / Pioche", "STRICH / Handtaste"},
+    {"fading", "MenuQSBsetting", "FormQSB", "RadioGroupQSBSpeed", "title", "Speed", "Vitesse",
+     "Tempo"},
+    {"drift", "MenuDriftSetting", "FormDrift", nullptr, "windowTitle", "QRH settings",
+     "Réglage QRH", "QRH-Einstellungen"},
+    {"pitch", "MenuNote", "FormPitch", "CheckBoxHarmonic", "text", "Harmonic Tone",
+     "Variante Examen", "Harmonischer Ton"},
 };
 
 } // namespace
@@ -111,17 +148,41 @@ private Q_SLOTS:
                  QStringLiteral("Rejouer le &texte"));
     }
 
-    // A secondary window open at the switch is shown again in the new language.
-    void openInfoWindowIsRedrawn() {
+    // A secondary window or panel open at the switch shows the new language at once, its
+    // run-time texts as well as its form's.
+    void openWindowsFollowTheSwitch_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < static_cast<int>(std::size(windowSamples)); ++row) {
+            QTest::newRow(windowSamples[row].name) << row;
+        }
+    }
+    void openWindowsFollowTheSwitch() {
+        QFETCH(int, row);
+        const WindowSample& sample = windowSamples[row];
         m_program.start({QStringLiteral("/E")});
-        item(QStringLiteral("About1"))->trigger();
-        QVERIFY(m_program->release().infoWindow().isVisible());
-        auto* check = requireChild<QAbstractButton>(&m_program->release().infoWindow(),
-                                                    QStringLiteral("BitBtnNewRelease"));
-        QCOMPARE(check->text(), QStringLiteral("Check if I am up to date"));
+        window().show();
+        for (const QString& name : QString::fromLatin1(sample.openers).split(u' ')) {
+            if (auto* action = window().findChild<QAction*>(name)) {
+                action->trigger();
+            } else {
+                requireChild<QAbstractButton>(&window(), name)->click();
+            }
+        }
+        QWidget* shown = sample.window == nullptr
+                             ? &window()
+                             : requireChild<QWidget>(&window(), QString::fromLatin1(sample.window));
+        QObject* control = sample.control == nullptr
+                               ? shown
+                               : requireChild<QObject>(shown, QString::fromLatin1(sample.control));
+        const auto text = [&] { return control->property(sample.property).toString(); };
+        QVERIFY(shown->isVisible());
+        QCOMPARE(text(), QString::fromUtf8(sample.english));
         item(QStringLiteral("Francais1"))->trigger();
-        QVERIFY(m_program->release().infoWindow().isVisible());
-        QCOMPARE(check->text(), QStringLiteral("Vérifier si je suis à jour"));
+        QVERIFY(shown->isVisible());
+        QCOMPARE(text(), QString::fromUtf8(sample.french));
+        item(QStringLiteral("Deutsch1"))->trigger();
+        QVERIFY(shown->isVisible());
+        QCOMPARE(text(), QString::fromUtf8(sample.german));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "audio/views/impairmentwindows.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,7 +44,8 @@ QGroupBox* choices(const QString& title, const std::vector<std::pair<QString, in
     return box;
 }
 
-void makeToolWindow(QWidget* window, const QString& title) {
+void makeToolWindow(QWidget* window, const QString& name, const QString& title) {
+    window->setObjectName(name);
     window->setWindowFlags(Qt::Tool);
     window->setWindowTitle(title);
 }
@@ -59,7 +61,7 @@ QToolButton* makeHelpButton(QWidget* window) {
 
 NoiseWindow::NoiseWindow(QWidget* parent)
     : QWidget(parent), m_slider(topDownSlider(this)), m_holds(new QButtonGroup(this)) {
-    makeToolWindow(this, QStringLiteral("QRN"));
+    makeToolWindow(this, QStringLiteral("FormNoise"), QStringLiteral("QRN"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Max"), this), 0, 0);
     grid->addWidget(m_slider, 1, 0);
@@ -104,23 +106,36 @@ void NoiseWindow::clickHold(int hold) {
 }
 
 FadingWindow::FadingWindow(QWidget* parent)
-    : QWidget(parent), m_slider(topDownSlider(this)), m_speeds(new QButtonGroup(this)) {
-    makeToolWindow(this, QStringLiteral("QSB"));
+    : QWidget(parent), m_slider(topDownSlider(this)), m_speeds(new QButtonGroup(this)),
+      m_speedBox(
+          choices(QString(), {{QString(), 2}, {QString(), 6}, {QString(), 10}}, m_speeds, this)) {
+    makeToolWindow(this, QStringLiteral("FormQSB"), QStringLiteral("QSB"));
+    m_speedBox->setObjectName(QStringLiteral("RadioGroupQSBSpeed"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("O dB"), this), 0, 0);
     grid->addWidget(m_slider, 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("-20 dB"), this), 2, 0);
-    grid->addWidget(choices(QStringLiteral("Speed"),
-                            {{QStringLiteral("Fast"), 2},
-                             {QStringLiteral("Medium"), 6},
-                             {QStringLiteral("Slow"), 10}},
-                            m_speeds, this),
-                    0, 1, 3, 1);
+    grid->addWidget(m_speedBox, 0, 1, 3, 1);
+    retranslate();
     auto* help = makeHelpButton(this);
     grid->addWidget(help, 0, 2, Qt::AlignTop);
     connect(help, &QToolButton::clicked, this, &FadingWindow::helpRequested);
     connect(m_slider, &QSlider::valueChanged, this, &FadingWindow::depthChanged);
     connect(m_speeds, &QButtonGroup::idClicked, this, &FadingWindow::speedChanged);
+}
+
+void FadingWindow::retranslate() {
+    m_speedBox->setTitle(tr("Speed"));
+    m_speeds->button(2)->setText(tr("Fast"));
+    m_speeds->button(6)->setText(tr("Medium"));
+    m_speeds->button(10)->setText(tr("Slow"));
+}
+
+void FadingWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
 }
 
 void FadingWindow::show(int depthDb, int speed) {
@@ -149,11 +164,18 @@ void FadingWindow::clickSpeed(int speed) {
 }
 
 DriftPictureWindow::DriftPictureWindow(QWidget* parent) : QWidget(parent) {
-    makeToolWindow(this, QStringLiteral("QRH ?"));
+    makeToolWindow(this, QStringLiteral("FormDriftPicture"), QStringLiteral("QRH ?"));
     setFixedSize(360, 220);
     QToolButton* help = makeHelpButton(this);
     help->move(width() - help->sizeHint().width() - 4, 4);
     connect(help, &QToolButton::clicked, this, &DriftPictureWindow::helpRequested);
+}
+
+void DriftPictureWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        update(); // the axis's name is drawn in the new language
+    }
 }
 
 void DriftPictureWindow::paintEvent(QPaintEvent* /*event*/) {
@@ -197,7 +219,7 @@ void DriftPictureWindow::paintEvent(QPaintEvent* /*event*/) {
     painter.drawPath(path);
     painter.setPen(palette().text().color());
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 20), Qt::AlignCenter,
-                     QStringLiteral("dF Hz / character"));
+                     tr("dF Hz / character"));
 }
 
 DriftWindow::DriftWindow(QWidget* parent)
@@ -205,7 +227,7 @@ DriftWindow::DriftWindow(QWidget* parent)
       m_lower(new QSpinBox(this)), m_pitch(new QLabel(this)),
       m_showPicture(new QPushButton(QStringLiteral("QRH ?"), this)),
       m_picture(new DriftPictureWindow(this)) {
-    makeToolWindow(this, QStringLiteral("QRH settings"));
+    makeToolWindow(this, QStringLiteral("FormDrift"), QStringLiteral("QRH settings"));
     m_step->setRange(0, 50);
     m_step->setSingleStep(5);
     m_upper->setRange(800, 1500);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -58,9 +59,16 @@ Q_SIGNALS:
     /// The window's "?" button.
     void helpRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /// The texts of the language installed.
+    void retranslate();
+
     QSlider* m_slider;
     QButtonGroup* m_speeds;
+    QGroupBox* m_speedBox;
 };
 
 /// The picture that explains the drift ("QRH ?"): the pitch climbing by the step per
@@ -74,6 +82,7 @@ Q_SIGNALS:
     void helpRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

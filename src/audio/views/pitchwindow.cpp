@@ -5,6 +5,7 @@
 #include "audio/views/impairmentwindows.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,10 +17,12 @@ namespace kalventor::audio {
 
 PitchWindow::PitchWindow(QWidget* parent)
     : QWidget(parent), m_slider(new QSlider(Qt::Vertical, this)), m_shown(new QLabel(this)),
-      m_harmonic(new QCheckBox(QStringLiteral("Harmonic Tone"), this)),
-      m_test(new QPushButton(QStringLiteral("Test"), this)) {
+      m_harmonic(new QCheckBox(this)), m_test(new QPushButton(this)) {
+    setObjectName(QStringLiteral("FormPitch"));
     setWindowFlags(Qt::Tool);
     setWindowTitle(QStringLiteral("QRI"));
+    m_harmonic->setObjectName(QStringLiteral("CheckBoxHarmonic"));
+    m_test->setObjectName(QStringLiteral("ButtonTest"));
     m_slider->setRange(0, positions);
     m_slider->setInvertedAppearance(true); // position 0, 1500 Hz, at the top
     m_slider->setTickInterval(10);
@@ -41,6 +44,19 @@ PitchWindow::PitchWindow(QWidget* parent)
     });
     connect(m_harmonic, &QCheckBox::clicked, this, &PitchWindow::toneChanged);
     connect(m_test, &QPushButton::clicked, this, &PitchWindow::testClicked);
+    retranslate();
+}
+
+void PitchWindow::retranslate() {
+    m_harmonic->setText(tr("Harmonic Tone"));
+    m_test->setText(tr("Test"));
+}
+
+void PitchWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
 }
 
 QWidget* PitchWindow::hundredsScale() {

@@ -38,7 +38,12 @@ Q_SIGNALS:
     /// The window's "?" button.
     void helpRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /// The texts of the language installed.
+    void retranslate();
     QWidget* hundredsScale();
 
     QSlider* m_slider;

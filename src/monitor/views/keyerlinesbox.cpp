@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,9 +20,8 @@ namespace {
 constexpr std::array<const char*, 3> lineNames{"DSR", "CTS", "DCD"};
 
 /// A column of DSR, CTS and DCD radio buttons, their ids the lines.
-QGroupBox* lineChoice(const QString& name, const QString& title, QButtonGroup* buttons,
-                      QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
+QGroupBox* lineChoice(const QString& name, QButtonGroup* buttons, QWidget* parent) {
+    auto* box = new QGroupBox(parent);
     box->setObjectName(name);
     auto* column = new QVBoxLayout(box);
     for (std::size_t i = 0; i < lineNames.size(); ++i) {
@@ -37,13 +37,12 @@ QGroupBox* lineChoice(const QString& name, const QString& title, QButtonGroup* b
 
 KeyerLinesBox::KeyerLinesBox(QWidget* parent)
     : QWidget(parent), m_dot(new QButtonGroup(this)), m_dash(new QButtonGroup(this)),
-      m_dotGroup(
-          lineChoice(QStringLiteral("RadioGroupKeyerDOT"), QStringLiteral("DOT"), m_dot, this)),
-      m_dashGroup(lineChoice(QStringLiteral("RadioGroupKeyerDash"),
-                             QStringLiteral("DASH / Straight key"), m_dash, this)),
+      m_dotGroup(lineChoice(QStringLiteral("RadioGroupKeyerDOT"), m_dot, this)),
+      m_dashGroup(lineChoice(QStringLiteral("RadioGroupKeyerDash"), m_dash, this)),
+      m_comGroup(new QGroupBox(this)), m_powerGroup(new QGroupBox(this)),
       m_powerDtr(new QCheckBox(QStringLiteral("DTR"), this)),
       m_powerRts(new QCheckBox(QStringLiteral("RTS"), this)), m_on(new QToolButton(this)) {
-    auto* com = new QGroupBox(QStringLiteral("KEYER COM"), this);
+    QGroupBox* com = m_comGroup;
     com->setObjectName(QStringLiteral("GroupBoxkeyerCom"));
     auto* comGrid = new QGridLayout(com);
     comGrid->addWidget(m_dotGroup, 0, 0);
@@ -57,13 +56,12 @@ KeyerLinesBox::KeyerLinesBox(QWidget* parent)
     }
     comGrid->addLayout(states, 0, 2);
 
-    auto* power = new QGroupBox(QStringLiteral("POWER (on button)"), this);
+    QGroupBox* power = m_powerGroup;
     power->setObjectName(QStringLiteral("GroupBoxKeyerPower"));
     m_powerDtr->setObjectName(QStringLiteral("CheckBoxPowerDTR"));
     m_powerRts->setObjectName(QStringLiteral("CheckBoxPowerRTS"));
     m_on->setObjectName(QStringLiteral("SpeedButtonOn"));
     m_on->setText(QStringLiteral("on"));
-    m_on->setToolTip(QStringLiteral("DTR/RTS supply"));
     m_on->setCheckable(true);
     auto* powerRow = new QHBoxLayout(power);
     powerRow->addWidget(m_powerDtr);
@@ -84,6 +82,22 @@ KeyerLinesBox::KeyerLinesBox(QWidget* parent)
     connect(m_powerRts, &QCheckBox::clicked, this,
             [this](bool on) { Q_EMIT powerLineClicked(false, on); });
     connect(m_on, &QToolButton::clicked, this, &KeyerLinesBox::powerToggled);
+    retranslate();
+}
+
+void KeyerLinesBox::retranslate() {
+    m_comGroup->setTitle(tr("KEYER COM"));
+    m_dotGroup->setTitle(tr("DOT"));
+    m_dashGroup->setTitle(tr("DASH / Straight key"));
+    m_powerGroup->setTitle(tr("POWER (on button)"));
+    m_on->setToolTip(tr("DTR/RTS supply"));
+}
+
+void KeyerLinesBox::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
 }
 
 void KeyerLinesBox::showLines(const ComKeyLines& lines) {

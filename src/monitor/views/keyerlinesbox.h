@@ -39,11 +39,19 @@ Q_SIGNALS:
     void powerLineClicked(bool dtr, bool on);
     void powerToggled(bool down);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /// The texts of the language installed.
+    void retranslate();
+
     QButtonGroup* m_dot;
     QButtonGroup* m_dash;
     QGroupBox* m_dotGroup;
     QGroupBox* m_dashGroup;
+    QGroupBox* m_comGroup;
+    QGroupBox* m_powerGroup;
     std::array<QLabel*, 3> m_lineLabels{};
     QCheckBox* m_powerDtr;
     QCheckBox* m_powerRts;

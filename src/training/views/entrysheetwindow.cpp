@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/views/entrysheetwindow.h"
 
-#include "base/languagetexts.h"
 #include "ui_entrysheetwindow.h"
 
 #include <QEvent>
@@ -18,15 +17,7 @@ EntrySheetWindow::EntrySheetWindow(QWidget* parent)
 
 EntrySheetWindow::~EntrySheetWindow() = default;
 
-QString EntrySheetWindow::caption(QChar language) {
-    static constexpr base::LanguageTexts captions{
-        "Entry sheet",     "Feuille de saisie", "Notizblatt", "Entrata foglio",
-        "Hoja de control", "Página de entrada", "Jegyzetlap"};
-    return captions.in(language);
-}
-
-void EntrySheetWindow::showSheet(const QWidget& mainWindow, QChar language) {
-    setWindowTitle(caption(language));
+void EntrySheetWindow::showSheet(const QWidget& mainWindow) {
     if (!m_placed) {
         move(mainWindow.frameGeometry().topLeft() + QPoint(firstRight, firstBelow));
         m_placed = true;

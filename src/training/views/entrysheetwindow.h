@@ -24,12 +24,10 @@ public:
     explicit EntrySheetWindow(QWidget* parent = nullptr);
     ~EntrySheetWindow() override;
 
-    /// Shows the sheet with its caption in `language` (E, F, D, I, P, S, M); `mainWindow`
-    /// places it the first time.
-    void showSheet(const QWidget& mainWindow, QChar language);
+    /// Shows the sheet; `mainWindow` places it the first time.
+    void showSheet(const QWidget& mainWindow);
     /// Gives the keyboard to the sheet's text.
     void focusSheet();
-    [[nodiscard]] static QString caption(QChar language);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -2,20 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/views/lessonhelpwindow.h"
 
-#include "base/languagetexts.h"
 #include "ui_lessonhelpwindow.h"
 
 #include <QEvent>
 
 namespace kalventor::training {
-
-namespace {
-
-constexpr base::LanguageTexts moreHelpCaption{"More help",       "Plus d'aide", "Mehr Hilfe",
-                                              "Più aiuto",       "Más ayuda",   "Mais ajuda",
-                                              "További segítség"};
-
-} // namespace
 
 LessonHelpWindow::LessonHelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -31,17 +22,11 @@ LessonHelpWindow::LessonHelpWindow(QWidget* parent)
 
 LessonHelpWindow::~LessonHelpWindow() = default;
 
-void LessonHelpWindow::setTexts(const QString& listHint, const QString& otherSets) {
-    m_ui->Label1->setText(listHint);
-    m_ui->Label2->setText(otherSets);
-}
-
-void LessonHelpWindow::toggle(const QWidget& anchor, QChar language) {
+void LessonHelpWindow::toggle(const QWidget& anchor) {
     if (isVisible()) {
         hide();
         return;
     }
-    m_ui->ButtonMoreHelp->setText(moreHelpCaption.in(language));
     adjustSize();
     QRect place = frameGeometry();
     place.moveCenter(anchor.frameGeometry().center());

@@ -20,11 +20,8 @@ public:
     explicit LessonHelpWindow(QWidget* parent = nullptr);
     ~LessonHelpWindow() override;
 
-    /// The texts of the two labels: the lesson list's hint and the way to the lesson sets.
-    void setTexts(const QString& listHint, const QString& otherSets);
-    /// Hidden if shown; otherwise shown centred on `anchor` with the "More help" caption of
-    /// `language` (E, F, D, I, P, S, M).
-    void toggle(const QWidget& anchor, QChar language);
+    /// Hidden if shown; otherwise shown centred on `anchor`.
+    void toggle(const QWidget& anchor);
 
 Q_SIGNALS:
     /// "More help": the help file's topic on lessons is wanted.

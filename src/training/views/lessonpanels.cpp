@@ -57,7 +57,7 @@ void LessonPanels::connectChoicePanel() {
     connect(choice, &LessonChoicePanel::lessonSettingsRequested, this,
             &LessonPanels::MenuLocallessonClick);
     connect(choice, &LessonChoicePanel::helpClicked, this,
-            [this] { m_help->toggle(*m_frames.window, m_language()); });
+            [this] { m_help->toggle(*m_frames.window); });
     connect(choice, &LessonChoicePanel::beepRequested, this, &LessonPanels::beepRequested);
     connect(m_help.get(), &LessonHelpWindow::moreHelpClicked, this,
             [this] { Q_EMIT helpRequested(helpTopic); });

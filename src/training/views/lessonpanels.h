@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -35,9 +34,6 @@ public:
     LessonPanels(LessonChooser& chooser, LessonSettingsEditor& editor, const LessonBook& book,
                  const Frames& frames, QObject* parent = nullptr);
     ~LessonPanels() override;
-
-    /// The letter of the language the help window speaks (E, F, D, I, P, S, M).
-    void setLanguage(std::function<QChar()> language) { m_language = std::move(language); }
 
     [[nodiscard]] bool choiceOpen() const;
     [[nodiscard]] bool settingsOpen() const;
@@ -82,7 +78,6 @@ private:
     LessonChooser& m_chooser;
     LessonSettingsEditor& m_editor;
     Frames m_frames;
-    std::function<QChar()> m_language = [] { return QChar(u'E'); };
     std::unique_ptr<LessonChoicePanel> m_choicePanel;
     std::unique_ptr<LessonSettingsPanel> m_settingsPanel;
     std::unique_ptr<LessonHelpWindow> m_help;

@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -78,17 +79,38 @@ PortPanel::PortPanel(QWidget* parent)
     outer->addWidget(header());
     outer->addWidget(scroll, 1);
     setComPorts({});
+    retranslate();
+}
+
+void PortPanel::retranslate() {
+    m_title->setText(tr("PORTS"));
+    m_delayGroup->setTitle(tr("TX &Delay"));
+    m_com->button(0)->setText(tr("NONE"));
+    m_lpt->button(0)->setText(tr("NONE"));
+    m_userField->setToolTip(tr("Enter a 4-digit hex value"));
+    for (QCheckBox* logic : m_logic) {
+        logic->setText(tr("Neg. logic"));
+        logic->setToolTip(logic->text());
+    }
+}
+
+void PortPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
 }
 
 QWidget* PortPanel::header() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 2, 2, 0);
-    auto* title = new QLabel(QStringLiteral("PORTS"), bar);
+    auto* title = new QLabel(bar);
     title->setObjectName(QStringLiteral("LabelPanelPort"));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
+    m_title = title;
     auto* help = toolButton(QStringLiteral("ButtonHelpPort"), QStringLiteral("?"), bar);
     auto* close = toolButton(QStringLiteral("ButtonClosePort"), QStringLiteral("x"), bar);
     row->addWidget(title, 1);
@@ -117,7 +139,8 @@ QWidget* PortPanel::serialSide() {
         connect(m_cw.at(i), &QCheckBox::clicked, this,
                 [this, line](bool on) { Q_EMIT cwLineClicked(line, on); });
     }
-    auto* delay = group(QStringLiteral("RadioGroupTXDelay"), QStringLiteral("TX &Delay"), side);
+    auto* delay = group(QStringLiteral("RadioGroupTXDelay"), QString(), side);
+    m_delayGroup = delay;
     auto* delays = new QVBoxLayout(delay);
     const QStringList items{QStringLiteral("  50 ms"), QStringLiteral("100 ms"),
                             QStringLiteral("150 ms"), QStringLiteral("200 ms"),
@@ -143,7 +166,7 @@ QWidget* PortPanel::parallelSide() {
     m_lptGroup = lpt;
     auto* grid = new QGridLayout(lpt);
     for (int item = 0; item <= 3; ++item) {
-        auto* button = new QRadioButton(item == 0 ? QStringLiteral("NONE") : QString(), lpt);
+        auto* button = new QRadioButton(lpt); // "NONE" or the port's name, set later
         button->setObjectName(QStringLiteral("RadioButtonLPT%1").arg(item));
         m_lpt->addButton(button, item);
         grid->addWidget(button, item, 0);
@@ -164,7 +187,6 @@ QWidget* PortPanel::parallelSide() {
     m_userOn->setObjectName(QStringLiteral("CheckBoxLPTX"));
     m_userField = new QLineEdit(side);
     m_userField->setObjectName(QStringLiteral("EditLPTX"));
-    m_userField->setToolTip(QStringLiteral("Enter a 4-digit hex value"));
     m_userField->setMaxLength(4);
     m_userField->setFixedWidth(addressWidth(*m_userField));
     user->addWidget(m_userOn);
@@ -177,8 +199,7 @@ QWidget* PortPanel::parallelSide() {
         auto* button = new QRadioButton(QStringLiteral("Pin %1").arg(number), pins);
         button->setObjectName(QStringLiteral("RadioButtonPin%1").arg(number));
         m_pins->addButton(button, static_cast<int>(i));
-        auto* logic = new QCheckBox(QStringLiteral("Neg. logic"), pins);
-        logic->setToolTip(logic->text());
+        auto* logic = new QCheckBox(pins);
         logic->setObjectName(QStringLiteral("CheckBoxPin%1").arg(number));
         m_logic.at(i) = logic;
         pinGrid->addWidget(button, static_cast<int>(i), 0);
@@ -211,8 +232,7 @@ void PortPanel::setComPorts(const QStringList& ports) {
     }
     QWidget* box = m_comItems->parentWidget();
     for (int item = 0; item <= ports.size(); ++item) {
-        auto* button =
-            new QRadioButton(item == 0 ? QStringLiteral("NONE") : ports.at(item - 1), box);
+        auto* button = new QRadioButton(item == 0 ? tr("NONE") : ports.at(item - 1), box);
         button->setObjectName(QStringLiteral("RadioButtonCOM%1").arg(item));
         m_com->addButton(button, item);
         m_comItems->addWidget(button);

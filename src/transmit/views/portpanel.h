@@ -11,6 +11,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -70,12 +71,19 @@ Q_SIGNALS:
     void closeClicked();
     void helpClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /// The texts of the language installed.
+    void retranslate();
     QWidget* serialSide();
     QWidget* parallelSide();
     QWidget* header();
 
     QStringList m_ports;
+    QLabel* m_title = nullptr;
+    QGroupBox* m_delayGroup = nullptr;
     QButtonGroup* m_com;
     QVBoxLayout* m_comItems = nullptr;
     std::array<QCheckBox*, 2> m_ptt{};

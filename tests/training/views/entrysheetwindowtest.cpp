@@ -17,35 +17,22 @@ private Q_SLOTS:
         mainWindow.show();
         EntrySheetWindow sheet(&mainWindow);
         QVERIFY(sheet.isWindow());
-        sheet.showSheet(mainWindow, QLatin1Char('E'));
+        sheet.showSheet(mainWindow);
         QVERIFY(sheet.isVisible());
         QCOMPARE(sheet.pos(), mainWindow.frameGeometry().topLeft() + QPoint(245, 170));
 
         sheet.move(20, 30);
         sheet.hide();
         mainWindow.move(300, 200);
-        sheet.showSheet(mainWindow, QLatin1Char('E'));
+        sheet.showSheet(mainWindow);
         QCOMPARE(sheet.pos(), QPoint(20, 30));
     }
 
-    void captionFollowsTheLanguage_data() {
-        QTest::addColumn<QChar>("language");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("English") << QChar(u'E') << "Entry sheet";
-        QTest::newRow("French") << QChar(u'F') << "Feuille de saisie";
-        QTest::newRow("German") << QChar(u'D') << "Notizblatt";
-        QTest::newRow("Italian") << QChar(u'I') << "Entrata foglio";
-        QTest::newRow("Spanish") << QChar(u'S') << "Hoja de control";
-        QTest::newRow("Portuguese") << QChar(u'P') << QStringLiteral("Página de entrada");
-        QTest::newRow("Hungarian") << QChar(u'M') << "Jegyzetlap";
-    }
-    void captionFollowsTheLanguage() {
-        QFETCH(QChar, language);
-        QFETCH(QString, caption);
+    void isANamedSheetWithItsScrollBar() {
         QWidget mainWindow;
         EntrySheetWindow sheet(&mainWindow);
-        sheet.showSheet(mainWindow, language);
-        QCOMPARE(sheet.windowTitle(), caption);
+        sheet.showSheet(mainWindow);
+        QCOMPARE(sheet.windowTitle(), QStringLiteral("Entry sheet"));
         QCOMPARE(sheet.objectName(), QStringLiteral("FormSaisie"));
         auto* memo = sheet.findChild<QPlainTextEdit*>(QStringLiteral("MemoSaisie"));
         QVERIFY(memo != nullptr);

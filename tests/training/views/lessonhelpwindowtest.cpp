@@ -23,39 +23,21 @@ private Q_SLOTS:
             help.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
             QStringLiteral(
                 "Alternatively, to change the set of lessons, use menu Tools/Lesson settings"));
-        help.toggle(mainWindow, QLatin1Char('E'));
+        help.toggle(mainWindow);
         QVERIFY(help.isVisible());
         const QPoint offCentre =
             help.frameGeometry().center() - mainWindow.frameGeometry().center();
         QVERIFY(offCentre.manhattanLength() <= 4);
-        help.toggle(mainWindow, QLatin1Char('E'));
+        help.toggle(mainWindow);
         QVERIFY(!help.isVisible());
 
-        help.toggle(mainWindow, QLatin1Char('E'));
+        help.toggle(mainWindow);
         QSignalSpy more(&help, &LessonHelpWindow::moreHelpClicked);
         QTest::mouseClick(help.findChild<QPushButton*>(QStringLiteral("ButtonMoreHelp")),
                           Qt::LeftButton);
         QCOMPARE(more.count(), 1);
         QTest::mouseClick(help.findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
         QVERIFY(!help.isVisible());
-    }
-
-    void moreHelpCaptionFollowsTheLanguage_data() {
-        QTest::addColumn<QChar>("language");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("English") << QChar(u'E') << "More help";
-        QTest::newRow("French") << QChar(u'F') << "Plus d'aide";
-        QTest::newRow("Spanish") << QChar(u'S') << QStringLiteral("Más ayuda");
-        QTest::newRow("Portuguese") << QChar(u'P') << "Mais ajuda";
-        QTest::newRow("Hungarian") << QChar(u'M') << QStringLiteral("További segítség");
-    }
-    void moreHelpCaptionFollowsTheLanguage() {
-        QFETCH(QChar, language);
-        QFETCH(QString, caption);
-        QWidget mainWindow;
-        LessonHelpWindow help(&mainWindow);
-        help.toggle(mainWindow, language);
-        QCOMPARE(help.findChild<QPushButton*>(QStringLiteral("ButtonMoreHelp"))->text(), caption);
     }
 };
 

@@ -81,35 +81,25 @@ void TileGameWindow::connectMenu() {
     });
 }
 
-void TileGameWindow::showGame(QChar language) {
-    setTexts(TileGameTexts::forLanguage(language));
+void TileGameWindow::showGame() {
     show();
     raise();
     activateWindow();
     m_ui->PanelBoard->setFocus();
 }
 
-void TileGameWindow::setTexts(const TileGameTexts& texts) {
-    m_texts = texts;
-    setWindowTitle(texts.caption);
-    m_ui->MenuDeal->setText(texts.newGame);
-    m_ui->MenuRejouerPartie->setText(texts.restart);
-    m_ui->MenuResoudrePartie->setText(texts.solve);
-    m_ui->MenuConseil->setText(texts.suggestion);
-    m_ui->MenuCouleurFond->setText(texts.backgroundColour);
-    m_ui->MenuStats->setTitle(texts.statistics);
-    m_ui->MenuRemettreazero->setText(texts.reset);
-    m_ui->MenuQuitter->setText(texts.close);
-    showStatistics();
-    showEnding();
-}
-
 void TileGameWindow::showStatistics() {
     const TileStatistics& statistics = m_game.statistics();
-    m_ui->MenuPartiesjouees->setText(m_texts.gamesPlayed + QString::number(statistics.played));
-    m_ui->MenuPartiesgagnees->setText(m_texts.gamesWon + QString::number(statistics.won));
-    m_ui->Menutauxdereussite->setText(m_texts.successRate +
-                                      QString::number(statistics.successRate()) + u'%');
+    m_ui->MenuPartiesjouees->setText(tr("Number of games played = %1").arg(statistics.played));
+    m_ui->MenuPartiesgagnees->setText(tr("Number of games won = %1").arg(statistics.won));
+    m_ui->Menutauxdereussite->setText(tr("Success rate = %1%").arg(statistics.successRate()));
+}
+
+void TileGameWindow::retranslate() {
+    showStatistics();
+    if (!m_ui->GroupBoxFin->isHidden()) {
+        showEnding();
+    }
 }
 
 void TileGameWindow::refresh() {
@@ -133,7 +123,7 @@ void TileGameWindow::showEnding() {
     }
     const bool won = ending == TileGameEnding::Won;
     m_ui->ImageFin->setPixmap(tilepainter::endFace(won, endFaceSize));
-    m_ui->LabelFin->setText(won ? m_texts.won : m_texts.stuck);
+    m_ui->LabelFin->setText(won ? tr("Bravo!") : tr("No more tiles to clear!"));
     placeOverlays();
     if (m_ui->GroupBoxFin->isHidden()) {
         m_ui->GroupBoxFin->show();
@@ -197,6 +187,7 @@ void TileGameWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        retranslate();
     }
 }
 

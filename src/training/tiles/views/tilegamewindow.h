@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
-#include "training/tiles/views/tilegametexts.h"
-
 #include <QColor>
 #include <QMainWindow>
 #include <functional>
@@ -31,9 +29,8 @@ public:
     explicit TileGameWindow(TileGame& game, QWidget* parent = nullptr);
     ~TileGameWindow() override;
 
-    /// Shows the window with its texts in `language` (E, F, D, I, P, S, M).
-    void showGame(QChar language);
-    void setTexts(const TileGameTexts& texts);
+    /// Shows the window in the language installed, its board taking the keyboard.
+    void showGame();
     /// The window's background, a colour value whose low byte is red and third byte blue.
     void setBackground(int colourValue);
     [[nodiscard]] int background() const { return m_colourValue; }
@@ -57,6 +54,8 @@ protected:
 private:
     void connectMenu();
     void refresh();
+    /// The texts set at run time, after a language change.
+    void retranslate();
     void showStatistics();
     void showEnding();
     void chooseBackground();
@@ -64,7 +63,6 @@ private:
 
     TileGame& m_game;
     std::unique_ptr<Ui::TileGameWindow> m_ui;
-    TileGameTexts m_texts = TileGameTexts::forLanguage(u'E');
     ColourChooser m_chooseColour;
     int m_colourValue = 0;
 };

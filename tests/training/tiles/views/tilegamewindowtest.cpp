@@ -25,33 +25,11 @@ private Q_SLOTS:
         m_random.seed(42);
         m_game = std::make_unique<TileGame>(m_random, m_clock);
         m_window = std::make_unique<TileGameWindow>(*m_game);
-        m_window->showGame(u'E');
+        m_window->showGame();
     }
     void cleanup() {
         m_window.reset();
         m_game.reset();
-    }
-
-    void textsFollowTheLanguage_data() {
-        QTest::addColumn<QChar>("language");
-        QTest::addColumn<QString>("newGame");
-        QTest::addColumn<QString>("won");
-        QTest::newRow("English") << QChar(u'E') << "New game"
-                                 << "Bravo!";
-        QTest::newRow("French") << QChar(u'F') << "Nouvelle partie"
-                                << "Bravo !";
-        QTest::newRow("German") << QChar(u'D') << "Neues Spiel"
-                                << "Bravo!";
-        QTest::newRow("unknown letter") << QChar(u'X') << "New game"
-                                        << "Bravo!";
-    }
-    void textsFollowTheLanguage() {
-        QFETCH(QChar, language);
-        QFETCH(QString, newGame);
-        QFETCH(QString, won);
-        m_window->showGame(language);
-        QCOMPARE(item("MenuDeal")->text(), newGame);
-        QCOMPARE(TileGameTexts::forLanguage(language).won, won);
     }
 
     void arrowsAndSpacePlayFromTheKeyboard() {
