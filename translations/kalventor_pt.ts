@@ -1327,7 +1327,7 @@ Um endereço inválido pode causar um erro do sistema!
     <name>MonitorPanel</name>
     <message>
         <source>Audio decoding</source>
-        <translation>Descodificação de áudio</translation>
+        <translation>Descodificar áudio</translation>
     </message>
     <message>
         <source>LEFT</source>
@@ -1339,7 +1339,7 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
     <message>
         <source>Decoder threshold</source>
-        <translation>Limiar do descodificador</translation>
+        <translation>Limiar</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1359,7 +1359,7 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
     <message>
         <source>Single key</source>
-        <translation>Manipulador simples</translation>
+        <translation>Simples</translation>
     </message>
     <message>
         <source>Dual key normal</source>
@@ -1371,7 +1371,7 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
     <message>
         <source>KEYER port</source>
-        <translation>Porta do MANIPULADOR</translation>
+        <translation>Porta do MANIP.</translation>
     </message>
     <message>
         <source>Joystick</source>
