@@ -296,7 +296,7 @@ private:
 
     /// The File mode opens this text instead of asking for one.
     QString sampleFile() {
-        const QString path = m_program.folder.filePath(QStringLiteral("sample.txt"));
+        QString path = m_program.folder.filePath(QStringLiteral("sample.txt"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
             file.write("CQ CQ DE F5ABC F5ABC K\r\n");
