@@ -752,7 +752,7 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     </message>
     <message>
         <source>Spacing between characters=%1 / %2</source>
-        <translation>Abstand zwischen den Zeichen=%1 / %2</translation>
+        <translation>Zeichenabstand=%1 / %2</translation>
     </message>
     <message>
         <source>You answer at a speed of about %1 wpm</source>
@@ -1410,7 +1410,7 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     </message>
     <message>
         <source>Decoder threshold</source>
-        <translation>Schwelle des Dekoders</translation>
+        <translation>Schwelle</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1434,11 +1434,11 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     </message>
     <message>
         <source>Dual key normal</source>
-        <translation>Doppeltaste normal</translation>
+        <translation>Doppel, normal</translation>
     </message>
     <message>
         <source>Dual key reverse</source>
-        <translation>Doppeltaste vertauscht</translation>
+        <translation>Doppel, invers</translation>
     </message>
     <message>
         <source>KEYER port</source>

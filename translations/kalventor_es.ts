@@ -1398,7 +1398,7 @@ Esta dirección debe corresponder a un puerto LPT existente.
     <name>MonitorPanel</name>
     <message>
         <source>Audio decoding</source>
-        <translation>Decodificación de audio</translation>
+        <translation>Decodificar audio</translation>
     </message>
     <message>
         <source>LEFT</source>
@@ -1410,7 +1410,7 @@ Esta dirección debe corresponder a un puerto LPT existente.
     </message>
     <message>
         <source>Decoder threshold</source>
-        <translation>Umbral del decodificador</translation>
+        <translation>Umbral</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1430,7 +1430,7 @@ Esta dirección debe corresponder a un puerto LPT existente.
     </message>
     <message>
         <source>Single key</source>
-        <translation>Manipulador simple</translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Dual key normal</source>
@@ -1442,7 +1442,7 @@ Esta dirección debe corresponder a un puerto LPT existente.
     </message>
     <message>
         <source>KEYER port</source>
-        <translation>Puerto del MANIPULADOR</translation>
+        <translation>Puerto del MANIP.</translation>
     </message>
     <message>
         <source>Joystick</source>

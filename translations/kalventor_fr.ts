@@ -1430,7 +1430,7 @@ Une adresse non valide peut provoquer une erreur système !
     </message>
     <message>
         <source>Single key</source>
-        <translation>Manipulateur simple</translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Dual key normal</source>
@@ -1442,7 +1442,7 @@ Une adresse non valide peut provoquer une erreur système !
     </message>
     <message>
         <source>KEYER port</source>
-        <translation>Port du MANIPULATEUR</translation>
+        <translation>Port du MANIP</translation>
     </message>
     <message>
         <source>Joystick</source>
@@ -1706,7 +1706,7 @@ Une adresse non valide peut provoquer une erreur système !
     </message>
     <message>
         <source>Standard &amp; local characters cannot be shortcuts</source>
-        <translation>Les caractères standard et locaux ne peuvent pas être des raccourcis</translation>
+        <translation>Un caractère standard ou local ne peut être un raccourci</translation>
     </message>
 </context>
 <context>

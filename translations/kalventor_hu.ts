@@ -1410,7 +1410,7 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>Decoder threshold</source>
-        <translation>Dekóder küszöbszintje</translation>
+        <translation>Küszöbszint</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1430,7 +1430,7 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>Single key</source>
-        <translation>Egyszerű billentyű</translation>
+        <translation>Egyszerű</translation>
     </message>
     <message>
         <source>Dual key normal</source>

@@ -1410,7 +1410,7 @@ Un indirizzo non valido può causare un errore di sistema!
     </message>
     <message>
         <source>Decoder threshold</source>
-        <translation>Soglia del decodificatore</translation>
+        <translation>Soglia</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1438,7 +1438,7 @@ Un indirizzo non valido può causare un errore di sistema!
     </message>
     <message>
         <source>Dual key reverse</source>
-        <translation>Doppio invertito</translation>
+        <translation>Doppio inverso</translation>
     </message>
     <message>
         <source>KEYER port</source>

@@ -1398,7 +1398,7 @@ Um endereço inválido pode causar um erro do sistema!
     <name>MonitorPanel</name>
     <message>
         <source>Audio decoding</source>
-        <translation>Descodificação de áudio</translation>
+        <translation>Descodificar áudio</translation>
     </message>
     <message>
         <source>LEFT</source>
@@ -1410,7 +1410,7 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
     <message>
         <source>Decoder threshold</source>
-        <translation>Limiar do descodificador</translation>
+        <translation>Limiar</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1430,7 +1430,7 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
     <message>
         <source>Single key</source>
-        <translation>Manipulador simples</translation>
+        <translation>Simples</translation>
     </message>
     <message>
         <source>Dual key normal</source>
@@ -1442,7 +1442,7 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
     <message>
         <source>KEYER port</source>
-        <translation>Porta do MANIPULADOR</translation>
+        <translation>Porta do MANIP.</translation>
     </message>
     <message>
         <source>Joystick</source>
