@@ -324,6 +324,7 @@ void ProgramWiring::connectStopAndQuit() {
     });
 
     QuitHooks hooks;
+    hooks.stopKidsAnimation = [this] { return m_monitorMode->stopKidsAnimation(); };
     hooks.closeOpenSettingsPanel = [this] { return m_panels->closeOpen(); };
     hooks.askYesNo = [this](const QString& text) { return m_shell->ask(text); };
     hooks.releasePorts = [this] { m_transmit->releasePorts(); };

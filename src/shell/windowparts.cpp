@@ -7,11 +7,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace kalventor::shell {
 
@@ -163,6 +165,13 @@ MonitorMenuItems monitorMenuItems(const QObject& w) {
     return m;
 }
 
+KidsParts kidsParts(const QObject& w) {
+    return {requireChild<QLabel>(w, "ImageManipOFF"), requireChild<QLabel>(w, "ImageManipON"),
+            children<QLabel, 4>(w, {"ImageLapin0", "ImageLapin1", "ImageLapin2", "ImageLapin3"}),
+            children<QLabel, 2>(w, {"Imagealphabet", "ImageAlphabet2"}),
+            requireChild<QScrollBar>(w, "ScrollBarImageAlpha")};
+}
+
 ReferenceListParts referenceLists(const QObject& w) {
     return {requireChild<QListWidget>(w, "ListAlphabet"), requireChild<QListWidget>(w, "ListCodeQ"),
             requireChild<QListWidget>(w, "ListAbreviations")};
@@ -192,7 +201,8 @@ WindowParts WindowParts::gather(const QMainWindow& window) {
     return {sharedControls(window), soundControls(window),       panelFrames(window),
             generalMenus(window),   randomMenuItems(window),     fileMenuItems(window),
             quizMenuItems(window),  monitorMenuItems(window),    referenceLists(window),
-            recordingParts(window), impairmentMenuItems(window), shellMenuItems(window)};
+            recordingParts(window), impairmentMenuItems(window), shellMenuItems(window),
+            kidsParts(window)};
 }
 
 } // namespace kalventor::shell
