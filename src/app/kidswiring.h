@@ -76,8 +76,6 @@ public:
     bool textFieldKey(int key);
 
     [[nodiscard]] bool on() const { return m_on; }
-    [[nodiscard]] monitor::RabbitAnimation& rabbit() { return *m_rabbit; }
-    [[nodiscard]] monitor::KidsView& view() { return *m_view; }
 
 private:
     void toggled(bool checked);

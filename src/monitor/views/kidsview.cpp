@@ -88,10 +88,6 @@ void KidsView::setShown(bool shown) {
     p.chartBar->show();
 }
 
-bool KidsView::shown() const {
-    return m_shown;
-}
-
 void KidsView::showRabbit(int picture) {
     if (!m_shown) {
         return;

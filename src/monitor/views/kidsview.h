@@ -39,7 +39,6 @@ public:
 
     /// Everything shown (kids mode on) or hidden.
     void setShown(bool shown);
-    [[nodiscard]] bool shown() const;
     /// Rabbit picture 0 (at rest) to 3; the other three are hidden.
     void showRabbit(int picture);
     /// The pressed or the released key.

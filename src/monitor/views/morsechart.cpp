@@ -83,7 +83,8 @@ QPixmap drawMorseChart(const std::vector<MorseChartEntry>& entries, QSize size, 
     for (int i = 0; i < count; ++i) {
         const MorseChartEntry& entry = entries.at(static_cast<std::size_t>(i));
         const int column = i % columns;
-        const QRectF box(cellGap + column * cell.width(), cellGap + (i / columns) * cell.height(),
+        const int row = i / columns;
+        const QRectF box(cellGap + column * cell.width(), cellGap + row * cell.height(),
                          cell.width() - cellGap, cell.height() - cellGap);
         painter.setPen(Qt::NoPen);
         painter.setBrush(
