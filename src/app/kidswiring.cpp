@@ -52,8 +52,12 @@ KidsWiring::KidsWiring(const Context& context, QObject* parent)
             &monitor::KidsView::showRabbit);
     connect(m_rabbit.get(), &RabbitAnimation::applauseRequested, this,
             [this] { m_engine.playSound(m_applause); });
-    connect(m_rabbit.get(), &RabbitAnimation::soundStopRequested, this,
-            [this] { m_engine.stopSound(); });
+    // only the applause: a sound another mode left playing is not the rabbit's to cut
+    connect(m_rabbit.get(), &RabbitAnimation::soundStopRequested, this, [this] {
+        if (m_on) {
+            m_engine.stopSound();
+        }
+    });
     connect(&context.inputs, &monitor::KeyInputs::straightKeyChanged, this, [this](bool down) {
         if (m_on) {
             m_view->showKey(down);
