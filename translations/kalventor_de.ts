@@ -1476,6 +1476,10 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
         <source>Keying hints</source>
         <translation>Hinweise zum Tasten</translation>
     </message>
+    <message>
+        <source>for kids</source>
+        <translation>für Kinder</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -1476,6 +1476,10 @@ A non-valid address may generate a system error!
         <source>Keying hints</source>
         <translation>Keying hints</translation>
     </message>
+    <message>
+        <source>for kids</source>
+        <translation>for kids</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

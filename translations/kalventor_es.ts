@@ -1476,6 +1476,10 @@ Esta dirección debe corresponder a un puerto LPT existente.
         <source>Keying hints</source>
         <translation>Consejos de manipulación</translation>
     </message>
+    <message>
+        <source>for kids</source>
+        <translation>para niños</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

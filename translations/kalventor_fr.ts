@@ -1476,6 +1476,10 @@ Une adresse non valide peut provoquer une erreur système !
         <source>Keying hints</source>
         <translation>Conseils de manipulation</translation>
     </message>
+    <message>
+        <source>for kids</source>
+        <translation>pour les enfants</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

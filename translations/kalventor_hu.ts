@@ -1476,6 +1476,10 @@ Az érvénytelen cím rendszerhibát okozhat!
         <source>Keying hints</source>
         <translation>Billentyűzési tanácsok</translation>
     </message>
+    <message>
+        <source>for kids</source>
+        <translation>gyerekeknek</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

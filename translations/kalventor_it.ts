@@ -1476,6 +1476,10 @@ Un indirizzo non valido può causare un errore di sistema!
         <source>Keying hints</source>
         <translation>Consigli di manipolazione</translation>
     </message>
+    <message>
+        <source>for kids</source>
+        <translation>per i bambini</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

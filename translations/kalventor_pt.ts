@@ -1476,6 +1476,10 @@ Um endereço inválido pode causar um erro do sistema!
         <source>Keying hints</source>
         <translation>Dicas de manipulação</translation>
     </message>
+    <message>
+        <source>for kids</source>
+        <translation>para crianças</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

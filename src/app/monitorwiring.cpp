@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/monitorwiring.h"
 
+#include "app/kidswiring.h"
 #include "app/playbackarbiter.h"
 #include "app/settings/settings.h"
 #include "app/shellservices.h"
@@ -28,6 +29,7 @@
 #include "monitor/views/keyerlinesbox.h"
 #include "monitor/views/monitorinfowindow.h"
 #include "monitor/views/monitorpanel.h"
+#include "morse/morsetable.h"
 #include "shell/mainwindow.h"
 
 #include <QAction>
@@ -181,6 +183,9 @@ MonitorWiring::MonitorWiring(Context context, QObject* parent)
         return QFileDialog::getSaveFileName(&m_ctx.form, QString(), folder + u'/' + name,
                                             m_ctx.shell.texts().textFileFilter);
     };
+    m_kids = std::make_unique<KidsWiring>(
+        KidsWiring::Context{m_ctx.form, m_ctx.engine, *m_decoder, *m_panel, *m_inputs,
+                            morse::MorseTable::standardTable(), m_ctx.clock});
     m_parts.shared.textBox->installEventFilter(this);
     connect(m_decoder.get(), &monitor::CharacterDecoder::textChanged, this,
             &MonitorWiring::showText);
@@ -224,10 +229,14 @@ void MonitorWiring::connectPanel() {
     });
     connect(m_panel, &monitor::MonitorPanel::clearClicked, this, [this] {
         clearMonitor();
+        m_kids->monitorCleared();
         m_straightKey->recomputeThresholds();
     });
     connect(m_panel, &monitor::MonitorPanel::memoEdited, this,
-            [this](const QString& text, qsizetype caret) { m_display->setText(text, caret); });
+            [this](const QString& text, qsizetype caret) {
+                m_display->setText(text, caret);
+                m_kids->monitorCleared();
+            });
     connect(m_panel, &monitor::MonitorPanel::powerToggled, this, &MonitorWiring::switchPower);
     connectKeyerLines();
 }
@@ -374,7 +383,6 @@ void MonitorWiring::applySettings(const Settings& settings) {
     const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
     const MonitorSettings& mon = settings.monitor;
     m_panel->setLowerCase(mon.lowerCase);
-    menus.kids->setChecked(mon.kidsTextControl);
     menus.errorCode->setChecked(mon.errorCode);
     menus.unlimitedDash->setChecked(mon.unlimitedDash);
     menus.specialAnsi->setChecked(mon.specialAnsi);
@@ -422,6 +430,7 @@ void MonitorWiring::applySettings(const Settings& settings) {
     }
     pushDisplayOptions();
     pushTiming();
+    m_kids->applySettings(settings);
 }
 
 void MonitorWiring::storeSettings(Settings& settings) const {
@@ -431,7 +440,6 @@ void MonitorWiring::storeSettings(Settings& settings) const {
     if (const auto mode = m_panel->mode()) {
         mon.channel = channelOf(*mode);
     }
-    mon.kidsTextControl = menus.kids->isChecked();
     mon.errorCode = menus.errorCode->isChecked();
     mon.unlimitedDash = menus.unlimitedDash->isChecked();
     mon.specialAnsi = menus.specialAnsi->isChecked();
@@ -460,6 +468,7 @@ void MonitorWiring::storeSettings(Settings& settings) const {
     const QPoint place =
         m_filterWindow->isVisible() ? m_filterWindow->pos() : m_filterWindow->lastPlace();
     settings.audioFilter.windowPlace = {.top = place.y(), .left = place.x()};
+    m_kids->storeSettings(settings);
 }
 
 void MonitorWiring::entered() {
@@ -476,9 +485,11 @@ void MonitorWiring::entered() {
     }
     showText();
     m_parts.shared.textBox->setFocus();
+    m_kids->monitoringEntered();
 }
 
 void MonitorWiring::left() {
+    m_kids->monitoringLeft();
     m_inputs->stopSidetone();
     m_inputs->pointerLeftKeyPicture();
     m_inputs->setActive(false);
@@ -711,7 +722,15 @@ void MonitorWiring::audioBlock(std::span<std::uint8_t> block) {
     m_panel->showLevels(m_audioDecoder->levels());
 }
 
+bool MonitorWiring::stopKidsAnimation() {
+    return m_kids->stopAnimation();
+}
+
 bool MonitorWiring::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_parts.shared.textBox && event->type() == QEvent::KeyPress &&
+        m_kids->textFieldKey(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
+    }
     if (m_active && watched == m_parts.shared.textBox &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -733,6 +752,11 @@ QWidget* MonitorWiring::clipboardArea() const {
 void MonitorWiring::textFontChosen(const shell::FontChoice& font, bool byUser) {
     (void)byUser;
     font.applyTo(m_panel->memo());
+}
+
+void MonitorWiring::enlarged(const shell::ZoomStep& step, bool atStart) {
+    (void)atStart;
+    m_kids->setDisplayZoom(step.percent);
 }
 
 } // namespace kalventor::app

@@ -55,6 +55,7 @@ class MainWindow;
 
 namespace kalventor::app {
 
+class KidsWiring;
 class PlaybackArbiter;
 class ShellServices;
 
@@ -96,7 +97,7 @@ public:
         ShellServices& shell;
         PlaybackArbiter& arbiter;
         audio::SoundControls& controls;
-        const audio::PlaybackEngine& engine;
+        audio::PlaybackEngine& engine;
         const morse::MorseTable& workingTable;
         base::Clock& clock;
         KeyDevices devices;
@@ -114,6 +115,7 @@ public:
     void storeSettings(Settings& settings) const override;
     [[nodiscard]] QWidget* clipboardArea() const override;
     void textFontChosen(const shell::FontChoice& font, bool byUser) override;
+    void enlarged(const shell::ZoomStep& step, bool atStart) override;
     [[nodiscard]] std::optional<shell::ModeChoice> mode() const override {
         return shell::ModeChoice::Monitoring;
     }
@@ -133,6 +135,10 @@ public:
     [[nodiscard]] monitor::KeyInputs& keyInputs() { return *m_inputs; }
     /// The key-line and power boxes, shown in the port panel.
     [[nodiscard]] monitor::KeyerLinesBox& keyerLines() { return *m_lines; }
+    /// The kids mode: its menu item, pictures, rabbit and window size.
+    [[nodiscard]] KidsWiring& kids() { return *m_kids; }
+    /// The Quit button stops a hopping rabbit and goes no further; true when it did.
+    bool stopKidsAnimation();
     /// The port panel opened or closed the serial port: the power goes off, and a COM keyer
     /// port without a port falls back to the mouse.
     void serialPortChanged(bool open);
@@ -193,6 +199,7 @@ private:
     std::unique_ptr<monitor::AudioInput> m_input;
     std::unique_ptr<monitor::FilterWindow> m_filterWindow;
     std::unique_ptr<monitor::MonitorInfoWindow> m_infoWindow;
+    std::unique_ptr<KidsWiring> m_kids;
     SaveChooser m_chooseSave;
     bool m_active = false;
     bool m_inputOpen = false;      ///< `InputDeviceOpen`

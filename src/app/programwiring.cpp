@@ -9,6 +9,7 @@
 #include "app/filewiring.h"
 #include "app/impairmentswiring.h"
 #include "app/instructorwiring.h"
+#include "app/kidswiring.h"
 #include "app/lifecycle.h"
 #include "app/localdefinitionswiring.h"
 #include "app/messageswiring.h"
@@ -292,7 +293,7 @@ void ProgramWiring::createDisplayOptions() {
                                               }
                                               return areas;
                                           },
-                                          nullptr};
+                                          [this] { m_monitorMode->kids().leave(); }};
     auto display = std::make_unique<DisplayOptionsWiring>(std::move(context));
     m_display = display.get();
     // the message dialog scales itself
@@ -374,6 +375,7 @@ void ProgramWiring::connectStopAndQuit() {
     });
 
     QuitHooks hooks;
+    hooks.stopKidsAnimation = [this] { return m_monitorMode->stopKidsAnimation(); };
     hooks.closeOpenSettingsPanel = [this] { return m_panels->closeOpen(); };
     hooks.askYesNo = [this](const QString& text) { return m_shell->ask(text); };
     hooks.releasePorts = [this] { m_transmit->releasePorts(); };

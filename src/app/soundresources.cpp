@@ -16,6 +16,7 @@ namespace kalventor::app {
 
 namespace {
 
+/// Reads a 22050 Hz recording as stereo; a mono one is heard on both sides.
 std::vector<std::int16_t> loadStereo(const QString& resource) {
     static const bool registered = (registerSoundResources(), true);
     (void)registered;
@@ -27,16 +28,28 @@ std::vector<std::int16_t> loadStereo(const QString& resource) {
     const auto wav =
         audio::readWav(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                  static_cast<std::size_t>(bytes.size())));
-    if (!wav || wav->sampleRate != morse::framesPerSecond || wav->channels != 2) {
+    if (!wav || wav->sampleRate != morse::framesPerSecond) {
         return {};
     }
-    return wav->samples;
+    if (wav->channels == 1) {
+        std::vector<std::int16_t> stereo;
+        stereo.reserve(2 * wav->samples.size());
+        for (const std::int16_t value : wav->samples) {
+            stereo.insert(stereo.end(), {value, value});
+        }
+        return stereo;
+    }
+    return wav->channels == 2 ? wav->samples : std::vector<std::int16_t>{};
 }
 
 } // namespace
 
 std::vector<std::int16_t> SoundResources::closingSound() {
     return loadStereo(QStringLiteral(":/sounds/SON_FERMETURE_SESSION.wav"));
+}
+
+std::vector<std::int16_t> SoundResources::applause() {
+    return loadStereo(QStringLiteral(":/sounds/APP.WAV"));
 }
 
 } // namespace kalventor::app

@@ -48,6 +48,9 @@ void PlaybackEngine::setOutput(AudioOutput* output, bool noSound) {
     if (output != m_output && m_playedOutId != noBuffer) {
         completeLater(m_playedOutId);
     }
+    if (output != m_output) {
+        m_soundId = noBuffer; // a sound on the device left behind is not this one's to cut
+    }
     m_output = output;
     m_noSound = noSound;
     if (m_output != nullptr) {
@@ -295,6 +298,9 @@ void PlaybackEngine::completeLater(BufferId id) {
 }
 
 void PlaybackEngine::WomDone(BufferId id) {
+    if (id == m_soundId) {
+        m_soundId = noBuffer; // played: nothing left to cut
+    }
     if ((id & playedOutMark) != 0) {
         playedOut(id);
         return;
@@ -378,8 +384,21 @@ void PlaybackEngine::playSound(std::span<const std::int16_t> values) {
         return;
     }
     // Its own id: its completion is not the current character's and changes nothing.
-    if (const int error = m_output->write(values, m_nextId++, BufferKind::Character); error != 0) {
+    const BufferId id = m_nextId++;
+    if (const int error = m_output->write(values, id, BufferKind::Character); error != 0) {
         Q_EMIT deviceError(error, DeviceStep::Write);
+        return;
+    }
+    m_soundId = id;
+}
+
+void PlaybackEngine::stopSound() {
+    if (m_output == nullptr || m_soundId == noBuffer || !m_deviceIdle || m_quitting) {
+        return;
+    }
+    m_soundId = noBuffer;
+    if (const int error = m_output->reset(); error != 0) {
+        Q_EMIT deviceError(error, DeviceStep::Reset);
     }
 }
 

@@ -105,6 +105,9 @@ public:
     /// Plays a recorded sound (22050 Hz 16-bit stereo) behind whatever is on the device,
     /// outside the character cycle. Nothing happens without a sound card.
     void playSound(std::span<const std::int16_t> values);
+    /// Cuts the recorded sounds still on the device; a character being played is never cut,
+    /// so they then play out.
+    void stopSound();
     /// Quitting: nothing more is played and the device is closed.
     void shutdown();
 
@@ -161,6 +164,7 @@ private:
     BufferId m_nextId = 1;
     BufferId m_currentId = 0;
     BufferId m_playedOutId = 0; ///< the end of play waits for the device to report this
+    BufferId m_soundId = 0;     ///< the last recorded sound written, until it is reported
 
     bool m_noSound = false;
     bool m_deviceIdle = true;

@@ -7,11 +7,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace kalventor::shell {
 
@@ -163,6 +165,13 @@ MonitorMenuItems monitorMenuItems(const QObject& w) {
     return m;
 }
 
+KidsParts kidsParts(const QObject& w) {
+    return {requireChild<QLabel>(w, "ImageManipOFF"), requireChild<QLabel>(w, "ImageManipON"),
+            children<QLabel, 4>(w, {"ImageLapin0", "ImageLapin1", "ImageLapin2", "ImageLapin3"}),
+            children<QLabel, 2>(w, {"Imagealphabet", "ImageAlphabet2"}),
+            requireChild<QScrollBar>(w, "ScrollBarImageAlpha")};
+}
+
 ReferenceListParts referenceLists(const QObject& w) {
     return {requireChild<QListWidget>(w, "ListAlphabet"), requireChild<QListWidget>(w, "ListCodeQ"),
             requireChild<QListWidget>(w, "ListAbreviations")};
@@ -186,8 +195,6 @@ ShellMenuItems shellMenuItems(const QObject& w) {
             requireChild<QAction>(w, "MenuGetVersion"), requireChild<QAction>(w, "MenuInstructor")};
 }
 
-} // namespace
-
 DisplayMenuItems displayMenuItems(const QObject& w) {
     DisplayMenuItems d;
     d.enlarge = requireChild<QMenu>(w, "MenuAgrandir");
@@ -199,12 +206,14 @@ DisplayMenuItems displayMenuItems(const QObject& w) {
     return d;
 }
 
+} // namespace
+
 WindowParts WindowParts::gather(const QMainWindow& window) {
-    return {sharedControls(window),  soundControls(window),       panelFrames(window),
-            generalMenus(window),    randomMenuItems(window),     fileMenuItems(window),
-            quizMenuItems(window),   monitorMenuItems(window),    referenceLists(window),
-            recordingParts(window),  impairmentMenuItems(window), shellMenuItems(window),
-            displayMenuItems(window)};
+    return {sharedControls(window), soundControls(window),       panelFrames(window),
+            generalMenus(window),   randomMenuItems(window),     fileMenuItems(window),
+            quizMenuItems(window),  monitorMenuItems(window),    referenceLists(window),
+            recordingParts(window), impairmentMenuItems(window), shellMenuItems(window),
+            kidsParts(window),      displayMenuItems(window)};
 }
 
 } // namespace kalventor::shell

@@ -6,11 +6,13 @@
 
 class QAbstractButton;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMainWindow;
 class QMenu;
 class QPushButton;
+class QScrollBar;
 class QWidget;
 
 namespace kalventor::shell {
@@ -147,6 +149,15 @@ struct MonitorMenuItems {
     QAction* audioFilter = nullptr;        ///< MenuAudioFilter
 };
 
+/// The kids display of the Monitoring mode, in the room the window grows by in kids mode.
+struct KidsParts {
+    QLabel* keyUp = nullptr;         ///< ImageManipOFF
+    QLabel* keyDown = nullptr;       ///< ImageManipON
+    std::array<QLabel*, 4> rabbit{}; ///< ImageLapin0..ImageLapin3
+    std::array<QLabel*, 2> charts{}; ///< Imagealphabet, ImageAlphabet2
+    QScrollBar* chartBar = nullptr;  ///< ScrollBarImageAlpha
+};
+
 /// The recording panel's frame and the commands that open it.
 struct RecordingParts {
     QWidget* panel = nullptr;         ///< PanelTextRecord
@@ -196,6 +207,7 @@ struct WindowParts {
     RecordingParts recording;
     ImpairmentMenuItems impairmentMenus;
     ShellMenuItems shellMenus;
+    KidsParts kids;
     DisplayMenuItems displayMenus;
 
     [[nodiscard]] static WindowParts gather(const QMainWindow& window);

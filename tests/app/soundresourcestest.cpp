@@ -29,6 +29,30 @@ private Q_SLOTS:
         QVERIFY(engine.deviceIdle());
         QVERIFY(!engine.isPlaying());
     }
+
+    void applauseIsCutByStopUntilItHasPlayed() {
+        const auto applause = kalventor::app::SoundResources::applause();
+        QVERIFY(applause.size() > 2 * 22050); // over a second, on both sides
+        QCOMPARE(applause[2 * 20000], applause[2 * 20000 + 1]);
+
+        kalventor::base::RandomGenerator random(1);
+        kalventor::test::FakeAudioOutput output;
+        kalventor::audio::PlaybackEngine engine(kalventor::morse::MorseTable::standardTable(),
+                                                random);
+        engine.setOutput(&output, false);
+        engine.stopSound(); // nothing to cut
+        QCOMPARE(output.resets, 0);
+        engine.playSound(applause);
+        engine.stopSound();
+        engine.stopSound();
+        QCOMPARE(output.resets, 1);
+        output.completeAll();
+        engine.playSound(applause);
+        output.completeAll(); // played out: nothing left to cut
+        engine.stopSound();
+        QCOMPARE(output.resets, 1);
+        QVERIFY(engine.deviceIdle());
+    }
 };
 
 QTEST_GUILESS_MAIN(SoundResourcesTest)

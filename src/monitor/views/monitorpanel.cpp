@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "monitor/views/monitorpanel.h"
 
+#include "monitor/views/kidsview.h"
 #include "ui_monitorpanel.h"
 
 #include <QEvent>
@@ -45,6 +46,13 @@ MonitorPanel::MonitorPanel(QWidget* parent)
     connect(m_ui->SpeedButtonPtt, &QAbstractButton::clicked, this, &MonitorPanel::powerToggled);
     connect(m_ui->SpeedButtonHelpMonitor, &QAbstractButton::clicked, this,
             &MonitorPanel::hintsClicked);
+    m_ui->SpeedButtonKids->setIcon(KidsView::rabbitIcon(QSize(24, 24)));
+    m_ui->SpeedButtonKids->setIconSize(QSize(24, 24));
+    connect(m_ui->SpeedButtonKids, &QAbstractButton::clicked, this, [this] {
+        // the menu item's check decides; the button only shows it
+        m_ui->SpeedButtonKids->setChecked(!m_ui->SpeedButtonKids->isChecked());
+        Q_EMIT kidsClicked();
+    });
     connect(m_ui->MemoMonitor, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_showing) {
             Q_EMIT memoEdited(m_ui->MemoMonitor->toPlainText(),
@@ -176,6 +184,10 @@ void MonitorPanel::setPowerDown(bool down) {
 
 bool MonitorPanel::powerDown() const {
     return m_ui->SpeedButtonPtt->isChecked();
+}
+
+void MonitorPanel::setKidsDown(bool down) {
+    m_ui->SpeedButtonKids->setChecked(down);
 }
 
 QLabel& MonitorPanel::keyPicture() {

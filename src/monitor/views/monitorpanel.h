@@ -47,6 +47,8 @@ public:
     [[nodiscard]] bool lowerCase() const;
     void setPowerDown(bool down);
     [[nodiscard]] bool powerDown() const;
+    /// The kids button follows the menu item it stands for.
+    void setKidsDown(bool down);
 
     /// The sound-card input: the two meters (0..100), the threshold bars, the filter
     /// toggle and the red error panel over the meters.
@@ -73,6 +75,8 @@ Q_SIGNALS:
     /// The keying hints are asked for, or put away.
     void hintsClicked();
     void powerToggled(bool down);
+    /// The kids button ("for kids") was clicked.
+    void kidsClicked();
     void thresholdMoved(kalventor::monitor::AudioChannel channel, int value);
     void filterToggled(bool down);
     /// A right-button release on the filter toggle: the filter window is asked for.
