@@ -36,7 +36,7 @@ const Language languages[] = {
 };
 
 /// The enlargements the walk runs at (the Enlarge menu's percentages).
-const int zooms[] = {100};
+const int zooms[] = {100, 200};
 
 /// What the walk does to bring one window or panel on screen.
 struct Visit {
