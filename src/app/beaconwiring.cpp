@@ -6,6 +6,7 @@
 #include "app/settings/settings.h"
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
+#include "base/views/windowplacing.h"
 #include "shell/mainwindow.h"
 #include "sources/beacon.h"
 #include "sources/views/beaconwindow.h"
@@ -56,9 +57,7 @@ void BeaconWiring::MenuBaliseClick() {
     if (!m_placed) {
         // first shown over the middle of the main window; later where the user left it
         m_window->adjustSize();
-        QRect frame = m_window->frameGeometry();
-        frame.moveCenter(m_ctx.form.frameGeometry().center());
-        m_window->move(frame.topLeft());
+        base::showCentredOver(*m_window, m_ctx.form);
         m_placed = true;
     }
     m_window->show();

@@ -2,14 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "shell/helpviewer.h"
 
+#include "base/views/windowplacing.h"
 #include "shell/helpdispatcher.h"
 #include "shell/helpfiles.h"
 #include "shell/helpwindow.h"
 
 #include <QDir>
-#include <QScreen>
 #include <QWidget>
-#include <algorithm>
 #include <utility>
 
 namespace kalventor::shell {
@@ -46,15 +45,7 @@ void HelpViewer::open(const QString& id) {
     }
     if (!m_window->isVisible() && m_windowParent != nullptr) {
         // over the middle of the program's window, not wherever the desktop puts it
-        QRect place = m_window->frameGeometry();
-        place.moveCenter(m_windowParent->frameGeometry().center());
-        // ...and all of it on the screen
-        const QRect screen = m_windowParent->screen()->availableGeometry();
-        place.moveLeft(std::clamp(place.left(), screen.left(),
-                                  std::max(screen.left(), screen.right() - place.width())));
-        place.moveTop(std::clamp(place.top(), screen.top(),
-                                 std::max(screen.top(), screen.bottom() - place.height())));
-        m_window->move(place.topLeft());
+        base::showCentredOver(*m_window, *m_windowParent);
     }
     m_window->show();
     m_window->raise();

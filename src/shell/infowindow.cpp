@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "shell/infowindow.h"
 
+#include "base/views/windowplacing.h"
 #include "shell/pictures.h"
 #include "ui_infowindow.h"
 
@@ -31,7 +32,9 @@ void InfoWindow::showFor(bool checkAtStart, const QString& site) {
     m_ui->LabelUrlSite->setText(
         QStringLiteral("<a href=\"%1\">%2</a>").arg(site.toHtmlEscaped(), shown.toHtmlEscaped()));
     adjustSize();
-    placeOverParent();
+    if (const QWidget* owner = parentWidget()) {
+        base::showCentredOver(*this, *owner);
+    }
     show();
     raise();
     activateWindow();
@@ -60,14 +63,6 @@ void InfoWindow::showInternetFailure() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_failureBox = box;
     box->open();
-}
-
-void InfoWindow::placeOverParent() {
-    if (const QWidget* owner = parentWidget()) {
-        QRect place = frameGeometry();
-        place.moveCenter(owner->frameGeometry().center());
-        move(place.topLeft());
-    }
 }
 
 void InfoWindow::changeEvent(QEvent* event) {

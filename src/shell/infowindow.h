@@ -45,9 +45,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    /// Opens centred on the main window.
-    void placeOverParent();
-
     std::unique_ptr<Ui::InfoWindow> m_ui;
     QPointer<QMessageBox> m_failureBox;
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "shell/instructorwindow.h"
 
+#include "base/views/windowplacing.h"
 #include "ui_instructorwindow.h"
 
 #include <QCloseEvent>
@@ -32,7 +33,9 @@ void InstructorWindow::showFor(const InstructorRestrictions& boxes) {
     m_ui->EditPassword->clear();
     setBoxes(boxes);
     adjustSize();
-    placeOverParent();
+    if (const QWidget* owner = parentWidget()) {
+        base::showCentredOver(*this, *owner);
+    }
     show();
     raise();
     activateWindow();
@@ -76,14 +79,6 @@ void InstructorWindow::closeEvent(QCloseEvent* event) {
         Q_EMIT cancelClicked(); // the title bar's close is Cancel
     }
     QWidget::closeEvent(event);
-}
-
-void InstructorWindow::placeOverParent() {
-    if (const QWidget* owner = parentWidget()) {
-        QRect place = frameGeometry();
-        place.moveCenter(owner->frameGeometry().center());
-        move(place.topLeft());
-    }
 }
 
 void InstructorWindow::changeEvent(QEvent* event) {

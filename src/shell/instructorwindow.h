@@ -48,9 +48,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    /// Opens centred on the main window.
-    void placeOverParent();
-
     std::unique_ptr<Ui::InstructorWindow> m_ui;
 };
 

@@ -111,11 +111,17 @@ int MessageDialog::wait(Look look, const QString& text) {
 }
 
 void MessageDialog::present(const Request& request) {
+    // the text is fitted to the 100 % layout; a dialog already on screen is enlarged again
+    const bool shown = isVisible();
+    m_scaler.restore();
     m_dialogText = request.text;
     m_dialogAnswer = waiting;
     setLook(request.look);
     m_ui->LabelDialog->setText(request.text);
     fitText();
+    if (shown) {
+        m_scaler.apply(*this, m_zoomPercent);
+    }
     show();
     raise();
     activateWindow();

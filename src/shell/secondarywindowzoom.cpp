@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "shell/secondarywindowzoom.h"
 
+#include "base/views/windowplacing.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QEvent>
@@ -12,7 +14,6 @@
 #include <QProgressDialog>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 namespace kalventor::shell {
 
@@ -82,13 +83,7 @@ void SecondaryWindowZoom::shown(QWidget& window) {
     place->second.apply(window, m_percent);
     // grown from its top left corner, it may now reach past the screen's edge
     if (const QScreen* screen = window.screen()) {
-        const QRect area = screen->availableGeometry();
-        QRect frame = window.frameGeometry();
-        frame.moveLeft(std::clamp(frame.left(), area.left(),
-                                  std::max(area.left(), area.right() - frame.width())));
-        frame.moveTop(std::clamp(frame.top(), area.top(),
-                                 std::max(area.top(), area.bottom() - frame.height())));
-        window.move(frame.topLeft());
+        window.move(base::keptOn(window.frameGeometry(), screen->availableGeometry()).topLeft());
     }
 }
 

@@ -9,7 +9,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -305,6 +307,9 @@ private:
     }
 
     void look(QWidget* window, QChar letter) {
+        // a window just shown may not be laid out yet: a loaded machine must not fail the walk
+        (void)QTest::qWaitForWindowExposed(window, 2000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QString name = windowName(window);
         for (ClippedText clip : kalventor::test::clippedTexts(*window)) {
             clip.window = name;

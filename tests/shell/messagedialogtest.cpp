@@ -215,6 +215,32 @@ private Q_SLOTS:
         QCOMPARE(control("LabelDialog")->font().pixelSize(), 13);
     }
 
+    void aWarningOverAnEnlargedQuestionKeepsTheEnlargement() {
+        m_dialog->setZoomPercent(150);
+        QSize warningSize;
+        QSize questionSize;
+        QTimer timer;
+        int ticks = 0;
+        connect(&timer, &QTimer::timeout, [&] {
+            if (++ticks != 2) {
+                return;
+            }
+            timer.stop();
+            QTimer::singleShot(0, [&] {
+                warningSize = m_dialog->size();
+                click("ButtonOK");
+            });
+            m_dialog->Message_Warning(QStringLiteral("Write error"));
+            questionSize = m_dialog->size();
+            click("ButtonNo");
+        });
+        timer.start(0);
+        m_dialog->askYesNo(QStringLiteral("x"));
+        QCOMPARE(warningSize, QSize(530, 213));
+        QCOMPARE(questionSize, QSize(530, 213));
+        QCOMPARE(m_dialog->size(), QSize(353, 142));
+    }
+
     void captionsOfTheLanguage() {
         m_dialog->setTexts(QStringLiteral("Oui"), QStringLiteral("Non"),
                            QStringLiteral("Ne plus afficher cet avertissement"));

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "monitor/views/monitorinfowindow.h"
 
+#include "base/views/windowplacing.h"
 #include "ui_monitorinfowindow.h"
 
 #include <QEvent>
@@ -24,11 +25,7 @@ void MonitorInfoWindow::toggle(const QWidget& over) {
         return;
     }
     adjustSize();
-    QRect frame = frameGeometry();
-    frame.moveCenter(over.frameGeometry().center());
-    move(frame.topLeft());
-    show();
-    raise();
+    base::showCentredOver(*this, over);
     activateWindow();
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/views/lessonhelpwindow.h"
 
+#include "base/views/windowplacing.h"
 #include "ui_lessonhelpwindow.h"
 
 #include <QEvent>
@@ -28,11 +29,7 @@ void LessonHelpWindow::toggle(const QWidget& anchor) {
         return;
     }
     adjustSize();
-    QRect place = frameGeometry();
-    place.moveCenter(anchor.frameGeometry().center());
-    move(place.topLeft());
-    show();
-    raise();
+    base::showCentredOver(*this, anchor);
 }
 
 void LessonHelpWindow::changeEvent(QEvent* event) {
