@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <utility>
 
 using kalventor::test::requireChild;
 
@@ -44,17 +45,22 @@ private Q_SLOTS:
         window().parts().menus.beacon->trigger();
         QWidget& beacon = (*m_program)->beacon().window();
         const QSize beaconSize = beacon.size();
-        enlarge(1); // 125 %
-        QCOMPARE(window().size(), scaled(main, 125));
-        QCOMPARE(quit->geometry(),
-                 QRect(QPoint(qRound(quitPlace.x() * 1.25), qRound(quitPlace.y() * 1.25)),
-                       scaled(quitPlace.size(), 125)));
+        QWidget* panel = window().parts().frames.random;
+        const QRect panelPlace = panel->geometry();
+        enlarge(2); // 150 %
+        QCOMPARE(window().size(), scaled(main, 150));
+        const std::pair<QWidget*, QRect> placed[] = {{quit, quitPlace}, {panel, panelPlace}};
+        for (const auto& [control, place] : placed) {
+            QCOMPARE(control->geometry(),
+                     QRect(QPoint(qRound(place.x() * 1.5), qRound(place.y() * 1.5)),
+                           scaled(place.size(), 150)));
+        }
         QVERIFY(!beacon.isVisible()); // it takes the new size when opened again
         QCOMPARE(beacon.size(), beaconSize);
         // a few controls take the sizes of the enlargement table rather than a scaled one
         QCOMPARE(requireChild<QWidget>(&window(), "SpeedButtonDriftFile")->font().pointSize(), 11);
-        QCOMPARE(requireChild<QWidget>(&window(), "ListAlphabet")->font().pointSize(), 12);
-        enlarge(4); // 200 %: from the 100 % layout, not 125 % compounded
+        QCOMPARE(requireChild<QWidget>(&window(), "ListAlphabet")->font().pointSize(), 14);
+        enlarge(4); // 200 %: from the 100 % layout, not 150 % compounded
         QCOMPARE(window().size(), scaled(main, 200));
         QCOMPARE(requireChild<QWidget>(&window(), "SpeedButtonQSB")->font().pointSize(), 13);
         window().parts().menus.beacon->trigger();
@@ -64,6 +70,7 @@ private Q_SLOTS:
         enlarge(0);
         QCOMPARE(window().size(), main);
         QCOMPARE(quit->geometry(), quitPlace);
+        QCOMPARE(panel->geometry(), panelPlace);
         QCOMPARE((*m_program)->currentSettings().window.mainZoomPercent, 100);
     }
 
