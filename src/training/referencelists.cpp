@@ -163,13 +163,118 @@ ReferenceListTexts englishTexts() {
     return t;
 }
 
+// The words of the alphabet list's headers and comments in one language.
+struct HeaderWords {
+    const char16_t* letters;
+    const char16_t* figures;
+    const char16_t* stops;
+    const char16_t* endOfMessage;
+    const char16_t* more;
+    const char16_t* specials;
+    const char16_t* transmit;
+    const char16_t* wait;
+    const char16_t* error;
+    const char16_t* endOfWork;
+    const char16_t* understood;
+    const char16_t* local;
+    const char16_t* seeLocal;
+    const char16_t* shortcuts;
+    const char16_t* seeShortcuts;
+};
+
+// The English table with the alphabet list's headers in another language; the Q codes and
+// abbreviations keep their English meanings.
+ReferenceListTexts translatedTexts(const HeaderWords& w) {
+    ReferenceListTexts t = englishTexts();
+    const QString indent = u"       "_s;
+    const QString comment = u"           "_s;
+    const auto title = [&](const char16_t* text) { return indent + QString::fromUtf16(text); };
+    const auto underline = [&](const char16_t* text) {
+        return indent + QString(QString::fromUtf16(text).size(), QLatin1Char('='));
+    };
+    const auto note = [&](const char16_t* text) { return comment + QString::fromUtf16(text); };
+    t.alphabetHeaders = {
+        {0, title(w.letters)},
+        {1, underline(w.letters)},
+        {30, title(w.more)},
+        {31, title(w.figures)},
+        {32, underline(w.figures)},
+        {46, title(w.stops)},
+        {47, underline(w.stops)},
+        {endOfMessageLine, note(w.endOfMessage)},
+        {61, title(w.more)},
+        {62, title(w.specials)},
+        {63, underline(w.specials)},
+        {65, note(w.transmit)},
+        {67, note(w.wait)},
+        {69, note(w.error)},
+        {71, note(w.endOfWork)},
+        {73, note(w.understood)},
+        {92, title(w.more)},
+        {93, title(w.local)},
+        {94, underline(w.local)},
+        {95, title(w.seeLocal)},
+        {123, title(w.more)},
+        {124, title(w.shortcuts)},
+        {125, underline(w.shortcuts)},
+        {126, title(w.seeShortcuts)},
+    };
+    return t;
+}
+
+const std::map<QChar, HeaderWords>& headerWords() {
+    static const std::map<QChar, HeaderWords> words{
+        {u'F',
+         {u"LETTRES", u"CHIFFRES", u"PONCTUATION", u"(Fin de message)", u"Suite page suivante",
+          u"CARACTÈRES SPÉCIAUX", u"(Transmettez \"(\")", u"(Attendez \"&\")", u"(Erreur \"<\")",
+          u"(Fin de travail \">\")", u"(Compris  )", u"CARACTÈRES LOCAUX",
+          u"voir Outils/Caractères locaux", u"RACCOURCIS", u"voir Outils/Raccourcis"}},
+        {u'D',
+         {u"BUCHSTABEN", u"ZIFFERN", u"SATZZEICHEN", u"(Ende der Nachricht)",
+          u"Fortsetzung auf der nächsten Seite", u"SONDERZEICHEN", u"(Senden \"(\")",
+          u"(Warten \"&\")", u"(Fehler \"<\")", u"(Verkehrsende \">\")", u"(Verstanden  )",
+          u"EIGENE ZEICHEN", u"siehe Werkzeuge/Eigene Zeichen", u"KÜRZEL",
+          u"siehe Werkzeuge/Kürzel"}},
+        {u'I',
+         {u"LETTERE", u"CIFRE", u"PUNTEGGIATURA", u"(Fine del messaggio)",
+          u"Continua alla pagina seguente", u"CARATTERI SPECIALI", u"(Trasmettete \"(\")",
+          u"(Attendete \"&\")", u"(Errore \"<\")", u"(Fine del lavoro \">\")", u"(Capito  )",
+          u"CARATTERI LOCALI", u"vedi Strumenti/Caratteri locali", u"SCORCIATOIE",
+          u"vedi Strumenti/Scorciatoie"}},
+        {u'P',
+         {u"LETRAS", u"ALGARISMOS", u"PONTUAÇÃO", u"(Fim da mensagem)",
+          u"Continua na página seguinte", u"CARACTERES ESPECIAIS", u"(Transmita \"(\")",
+          u"(Aguarde \"&\")", u"(Erro \"<\")", u"(Fim de trabalho \">\")", u"(Entendido  )",
+          u"CARACTERES LOCAIS", u"ver Ferramentas/Caracteres locais", u"ATALHOS",
+          u"ver Ferramentas/Atalhos"}},
+        {u'S',
+         {u"LETRAS", u"CIFRAS", u"PUNTUACIÓN", u"(Fin del mensaje)",
+          u"Continúa en la página siguiente", u"CARACTERES ESPECIALES", u"(Transmita \"(\")",
+          u"(Espere \"&\")", u"(Error \"<\")", u"(Fin de trabajo \">\")", u"(Entendido  )",
+          u"CARACTERES LOCALES", u"ver Herramientas/Caracteres locales", u"ATAJOS",
+          u"ver Herramientas/Atajos"}},
+        {u'M',
+         {u"BETŰK", u"SZÁMJEGYEK", u"ÍRÁSJELEK", u"(Üzenet vége)", u"Folytatás a következő oldalon",
+          u"KÜLÖNLEGES JELEK", u"(Adjon \"(\")", u"(Várjon \"&\")", u"(Hiba \"<\")",
+          u"(Forgalom vége \">\")", u"(Értettem  )", u"SAJÁT KARAKTEREK",
+          u"lásd Eszközök/Saját karakterek", u"RÖVIDÍTÉSEK", u"lásd Eszközök/Rövidítések"}},
+    };
+    return words;
+}
+
 } // namespace
 
 const ReferenceListTexts& ReferenceListTexts::forLanguage(QChar language) {
-    // the other languages' tables are added here as they are translated
-    (void)language;
     static const ReferenceListTexts english = englishTexts();
-    return english;
+    static const std::map<QChar, ReferenceListTexts> others = [] {
+        std::map<QChar, ReferenceListTexts> tables;
+        for (const auto& [letter, words] : headerWords()) {
+            tables.emplace(letter, translatedTexts(words));
+        }
+        return tables;
+    }();
+    const auto found = others.find(language);
+    return found != others.end() ? found->second : english;
 }
 
 namespace referencelists {

@@ -16,8 +16,22 @@ private Q_SLOTS:
         QCOMPARE(english.qCodes.size(), 30);
         QCOMPARE(english.abbreviations.size(), 64);
         QCOMPARE(english.alphabetHeaders.size(), std::size_t(24));
-        // a language without a table of its own shows the English lines
-        QCOMPARE(ReferenceListTexts::forLanguage(QChar(u'F')).qCodes, english.qCodes);
+        // the other languages have the alphabet's headers of their own, the same lines
+        for (const char16_t letter : {u'F', u'D', u'I', u'P', u'S', u'M'}) {
+            const auto& other = ReferenceListTexts::forLanguage(QChar(letter));
+            QCOMPARE(other.alphabetHeaders.size(), english.alphabetHeaders.size());
+            QVERIFY(other.alphabetHeaders.at(0) != english.alphabetHeaders.at(0));
+            QCOMPARE(lists::alphabetLines(other, {}, {}).size(), 154);
+            // each title is underlined to its length
+            QCOMPARE(other.alphabetHeaders.at(1).trimmed().size(),
+                     other.alphabetHeaders.at(0).trimmed().size());
+        }
+        const auto& french = ReferenceListTexts::forLanguage(QChar(u'F'));
+        QCOMPARE(french.alphabetHeaders.at(0), QStringLiteral("       LETTRES"));
+        QCOMPARE(french.alphabetHeaders.at(30), QStringLiteral("       Suite page suivante"));
+        // an unknown letter shows the English lines
+        QCOMPARE(ReferenceListTexts::forLanguage(QChar(u'X')).alphabetHeaders,
+                 english.alphabetHeaders);
     }
 
     void alphabetLines_data() {
