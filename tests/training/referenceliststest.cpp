@@ -25,10 +25,28 @@ private Q_SLOTS:
             // each title is underlined to its length
             QCOMPARE(other.alphabetHeaders.at(1).trimmed().size(),
                      other.alphabetHeaders.at(0).trimmed().size());
+            // the Q codes stay in their order, since a click plays the line's first 4 characters
+            QCOMPARE(other.qCodes.size(), english.qCodes.size());
+            for (qsizetype i = 0; i < english.qCodes.size(); ++i) {
+                QCOMPARE(other.qCodes.at(i).left(6), english.qCodes.at(i).left(6));
+                QVERIFY(other.qCodes.at(i) != english.qCodes.at(i));
+            }
+            // ...and every abbreviation is where it was, its meaning translated
+            QCOMPARE(other.abbreviations.size(), english.abbreviations.size());
+            for (qsizetype i = 0; i < english.abbreviations.size(); ++i) {
+                const QString& line = english.abbreviations.at(i);
+                const qsizetype colon = line.indexOf(QLatin1Char(':'));
+                QCOMPARE(other.abbreviations.at(i).indexOf(QLatin1Char(':')), colon);
+                if (colon >= 0) { // a title has none
+                    QCOMPARE(other.abbreviations.at(i).left(colon), line.left(colon));
+                }
+            }
         }
         const auto& french = ReferenceListTexts::forLanguage(QChar(u'F'));
         QCOMPARE(french.alphabetHeaders.at(0), QStringLiteral("       LETTRES"));
         QCOMPARE(french.alphabetHeaders.at(30), QStringLiteral("       Suite page suivante"));
+        QCOMPARE(french.qCodes.at(13), QStringLiteral("QRT = Cesser la transmission"));
+        QCOMPARE(french.abbreviations.at(4), QStringLiteral(" ABT : environ"));
         // an unknown letter shows the English lines
         QCOMPARE(ReferenceListTexts::forLanguage(QChar(u'X')).alphabetHeaders,
                  english.alphabetHeaders);
