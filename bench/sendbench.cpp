@@ -4,7 +4,7 @@
 // lines the fake modem serves (the benchmark preloads it into itself), CW on DTR. Each DTR
 // edge the fake modem recorded is compared with the time the character's schedule set for
 // it; prints the mean, standard deviation and largest error, with the machine idle and
-// with every core kept busy.
+// with every core kept busy; before them, the longest pauses the machine itself imposes.
 #include "app/cli/clicommands.h"
 #include "app/cli/clioptions.h"
 #include "app/cli/sendcommand.h"
@@ -12,11 +12,14 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -147,6 +150,35 @@ void measure(const char* label, const std::string& text) {
                 label, recorded.size(), mean, sigma, p99, sizes.back(), late, lateFirst);
 }
 
+// What the machine itself allows: a real-time thread that does nothing but read the clock,
+// and the pauses it sees between two readings. On a virtual machine these are the times the
+// host took the processor away, which no timer inside it can make up for.
+void machinePauses(std::chrono::seconds length) {
+    std::thread probe([length] {
+        sched_param param{};
+        param.sched_priority = sched_get_priority_min(SCHED_FIFO) + 10;
+        const bool realtime = pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0;
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        auto last = start;
+        int pauses = 0;
+        Clock::duration longest{};
+        for (auto now = start; now - start < length; now = Clock::now()) {
+            if (now - last > std::chrono::microseconds(500)) {
+                ++pauses;
+            }
+            longest = std::max(longest, now - last);
+            last = now;
+        }
+        std::printf("floor  a %s thread reading the clock for %lld s: %d pauses over 0.5 ms,"
+                    " longest %.3f ms\n",
+                    realtime ? "real-time" : "normal-priority",
+                    static_cast<long long>(length.count()), pauses,
+                    std::chrono::duration<double, std::milli>(longest).count());
+    });
+    probe.join();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +190,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QCoreApplication app(argc, argv);
+    machinePauses(std::chrono::seconds(20));
     const std::string text = longText();
     measure("idle", text);
     std::atomic<bool> stop{false};

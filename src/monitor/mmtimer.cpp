@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "monitor/mmtimer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <pthread.h>
@@ -96,6 +97,11 @@ void MMTimer::restartLocked() {
     m_changed.notify_all();
 }
 
+void MMTimer::setAwakeStretch(std::chrono::microseconds stretch) {
+    const std::lock_guard lock(m_mutex);
+    m_awakeStretch = std::max(stretch, std::chrono::microseconds{0});
+}
+
 void MMTimer::sleepUntil(TimePoint deadline) {
     const auto ns =
         std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch());
@@ -121,8 +127,11 @@ void MMTimer::run() {
             m_changed.wait_until(lock, deadline - preciseStretch);
             continue; // the timer may have changed meanwhile
         }
+        const auto awake = m_awakeStretch;
         lock.unlock();
-        sleepUntil(deadline);
+        sleepUntil(deadline - awake);
+        while (std::chrono::steady_clock::now() < deadline) {
+        }
         lock.lock();
         if (m_quit || !m_enabled || m_starts != start || m_deadline != deadline) {
             continue;

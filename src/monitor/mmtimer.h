@@ -42,6 +42,10 @@ public:
     [[nodiscard]] std::uint64_t starts() const;
     /// Called on the timer's thread at every expiry, with the count of its start.
     void setHandler(std::function<void(std::uint64_t start)> handler);
+    /// Spends the last `stretch` before each deadline awake, polling the clock, instead of
+    /// asleep: a sleeping core (a virtual machine's above all) can take milliseconds to wake,
+    /// which a transmitter's key must not wait for. Zero, the default, sleeps all the way.
+    void setAwakeStretch(std::chrono::microseconds stretch);
     /// True when the thread runs with real-time scheduling.
     [[nodiscard]] bool realtime() const { return m_realtime; }
 
@@ -50,7 +54,7 @@ private:
 
     void run();
     void restartLocked();
-    void sleepUntil(TimePoint deadline);
+    static void sleepUntil(TimePoint deadline);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -58,6 +62,7 @@ private:
     std::chrono::milliseconds m_interval{10};
     TimePoint m_deadline{};
     std::uint64_t m_starts = 0;
+    std::chrono::microseconds m_awakeStretch{0};
     bool m_periodic = true;
     bool m_once = false; ///< this run was started by startOnceAt
     bool m_enabled = false;

@@ -4,8 +4,16 @@
 
 namespace kalventor::transmit {
 
+namespace {
+
+// Each key edge costs this much of a core, about 3 % of one at 40 wpm, and only while keying.
+constexpr std::chrono::microseconds awakeBeforeEdge{1500};
+
+} // namespace
+
 MMKeyingTimer::MMKeyingTimer() {
     m_timer.setPeriodic(false);
+    m_timer.setAwakeStretch(awakeBeforeEdge);
 }
 
 MMKeyingTimer::~MMKeyingTimer() {

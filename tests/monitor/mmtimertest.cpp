@@ -65,6 +65,30 @@ private Q_SLOTS:
         QCOMPARE(fired.load(), count);
     }
 
+    // The keying timer stays awake for the last stretch: it must still fire at the deadline,
+    // not when it wakes, and a stop during the stretch must still cancel the expiry.
+    void awakeStretchKeepsTheDeadlineAndTheStop() {
+        MMTimer timer;
+        timer.setAwakeStretch(150ms);
+        std::atomic<std::int64_t> firedAt = 0;
+        timer.setHandler([&](std::uint64_t) {
+            firedAt = std::chrono::steady_clock::now().time_since_epoch().count();
+        });
+        auto deadline = std::chrono::steady_clock::now() + 200ms;
+        timer.startOnceAt(deadline);
+        QTRY_VERIFY(firedAt.load() != 0);
+        QVERIFY(firedAt.load() >= deadline.time_since_epoch().count());
+
+        firedAt = 0;
+        deadline = std::chrono::steady_clock::now() + 200ms;
+        timer.startOnceAt(deadline);
+        QTest::qWait(100); // into the awake stretch
+        timer.setEnabled(false);
+        const bool stoppedInTime = std::chrono::steady_clock::now() < deadline;
+        QTest::qWait(250);
+        QCOMPARE(firedAt.load() != 0, !stoppedInTime);
+    }
+
     void postedExpiryRunsOnTheWindowThread() {
         PostedTimer timer;
         timer.setSingleShot(true);
