@@ -4,6 +4,7 @@
 
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
+#include "base/views/fontsize.h"
 #include "morse/ansicodec.h"
 #include "shell/mainwindow.h"
 #include "training/localdefinitions.h"
@@ -166,9 +167,7 @@ void ReferenceListWiring::enlarged(const shell::ZoomStep& step, bool atStart) {
     if (m_mode != shell::ModeChoice::Alphabet || step.alphabetFont == 0) {
         return;
     }
-    QFont font = m_list->font();
-    font.setPointSize(step.alphabetFont);
-    m_list->setFont(font);
+    base::setFontPointSize({m_list}, step.alphabetFont);
 }
 
 } // namespace kalventor::app

@@ -9,44 +9,36 @@
 namespace kalventor::shell {
 
 namespace {
+// Runs `action` on the area as the text control it is; nothing when it is none of them.
+template <typename Action> void onTextControl(QWidget& area, Action&& action) {
+    if (auto* line = qobject_cast<QLineEdit*>(&area)) {
+        action(*line);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&area)) {
+        action(*plain);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(&area)) {
+        action(*rich);
+    }
+}
+
+bool selectionIn(const QLineEdit& line) {
+    return line.hasSelectedText();
+}
+
+template <typename TextEdit> bool selectionIn(const TextEdit& edit) {
+    return edit.textCursor().hasSelection();
+}
+
 bool hasSelection(QWidget& area) {
-    if (auto* line = qobject_cast<QLineEdit*>(&area)) {
-        return line->hasSelectedText();
-    }
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(&area)) {
-        return plain->textCursor().hasSelection();
-    }
-    if (auto* rich = qobject_cast<QTextEdit*>(&area)) {
-        return rich->textCursor().hasSelection();
-    }
-    return false;
-}
-
-void copyFrom(QWidget& area) {
-    if (auto* line = qobject_cast<QLineEdit*>(&area)) {
-        line->copy();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&area)) {
-        plain->copy();
-    } else if (auto* rich = qobject_cast<QTextEdit*>(&area)) {
-        rich->copy();
-    }
-}
-
-void pasteInto(QWidget& area) {
-    if (auto* line = qobject_cast<QLineEdit*>(&area)) {
-        line->paste();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&area)) {
-        plain->paste();
-    } else if (auto* rich = qobject_cast<QTextEdit*>(&area)) {
-        rich->paste();
-    }
+    bool selected = false;
+    onTextControl(area, [&selected](const auto& control) { selected = selectionIn(control); });
+    return selected;
 }
 } // namespace
 
 bool ClipboardCommands::copy() const {
     for (const QPointer<QWidget>& area : m_areas) {
         if (area && area->isVisible() && hasSelection(*area)) {
-            copyFrom(*area);
+            onTextControl(*area, [](auto& control) { control.copy(); });
             return true;
         }
     }
@@ -56,7 +48,7 @@ bool ClipboardCommands::copy() const {
 void ClipboardCommands::paste() const {
     for (const QPointer<QWidget>& area : m_areas) {
         if (area && area->isVisible() && area->hasFocus()) {
-            pasteInto(*area);
+            onTextControl(*area, [](auto& control) { control.paste(); });
             return;
         }
     }

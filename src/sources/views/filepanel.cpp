@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "sources/views/filepanel.h"
 
+#include "base/views/fontsize.h"
 #include "ui_filepanel.h"
 
 #include <QEvent>
@@ -163,12 +164,7 @@ void FilePanel::changeEvent(QEvent* event) {
 }
 
 void FilePanel::setFadingButtonsFont(int points) {
-    for (QWidget* button : {static_cast<QWidget*>(m_ui->SpeedButtonQSBFile),
-                            static_cast<QWidget*>(m_ui->SpeedButtonDriftFile)}) {
-        QFont font = button->font();
-        font.setPointSize(points);
-        button->setFont(font);
-    }
+    base::setFontPointSize({m_ui->SpeedButtonQSBFile, m_ui->SpeedButtonDriftFile}, points);
 }
 
 } // namespace kalventor::sources

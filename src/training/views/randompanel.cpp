@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/views/randompanel.h"
 
+#include "base/views/fontsize.h"
 #include "training/randomgroupscontroller.h"
 #include "training/views/countdownpictures.h"
 #include "ui_randompanel.h"
@@ -263,12 +264,7 @@ void RandomPanel::changeEvent(QEvent* event) {
 }
 
 void RandomPanel::setFadingButtonsFont(int points) {
-    for (QWidget* button : {static_cast<QWidget*>(m_ui->SpeedButtonQSB),
-                            static_cast<QWidget*>(m_ui->SpeedButtonDrift)}) {
-        QFont font = button->font();
-        font.setPointSize(points);
-        button->setFont(font);
-    }
+    base::setFontPointSize({m_ui->SpeedButtonQSB, m_ui->SpeedButtonDrift}, points);
 }
 
 } // namespace kalventor::training
