@@ -3,6 +3,7 @@
 #include "app/cli/groupscommand.h"
 
 #include "app/cli/clicommands.h"
+#include "app/cli/numberoptions.h"
 #include "audio/playbackengine.h"
 #include "base/qtclock.h"
 #include "base/randomgenerator.h"
@@ -13,7 +14,6 @@
 #include "training/randomgroupscontroller.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <map>
 #include <ostream>
 
@@ -22,16 +22,6 @@ namespace kalventor::app::cli {
 namespace {
 
 using training::CharacterSet;
-
-template <typename Int> std::optional<Int> toNumber(const std::string& text) {
-    Int value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::optional<int> lessonNumber(const std::string& text) {
     const auto number = toNumber<int>(text);
@@ -190,16 +180,7 @@ void addGroupsOptions(CLI::App& command, GroupsOptions& options) {
     command.add_option("--count", options.count, "characters in the series (default 250)")
         ->check(CLI::Range(training::RandomSeriesSettings::minCount,
                            training::RandomSeriesSettings::maxCount));
-    command
-        .add_option_function<std::string>(
-            "--seed",
-            [&options](const std::string& v) { options.seed = toNumber<std::uint32_t>(v); },
-            "makes the series repeatable")
-        ->type_name("0..4294967295")
-        ->check([](const std::string& v) {
-            return toNumber<std::uint32_t>(v) ? std::string()
-                                              : "must be a whole number from 0 to 4294967295";
-        });
+    addSeedOption(command, options.seed, "makes the series repeatable");
     command.add_flag("--non-mixed", options.nonMixed, "letters and figures in separate groups");
     command.add_flag("--callsigns", options.callsigns,
                      "call-sign shapes (with --set letters+figures --length 5)");

@@ -4,6 +4,7 @@
 
 #include "app/cli/clicommands.h"
 #include "app/cli/interruptwatch.h"
+#include "app/cli/numberoptions.h"
 #include "app/cli/terminalanswers.h"
 #include "audio/backends/nullaudiooutput.h"
 #include "audio/backends/portaudiooutput.h"
@@ -20,7 +21,6 @@
 #include <CLI/CLI.hpp>
 #include <QDateTime>
 #include <QEventLoop>
-#include <charconv>
 #include <cstdio>
 #include <iomanip>
 #include <ostream>
@@ -160,16 +160,6 @@ void runSession(QuizSession& quiz, const QuizCliOptions& options) {
     (void)watch.caught(); // a signal that ended the quiz is handled
 }
 
-template <typename Int> std::optional<Int> toNumber(const std::string& text) {
-    Int value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 } // namespace
 
 void addQuizOptions(CLI::App& command, QuizCliOptions& options) {
@@ -197,16 +187,7 @@ void addQuizOptions(CLI::App& command, QuizCliOptions& options) {
                      "one wpm faster after five right answers, slower after an error");
     command.add_flag("--variable-delay", options.variableDelay,
                      "the delay follows the speed (with --variable-speed)");
-    command
-        .add_option_function<std::string>(
-            "--seed",
-            [&options](const std::string& v) { options.seed = toNumber<std::uint32_t>(v); },
-            "makes the characters repeatable")
-        ->type_name("0..4294967295")
-        ->check([](const std::string& v) {
-            return toNumber<std::uint32_t>(v) ? std::string()
-                                              : "must be a whole number from 0 to 4294967295";
-        });
+    addSeedOption(command, options.seed, "makes the characters repeatable");
     command.add_option("--report", options.report, "write the detailed report to FILE")
         ->type_name("FILE");
     command.add_flag("--reveal", options.reveal, "print \"play X\" before each character");

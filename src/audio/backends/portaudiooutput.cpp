@@ -2,19 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/backends/portaudiooutput.h"
 
-#include "morse/elementtiming.h"
+#include "audio/backends/portaudiostream.h"
 
 #include <QMetaObject>
 #include <algorithm>
 #include <cmath>
-#include <pa_linux_alsa.h>
 #include <portaudio.h>
 
 namespace kalventor::audio {
 
 namespace {
-
-constexpr int stereo = 2;
 
 int streamCallback(const void* input, void* output, unsigned long frames,
                    const PaStreamCallbackTimeInfo* time, PaStreamCallbackFlags flags, void* user) {
@@ -49,46 +46,18 @@ PortAudioOutput::~PortAudioOutput() {
 
 int PortAudioOutput::open(int deviceIndex) {
     close();
-    if (m_session != nullptr && m_session->error() != 0) {
-        return m_session->error();
-    }
-    const PaDeviceIndex device = deviceIndex < 0 ? Pa_GetDefaultOutputDevice() : deviceIndex;
-    if (device == paNoDevice || device >= Pa_GetDeviceCount()) {
-        return paInvalidDevice;
-    }
-    const PaDeviceInfo* info = Pa_GetDeviceInfo(device);
-    if (info == nullptr || info->maxOutputChannels < stereo) {
-        return paInvalidDevice;
-    }
-    PaStreamParameters parameters{};
-    parameters.device = device;
-    parameters.channelCount = stereo;
-    parameters.sampleFormat = paInt16;
     // Playing text wants no dropout more than a short delay: an underrun would stretch a
     // silence. The key sidetone asks for the low latency instead.
-    parameters.suggestedLatency =
-        m_lowLatency ? info->defaultLowOutputLatency : info->defaultHighOutputLatency;
-    PaStream* stream = nullptr;
-    PaError error = Pa_OpenStream(&stream, nullptr, &parameters, morse::framesPerSecond,
-                                  paFramesPerBufferUnspecified, paNoFlag, streamCallback, this);
-    if (error != paNoError) {
-        return error;
+    const StereoOutputStream opened =
+        openStereoOutput(m_session.get(), deviceIndex, m_lowLatency, streamCallback, this);
+    if (opened.error != paNoError) {
+        return opened.error;
     }
-    const PaHostApiInfo* host = Pa_GetHostApiInfo(info->hostApi);
-    if (host != nullptr && host->type == paALSA) {
-        // The library falls back to normal priority by itself where this is not allowed.
-        PaAlsa_EnableRealtimeScheduling(stream, 1);
-        m_realtime = true;
-    }
-    // Started once so that a device that opens but cannot play is refused here; from then
-    // on the stream runs only from a write until what was written has been played.
-    error = Pa_StartStream(stream);
-    if (error != paNoError) {
-        Pa_CloseStream(stream);
-        return error;
-    }
-    Pa_AbortStream(stream);
-    m_stream = stream;
+    m_realtime = opened.realtimeRequested;
+    // Started once so that a device that opens but cannot play is refused; from then on the
+    // stream runs only from a write until what was written has been played.
+    Pa_AbortStream(opened.stream);
+    m_stream = opened.stream;
     return 0;
 }
 
@@ -100,8 +69,7 @@ void PortAudioOutput::close() {
     m_stream = nullptr;
     m_running = false;
     m_checkTimer.stop();
-    Pa_AbortStream(stream);
-    Pa_CloseStream(stream);
+    closeStream(stream);
     // the callback has ended: whatever it posted carries the count before this close
     ++m_closes;
     const std::lock_guard lock(m_mutex);
@@ -226,7 +194,7 @@ void PortAudioOutput::stopStream() {
 }
 
 int PortAudioOutput::render(std::int16_t* out, unsigned long frames, double dacTime) {
-    const std::span values(out, static_cast<std::size_t>(frames) * stereo);
+    const std::span values(out, static_cast<std::size_t>(frames) * stereoChannels);
     if (m_paused) {
         std::fill(values.begin(), values.end(), std::int16_t{0});
         return paContinue;

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Kalventor developers
+#include "audio/backends/portaudiostream.h"
+
+#include "audio/backends/portaudiosession.h"
+#include "morse/elementtiming.h"
+
+#include <pa_linux_alsa.h>
+
+namespace kalventor::audio {
+
+StereoOutputStream openStereoOutput(const PortAudioSession* session, int deviceIndex,
+                                    bool lowLatency, PaStreamCallback* callback, void* user) {
+    if (session != nullptr && session->error() != 0) {
+        return {.error = session->error()};
+    }
+    const PaDeviceIndex device = deviceIndex < 0 ? Pa_GetDefaultOutputDevice() : deviceIndex;
+    if (device == paNoDevice || device >= Pa_GetDeviceCount()) {
+        return {.error = paInvalidDevice};
+    }
+    const PaDeviceInfo* info = Pa_GetDeviceInfo(device);
+    if (info == nullptr || info->maxOutputChannels < stereoChannels) {
+        return {.error = paInvalidDevice};
+    }
+    PaStreamParameters parameters{};
+    parameters.device = device;
+    parameters.channelCount = stereoChannels;
+    parameters.sampleFormat = paInt16;
+    parameters.suggestedLatency =
+        lowLatency ? info->defaultLowOutputLatency : info->defaultHighOutputLatency;
+    StereoOutputStream opened;
+    opened.error = Pa_OpenStream(&opened.stream, nullptr, &parameters, morse::framesPerSecond,
+                                 paFramesPerBufferUnspecified, paNoFlag, callback, user);
+    if (opened.error != paNoError) {
+        return {.error = opened.error};
+    }
+    const PaHostApiInfo* host = Pa_GetHostApiInfo(info->hostApi);
+    if (host != nullptr && host->type == paALSA) {
+        // The library falls back to normal priority by itself where this is not allowed.
+        PaAlsa_EnableRealtimeScheduling(opened.stream, 1);
+        opened.realtimeRequested = true;
+    }
+    opened.error = Pa_StartStream(opened.stream);
+    if (opened.error != paNoError) {
+        Pa_CloseStream(opened.stream);
+        return {.error = opened.error};
+    }
+    return opened;
+}
+
+void closeStream(PaStream* stream) {
+    Pa_AbortStream(stream);
+    Pa_CloseStream(stream);
+}
+
+} // namespace kalventor::audio
