@@ -63,8 +63,8 @@ MonitorPanel::MonitorPanel(QWidget* parent)
 
 MonitorPanel::~MonitorPanel() = default;
 
-void MonitorPanel::connectModes() {
-    const std::array<std::pair<QRadioButton*, MonitorMode>, 6> modes = {{
+std::array<std::pair<QRadioButton*, MonitorMode>, 6> MonitorPanel::modeButtons() const {
+    return {{
         {m_ui->RadioButtonLeft, MonitorMode::Left},
         {m_ui->RadioButtonRight, MonitorMode::Right},
         {m_ui->RadioButtonSimpleKey, MonitorMode::StraightKey},
@@ -72,7 +72,10 @@ void MonitorPanel::connectModes() {
         {m_ui->RadioButtonElKeyR, MonitorMode::ElectronicReverse},
         {m_ui->RadioButtonCtrlKey, MonitorMode::CtrlKey},
     }};
-    for (const auto& [button, mode] : modes) {
+}
+
+void MonitorPanel::connectModes() {
+    for (const auto& [button, mode] : modeButtons()) {
         // the buttons sit in two boxes: each click unchecks the other five
         button->setAutoExclusive(false);
         connect(button, &QAbstractButton::clicked, this, [this, m = mode] {
@@ -92,15 +95,7 @@ void MonitorPanel::connectModes() {
 }
 
 void MonitorPanel::setMode(std::optional<MonitorMode> mode) {
-    const std::array<std::pair<QRadioButton*, MonitorMode>, 6> modes = {{
-        {m_ui->RadioButtonLeft, MonitorMode::Left},
-        {m_ui->RadioButtonRight, MonitorMode::Right},
-        {m_ui->RadioButtonSimpleKey, MonitorMode::StraightKey},
-        {m_ui->RadioButtonElKeyN, MonitorMode::ElectronicNormal},
-        {m_ui->RadioButtonElKeyR, MonitorMode::ElectronicReverse},
-        {m_ui->RadioButtonCtrlKey, MonitorMode::CtrlKey},
-    }};
-    for (const auto& [button, m] : modes) {
+    for (const auto& [button, m] : modeButtons()) {
         button->setChecked(mode == m);
     }
 }

@@ -6,11 +6,14 @@
 #include "monitor/keyinputs.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QPlainTextEdit;
+class QRadioButton;
 
 namespace Ui {
 class MonitorPanel;
@@ -89,6 +92,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The six key-mode buttons, which sit in two boxes, with the mode each one chooses.
+    [[nodiscard]] std::array<std::pair<QRadioButton*, MonitorMode>, 6> modeButtons() const;
     void connectModes();
 
     std::unique_ptr<Ui::MonitorPanel> m_ui;
