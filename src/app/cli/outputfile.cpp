@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/outputfile.h"
 
+#include "base/filecreationmask.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,17 +73,6 @@ std::variant<Resolved, std::error_code> resolve(std::filesystem::path path) {
     return std::error_code(ELOOP, std::generic_category());
 }
 
-/// The process's file creation mask, read without changing it.
-mode_t creationMask() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("Umask:", 0) == 0) {
-            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-        }
-    }
-    return 022;
-}
-
 bool isSeekable(int fd, off_t& start) {
     const int flags = fcntl(fd, F_GETFL);
     start = lseek(fd, 0, SEEK_CUR);
@@ -143,7 +132,7 @@ OutputFile::open(const std::string& name, const std::optional<FileIdentity>& inp
     file->m_seekable = true;
     // mkstemps makes the file private; give it the mode the old file had, or a new one's
     const mode_t mode = target.kind == Kind::Regular ? target.status.st_mode & fileModeBits
-                                                     : newFileMode & ~creationMask();
+                                                     : newFileMode & ~base::fileCreationMask();
     if (fchmod(fd, mode) != 0) {
         return cannotWrite(name, lastError());
     }

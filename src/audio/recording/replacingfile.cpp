@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/recording/replacingfile.h"
 
+#include "base/filecreationmask.h"
+
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,25 +21,13 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-/// The process's file creation mask, read without changing it (umask() would, for a moment,
-/// for every thread).
-mode_t creationMask() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("Umask:", 0) == 0) {
-            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-        }
-    }
-    return 022;
-}
-
 /// The mode the finished file gets: the old file's, or what a new file would get.
 mode_t finalMode(const std::filesystem::path& target) {
     struct stat status {};
     if (stat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
         return status.st_mode & permissionBits;
     }
-    return newFileMode & ~creationMask();
+    return newFileMode & ~base::fileCreationMask();
 }
 
 } // namespace
