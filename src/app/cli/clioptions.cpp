@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/clioptions.h"
 
+#include "app/cli/numberoptions.h"
 #include "morse/elementtiming.h"
 
 #include <CLI/CLI.hpp>
@@ -121,11 +122,8 @@ void addImpairmentOptions(CLI::App& command, CliOptions& o) {
               [&o](int v) { o.drift.upperHz = v; });
     addNumber(command, "--drift-min", 100, 800, "the lowest pitch of the drift (default 300)",
               [&o](int v) { o.drift.lowerHz = v; });
-    command
-        .add_option_function<std::uint32_t>(
-            "--seed", [&o](std::uint32_t v) { o.seed = v; },
-            "seed of the random noise and fading phase, for a rendering made again alike")
-        ->type_name("N");
+    addSeedOption(command, o.seed,
+                  "seed of the random noise and fading phase, for a rendering made again alike");
 }
 
 void addMp3Option(CLI::App& command, CliOptions& o) {
