@@ -20,6 +20,7 @@ using kalventor::monitor::WordCheck;
 using kalventor::test::MonitorRig;
 
 Q_DECLARE_METATYPE(SpecialCharacterDisplay)
+Q_DECLARE_METATYPE(WordCheck)
 
 class MonitorDisplayTest : public QObject {
     Q_OBJECT
@@ -243,8 +244,6 @@ private Q_SLOTS:
         QCOMPARE(rig.decoder.debugLine().size(), 101);
     }
 };
-
-Q_DECLARE_METATYPE(WordCheck)
 
 QTEST_GUILESS_MAIN(MonitorDisplayTest)
 #include "monitordisplaytest.moc"

@@ -10,6 +10,8 @@
 using kalventor::monitor::DecoderThresholds;
 using kalventor::test::MonitorRig;
 
+Q_DECLARE_METATYPE(DecoderThresholds)
+
 class StraightKeyClassifierTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -129,8 +131,6 @@ private Q_SLOTS:
         QCOMPARE(rig.straightKey.lastLengthMs(), 12000);
     }
 };
-
-Q_DECLARE_METATYPE(DecoderThresholds)
 
 QTEST_GUILESS_MAIN(StraightKeyClassifierTest)
 #include "straightkeyclassifiertest.moc"
