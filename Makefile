@@ -4,9 +4,10 @@
 
 JOBS ?= $(shell nproc)
 
+# only the programs and their help: the tests are built and run by `make test`
 run: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset programs -j $(JOBS)
 	./build/release/src/app/kalventor $(ARGS)
 
 # One build serves every check: the sanitizer build is what clang-tidy reads and what the
@@ -18,8 +19,10 @@ test: test-deps
 	scripts/check-tidy.sh build/asan
 	ctest --preset asan -j $(JOBS)
 	scripts/run-fuzz-corpus.sh
+	scripts/check-release.sh
 
-# an optimised build made into build/release/kalventor_<version>_<arch>.deb
+# an optimised build (the programs, their help and the benchmarks) made into
+# build/release/kalventor_<version>_<arch>.deb
 package: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)

@@ -93,6 +93,7 @@ std::optional<Rig> soundCardRig() {
         return std::nullopt;
     }
     device->close();
+    device->setIdleHold(std::chrono::milliseconds(400));
     return Rig{nullptr, nullptr, std::move(device),
                [](auto by) { QTest::qWait(static_cast<int>(by.count())); }};
 }
@@ -156,9 +157,14 @@ private Q_SLOTS:
             QVERIFY(sinceWrite.elapsed() >= 300 || backend == QStringLiteral("fake"));
         }
         if (auto* card = dynamic_cast<kalventor::audio::PortAudioOutput*>(rig->device.get())) {
-            // nothing left to play: the stream stops until the next write
+            // nothing left to play: the stream goes on with silence for its hold, so that
+            // the next character does not start it again, then stops until the next write
+            QVERIFY(card->streamRunning());
             const auto stopped = [card] { return !card->streamRunning(); };
-            QVERIFY(passUntil(*rig, stopped, 1s));
+            QElapsedTimer idle;
+            idle.start();
+            QVERIFY(passUntil(*rig, stopped, 2s));
+            QVERIFY(idle.elapsed() >= 300);
         }
 
         // a reset drops what is queued and still reports it

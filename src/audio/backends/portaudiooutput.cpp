@@ -33,6 +33,8 @@ PortAudioOutput::PortAudioOutput(std::shared_ptr<PortAudioSession> session)
     m_checkTimer.setSingleShot(true);
     m_checkTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_checkTimer, &QTimer::timeout, this, [this] { check(); });
+    m_idleTimer.setSingleShot(true);
+    connect(&m_idleTimer, &QTimer::timeout, this, [this] { stopWhenIdle(); });
 }
 
 double PortAudioOutput::now() {
@@ -54,10 +56,11 @@ int PortAudioOutput::open(int deviceIndex) {
         return opened.error;
     }
     m_realtime = opened.realtimeRequested;
-    // Started once so that a device that opens but cannot play is refused; from then on the
-    // stream runs only from a write until what was written has been played.
-    Pa_AbortStream(opened.stream);
+    // Started by the open, so that a device that opens but cannot play is refused; it goes
+    // on with silence, and the first character is written into a stream already under way.
     m_stream = opened.stream;
+    m_running = true;
+    m_idleTimer.start(m_idleHold);
     return 0;
 }
 
@@ -69,6 +72,7 @@ void PortAudioOutput::close() {
     m_stream = nullptr;
     m_running = false;
     m_checkTimer.stop();
+    m_idleTimer.stop();
     closeStream(stream);
     // the callback has ended: whatever it posted carries the count before this close
     ++m_closes;
@@ -84,6 +88,7 @@ int PortAudioOutput::write(std::span<const std::int16_t> values, BufferId id, Bu
         const std::lock_guard lock(m_mutex);
         m_queue.push(values, id, kind);
     }
+    m_idleTimer.stop();
     if (!m_running) {
         // Not under the lock: the library may call back before this returns.
         const PaError error = Pa_StartStream(static_cast<PaStream*>(m_stream));
@@ -176,11 +181,24 @@ void PortAudioOutput::check() {
         report(*due.playedOut);
     }
     if (due.idle) {
-        stopStream();
+        if (m_running && !m_idleTimer.isActive()) {
+            m_idleTimer.start(m_idleHold);
+        }
     } else if (due.checkAgainAt) {
         const auto wait = std::chrono::milliseconds(
             static_cast<std::int64_t>(std::ceil((*due.checkAgainAt - time) * 1000.0)));
         m_checkTimer.start(std::max(wait, std::chrono::milliseconds(1)));
+    }
+}
+
+void PortAudioOutput::stopWhenIdle() {
+    bool idle = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        idle = m_queue.empty();
+    }
+    if (idle && m_stream != nullptr) {
+        stopStream();
     }
 }
 
@@ -191,6 +209,7 @@ void PortAudioOutput::stopStream() {
         m_running = false;
     }
     m_checkTimer.stop();
+    m_idleTimer.stop();
 }
 
 int PortAudioOutput::render(std::int16_t* out, unsigned long frames, double dacTime) {

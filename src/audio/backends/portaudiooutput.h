@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -18,8 +19,12 @@ namespace kalventor::audio {
 /// plays the written buffers back to back and reports each one on the UI thread. A
 /// character is reported a little before its last frame leaves the callback, so the next
 /// one is queued in time and no silence is inserted between characters; the end of a play
-/// is reported when its last frame has been played (OutputQueue keeps that timing). The
-/// stream runs only while there is something to play.
+/// is reported when its last frame has been played (OutputQueue keeps that timing).
+///
+/// The stream starts when the device is opened and plays silence between plays: a stream
+/// started for each character drops out in its first element on a loaded machine (the
+/// sound server begins with an empty cushion). It stops only after a long silence, to leave
+/// an unused program asleep, and starts again at the next write.
 class PortAudioOutput final : public QObject, public AudioOutput {
 public:
     /// `session` keeps the audio library initialised while this output lives; without one
@@ -44,8 +49,12 @@ public:
 
     /// True when the stream's thread runs with real-time scheduling.
     [[nodiscard]] bool realtimeRequested() const { return m_realtime; }
-    /// True while the stream runs: from a write until what was written has been played.
+    /// True while the stream runs: from the open or a write until `idleHold()` after what
+    /// was written has been played.
     [[nodiscard]] bool streamRunning() const { return m_running; }
+    /// How long the stream goes on with silence once everything written has been played.
+    void setIdleHold(std::chrono::milliseconds hold) { m_idleHold = hold; }
+    [[nodiscard]] std::chrono::milliseconds idleHold() const { return m_idleHold; }
 
     /// Called by the audio library on its thread: fills `frames` frames whose first one
     /// reaches the speaker at `dacTime` (seconds on the steady clock).
@@ -59,6 +68,7 @@ private:
     void postCheck();
     void check();
     void stopStream();
+    void stopWhenIdle();
 
     std::shared_ptr<PortAudioSession> m_session; // first: outlives the stream
     void* m_stream = nullptr;
@@ -70,6 +80,8 @@ private:
     /// Counts closes: what was posted before one is not delivered after it.
     std::atomic<unsigned> m_closes = 0;
     QTimer m_checkTimer;
+    QTimer m_idleTimer;
+    std::chrono::milliseconds m_idleHold = std::chrono::minutes(1);
     CompletionHandler m_handler;
     bool m_realtime = false;
     bool m_lowLatency = false;
