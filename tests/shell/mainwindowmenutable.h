@@ -99,9 +99,9 @@ inline constexpr std::array menuRows{
     MenuRow{"Poids41", "Poids", "&4/1", "", true, false, "GroupWeight"},
     MenuRow{"Poids51", "Poids", "&5/1", "", true, false, "GroupWeight"},
 
-    MenuRow{"MenuDelayedPlay", "MenuTextreplay", "&Delayed Play", "Ctrl+Shift+F7", true, false, ""},
-    MenuRow{"MenuContinuous", "MenuTextreplay", "Continuous &Replay", "Ctrl+Shift+F8", true, false, ""},
-    MenuRow{"MenuMaskedtext", "MenuTextreplay", "&Masked text", "Ctrl+Shift+F9", true, false, ""},
+    MenuRow{"MenuDelayedPlay", "MenuTextreplay", "&Delayed Play", "", true, false, ""},
+    MenuRow{"MenuContinuous", "MenuTextreplay", "Continuous &Replay", "", true, false, ""},
+    MenuRow{"MenuMaskedtext", "MenuTextreplay", "&Masked text", "", true, false, ""},
     MenuRow{"MenuCacherText", "MenuTextreplay", "Always hide when playing", "", true, false, ""},
 
     MenuRow{"MenuNoBoucle", "MenuContinuous", "No", "", true, true, "GroupContinuous"},

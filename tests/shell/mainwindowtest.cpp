@@ -155,7 +155,9 @@ private Q_SLOTS:
         QVERIFY(item("MenuLetters")->isEnabled());
     }
 
-    void sharedShortcutGoesToTheToolsItem_data() {
+    // The Text menu's items once showed the keys of the Tools items above them; a key shown
+    // must run the item that shows it.
+    void toolsKeysRunTheToolsItems_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("receiver");
         QTest::addColumn<QString>("bystander");
@@ -166,17 +168,51 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+Shift+F9") << int(Qt::Key_F9) << "MenuBalise"
                                        << "MenuMaskedtext";
     }
-    void sharedShortcutGoesToTheToolsItem() {
+    void toolsKeysRunTheToolsItems() {
         QFETCH(int, key);
         QFETCH(QString, receiver);
         QFETCH(QString, bystander);
         showActive();
         QSignalSpy received(kalventor::test::menuItem(*m_window, receiver), &QAction::triggered);
-        QSignalSpy bypassed(kalventor::test::menuItem(*m_window, bystander), &QAction::triggered);
+        QAction* other = kalventor::test::menuItem(*m_window, bystander);
+        QSignalSpy bypassed(other, &QAction::triggered);
         QTest::keyClick(control("Editcaractere"), Qt::Key(key),
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(received.count(), 1);
         QCOMPARE(bypassed.count(), 0);
+        QVERIFY(other->shortcuts().isEmpty());
+    }
+
+    void noKeyIsBoundTwice() {
+        QMap<QKeySequence, QString> owners;
+        const auto actions = m_window->findChildren<QAction*>();
+        for (const QAction* action : actions) {
+            const auto keys = action->shortcuts();
+            for (const QKeySequence& key : keys) {
+                const QString owner = owners.value(key);
+                QVERIFY2(owner.isEmpty(),
+                         qPrintable(key.toString() + QStringLiteral(": ") + owner +
+                                    QStringLiteral(" and ") + action->objectName()));
+                owners.insert(key, action->objectName());
+            }
+        }
+        QVERIFY(owners.size() > 40);
+    }
+
+    // Every key that an enabled item shows runs that item and no other.
+    void everyShownKeyRunsItsItem() {
+        showActive();
+        auto* box = control<QLineEdit>("Editcaractere");
+        const auto actions = m_window->findChildren<QAction*>();
+        for (QAction* action : actions) {
+            if (action->shortcut().isEmpty() || !action->isEnabled()) {
+                continue;
+            }
+            const QKeyCombination key = action->shortcut()[0];
+            QSignalSpy triggered(action, &QAction::triggered);
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+            QVERIFY2(triggered.count() == 1, qPrintable(action->objectName()));
+        }
     }
 
     void keyboardOnlyCommands_data() {
