@@ -1171,7 +1171,7 @@ Une adresse non valide peut provoquer une erreur système !
     </message>
     <message>
         <source>Entertainment</source>
-        <translation>Divertissement</translation>
+        <translation>Détente</translation>
     </message>
     <message>
         <source>&amp;Help</source>

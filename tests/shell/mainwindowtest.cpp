@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <array>
 
 using kalventor::shell::HelpDispatcher;
 using kalventor::shell::MainWindow;
@@ -147,6 +148,58 @@ private Q_SLOTS:
         }
         QCOMPARE(shown, (QStringList{"&Tools", "&Options", "&Language", "&Port", "&Sound card",
                                      "Enlarge", "Entertainment", "&?"}));
+    }
+
+    void captionsOfEveryLanguage_data() {
+        QTest::addColumn<QChar>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const QString title = QStringLiteral("KALVENTOR 5.0.9[DX] - ");
+        const std::array<std::pair<char, const char*>, 7> titles{{
+            {'E', "THE  MORSE  CODE  TEACHER  &  TRAINER"},
+            {'F', "APPRENTISSAGE  ET  ENTRAINEMENT  AU  CODE  MORSE"},
+            {'D', "DIE  MORSE  CODE  AKADEMIE"},
+            {'I', "VI INSEGNA IL CODICE MORSE E VI ALLENA"},
+            {'P', "APRENDIZAGEM E TREINO DE C\u00d3DIGO MORSE"},
+            {'S', "EL PROFESOR Y ENTRENADOR DE C\u00d3DIGO MORSE"},
+            {'M', "MORZE-K\u00d3D TANIT\u00d3 \u00c9S EDZ\u00d6"},
+        }};
+        // the language items and the French examination read the same in every language
+        const std::array<std::pair<const char*, const char*>, 11> fixed{{
+            {"Deutsch1", "&Deutsch"},
+            {"English1", "&English"},
+            {"Espagnol1", "E&spa\u00f1ol"},
+            {"Francais1", "&Fran\u00e7ais"},
+            {"Italiano1", "&Italiano"},
+            {"Magyar1", "&Magyar"},
+            {"Portugues1", "&Portugu\u00eas"},
+            {"menuExamen", "Examen France"},
+            {"MenuExamComplet", "Complet"},
+            {"MenuExamPha2", "Phase 2 seule (Groupes)"},
+            {"MenuExamPha3", "Phase 3 seule (Texte)"},
+        }};
+        for (const auto& [letter, text] : titles) {
+            const QChar language = QChar::fromLatin1(letter);
+            const QByteArray tag(1, letter);
+            QTest::newRow((tag + " caption").constData())
+                << language << QString() << title + QString::fromUtf8(text);
+            for (const auto& [name, caption] : fixed) {
+                QTest::newRow((tag + ' ' + name).constData())
+                    << language << QString::fromLatin1(name) << QString::fromUtf8(caption);
+            }
+        }
+        QTest::newRow("E MenuQuadrillo") << QChar(u'E') << "MenuQuadrillo"
+                                         << "Entertainment";
+        QTest::newRow("F MenuQuadrillo")
+            << QChar(u'F') << "MenuQuadrillo" << QString::fromUtf8("D\u00e9tente");
+    }
+    void captionsOfEveryLanguage() {
+        QFETCH(QChar, language);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        m_window->setLanguageChecked(language);
+        QCOMPARE(name.isEmpty() ? m_window->windowTitle() : item(qPrintable(name))->text(),
+                 caption);
     }
 
     void designTimeDisabledItems() {
