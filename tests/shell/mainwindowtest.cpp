@@ -150,6 +150,36 @@ private Q_SLOTS:
                                      "Enlarge", "Entertainment", "&?"}));
     }
 
+    // Alt and a letter reaches one item of a menu in every language.
+    void accessLettersAreUniqueInEachMenu_data() {
+        QTest::addColumn<QChar>("language");
+        for (const char letter : {'E', 'F', 'D', 'I', 'P', 'S', 'M'}) {
+            QTest::newRow(QByteArray(1, letter).constData()) << QChar::fromLatin1(letter);
+        }
+    }
+    void accessLettersAreUniqueInEachMenu() {
+        QFETCH(QChar, language);
+        m_window->setLanguageChecked(language);
+        QCOMPARE(m_window->appliedLanguage(), language);
+        QList<const QWidget*> menus{m_window->menuBar()};
+        const auto submenus = m_window->menuBar()->findChildren<QMenu*>();
+        menus.append(QList<const QWidget*>(submenus.begin(), submenus.end()));
+        for (const QWidget* menu : menus) {
+            QMap<QKeySequence, QString> owners;
+            const auto actions = menu->actions();
+            for (const QAction* action : actions) {
+                const QKeySequence letter = QKeySequence::mnemonic(action->text());
+                if (action->isSeparator() || !action->isVisible() || letter.isEmpty()) {
+                    continue;
+                }
+                QVERIFY2(!owners.contains(letter),
+                         qPrintable(menu->objectName() + QStringLiteral(": ") + owners[letter] +
+                                    QStringLiteral(" / ") + action->text()));
+                owners.insert(letter, action->text());
+            }
+        }
+    }
+
     void captionsOfEveryLanguage_data() {
         QTest::addColumn<QChar>("language");
         QTest::addColumn<QString>("name");
