@@ -115,7 +115,7 @@
     <name>EntrySheetWindow</name>
     <message>
         <source>Entry sheet</source>
-        <translation>Notizblatt</translation>
+        <translation>Eingabeblatt</translation>
     </message>
 </context>
 <context>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Instructor limitations</source>
-        <translation>Einschränkungen des Lehrers</translation>
+        <translation>Ausbilder-Beschränkungen</translation>
     </message>
     <message>
         <source>Masked file</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Check to inhibit Instructor mode (password required)</source>
-        <translation>Ankreuzen, um den Lehrermodus aufzuheben (Passwort erforderlich)</translation>
+        <translation>Ankreuzen, um den Ausbildermodus aufzuheben (Passwort erforderlich)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -902,7 +902,7 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
         <translation>&amp;Wortoptionen</translation>
     </message>
     <message>
-        <source>&amp;Weight dash/dot</source>
+        <source>W&amp;eight dash/dot</source>
         <translation>&amp;Gewichtung Strich/Punkt</translation>
     </message>
     <message>
@@ -971,7 +971,7 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     </message>
     <message>
         <source>&amp;Generate a quick random serial</source>
-        <translation>Schnelle Zufalls&amp;serie erzeugen</translation>
+        <translation>Schnelle &amp;Zufallsserie erzeugen</translation>
     </message>
     <message>
         <source>Record Textbox as &amp;Wave File</source>
@@ -982,7 +982,7 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
         <translation>Mithören als &amp;Textdatei speichern</translation>
     </message>
     <message>
-        <source>Clear Monitorin&amp;g</source>
+        <source>Clear &amp;Monitoring</source>
         <translation>Mithören lösc&amp;hen</translation>
     </message>
     <message>
@@ -1007,7 +1007,7 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     </message>
     <message>
         <source>&amp;Lesson settings</source>
-        <translation>&amp;Lektionseinstellungen</translation>
+        <translation>Lekti&amp;onseinstellungen</translation>
     </message>
     <message>
         <source>Local messages</source>
@@ -1075,7 +1075,7 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     </message>
     <message>
         <source>&amp;Audio filter (Monitoring)</source>
-        <translation>&amp;Audiofilter (Mithören)</translation>
+        <translation>A&amp;udiofilter (Mithören)</translation>
     </message>
     <message>
         <source>Instructor limitations</source>

@@ -902,8 +902,8 @@ A non-valid address may generate a system error!
         <translation>&amp;Word options</translation>
     </message>
     <message>
-        <source>&amp;Weight dash/dot</source>
-        <translation>&amp;Weight dash/dot</translation>
+        <source>W&amp;eight dash/dot</source>
+        <translation>W&amp;eight dash/dot</translation>
     </message>
     <message>
         <source>&amp;Text</source>
@@ -982,8 +982,8 @@ A non-valid address may generate a system error!
         <translation>Save Monitoring as &amp;text file</translation>
     </message>
     <message>
-        <source>Clear Monitorin&amp;g</source>
-        <translation>Clear Monitorin&amp;g</translation>
+        <source>Clear &amp;Monitoring</source>
+        <translation>Clear &amp;Monitoring</translation>
     </message>
     <message>
         <source>Copy (CTRL+C)</source>

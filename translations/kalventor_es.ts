@@ -115,7 +115,7 @@
     <name>EntrySheetWindow</name>
     <message>
         <source>Entry sheet</source>
-        <translation>Hoja de control</translation>
+        <translation>Hoja de entrada</translation>
     </message>
 </context>
 <context>
@@ -899,11 +899,11 @@ Esta dirección debe corresponder a un puerto LPT existente.
     </message>
     <message>
         <source>&amp;Word options</source>
-        <translation>Opciones de &amp;palabras</translation>
+        <translation>Opciones de palab&amp;ras</translation>
     </message>
     <message>
-        <source>&amp;Weight dash/dot</source>
-        <translation>P&amp;eso raya/punto</translation>
+        <source>W&amp;eight dash/dot</source>
+        <translation>Pe&amp;so raya/punto</translation>
     </message>
     <message>
         <source>&amp;Text</source>
@@ -971,7 +971,7 @@ Esta dirección debe corresponder a un puerto LPT existente.
     </message>
     <message>
         <source>&amp;Generate a quick random serial</source>
-        <translation>Generar una serie aleatoria &amp;rápida</translation>
+        <translation>G&amp;enerar una serie aleatoria rápida</translation>
     </message>
     <message>
         <source>Record Textbox as &amp;Wave File</source>
@@ -982,7 +982,7 @@ Esta dirección debe corresponder a un puerto LPT existente.
         <translation>Guardar la escucha como archivo de &amp;texto</translation>
     </message>
     <message>
-        <source>Clear Monitorin&amp;g</source>
+        <source>Clear &amp;Monitoring</source>
         <translation>Borrar la escuc&amp;ha</translation>
     </message>
     <message>
@@ -1231,7 +1231,7 @@ Esta dirección debe corresponder a un puerto LPT existente.
     </message>
     <message>
         <source>&amp;Chosen characters</source>
-        <translation>Caracteres &amp;elegidos</translation>
+        <translation>Caracteres ele&amp;gidos</translation>
     </message>
     <message>
         <source>&amp;All</source>

@@ -902,7 +902,7 @@ Une adresse non valide peut provoquer une erreur système !
         <translation>Options des &amp;mots</translation>
     </message>
     <message>
-        <source>&amp;Weight dash/dot</source>
+        <source>W&amp;eight dash/dot</source>
         <translation>&amp;Poids trait/point</translation>
     </message>
     <message>
@@ -963,7 +963,7 @@ Une adresse non valide peut provoquer une erreur système !
     </message>
     <message>
         <source>&amp;Save MemoRandom as text file</source>
-        <translation>&amp;Enregistrer MemoRandom en fichier texte</translation>
+        <translation>E&amp;nregistrer MemoRandom en fichier texte</translation>
     </message>
     <message>
         <source>&amp;Record MemoRandom as Wave File</source>
@@ -975,15 +975,15 @@ Une adresse non valide peut provoquer une erreur système !
     </message>
     <message>
         <source>Record Textbox as &amp;Wave File</source>
-        <translation>Enregistrer la zone de texte en fichier &amp;Wave</translation>
+        <translation>Enregistrer la &amp;zone de texte en fichier Wave</translation>
     </message>
     <message>
         <source>Save Monitoring as &amp;text file</source>
         <translation>Enregistrer l&apos;écoute en fichier &amp;texte</translation>
     </message>
     <message>
-        <source>Clear Monitorin&amp;g</source>
-        <translation>Effacer l&apos;écout&amp;e</translation>
+        <source>Clear &amp;Monitoring</source>
+        <translation>Effacer l&apos;éco&amp;ute</translation>
     </message>
     <message>
         <source>Copy (CTRL+C)</source>
@@ -1171,7 +1171,7 @@ Une adresse non valide peut provoquer une erreur système !
     </message>
     <message>
         <source>Entertainment</source>
-        <translation>Divertissement</translation>
+        <translation>Détente</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -115,7 +115,7 @@
     <name>EntrySheetWindow</name>
     <message>
         <source>Entry sheet</source>
-        <translation>Jegyzetlap</translation>
+        <translation>Beviteli lap</translation>
     </message>
 </context>
 <context>
@@ -554,11 +554,11 @@
     </message>
     <message>
         <source>This character has already a built-in Morse code. Do you confirm the creation as shortcut ?</source>
-        <translation>Ennek a karakternek már van beépített Morse-kódja. Biztosan rövidítésként hozza létre ?</translation>
+        <translation>Ennek a karakternek már van beépített Morse-kódja. Biztosan rövidítőjelként hozza létre ?</translation>
     </message>
     <message>
         <source>Shortcut page is full !</source>
-        <translation>A rövidítések lapja megtelt !</translation>
+        <translation>A rövidítőjelek lapja megtelt !</translation>
     </message>
     <message>
         <source>This code is too long: a character is played with at most %1 dots and dashes.</source>
@@ -899,15 +899,15 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>&amp;Word options</source>
-        <translation>&amp;Szóbeállítások</translation>
+        <translation>Szóbeál&amp;lítások</translation>
     </message>
     <message>
-        <source>&amp;Weight dash/dot</source>
-        <translation>&amp;Vonás/pont súlyozás</translation>
+        <source>W&amp;eight dash/dot</source>
+        <translation>Vonás/&amp;pont súlyozás</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation>&amp;Szöveg</translation>
+        <translation>Szöve&amp;g</translation>
     </message>
     <message>
         <source>Continuous &amp;Replay</source>
@@ -979,10 +979,10 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>Save Monitoring as &amp;text file</source>
-        <translation>A megfigyelés mentése &amp;szövegfájlként</translation>
+        <translation>&amp;A megfigyelés mentése szövegfájlként</translation>
     </message>
     <message>
-        <source>Clear Monitorin&amp;g</source>
+        <source>Clear &amp;Monitoring</source>
         <translation>A megfigyelés tö&amp;rlése</translation>
     </message>
     <message>
@@ -999,11 +999,11 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>L&amp;ocal characters</source>
-        <translation>Saját &amp;karakterek</translation>
+        <translation>Sa&amp;ját karakterek</translation>
     </message>
     <message>
         <source>S&amp;hortcuts</source>
-        <translation>&amp;Rövidítések</translation>
+        <translation>Rö&amp;vidítőjelek</translation>
     </message>
     <message>
         <source>&amp;Lesson settings</source>
@@ -1023,7 +1023,7 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>Add &amp;VVVVV</source>
-        <translation>&amp;VVVVV hozzáadása</translation>
+        <translation>VVVVV &amp;hozzáadása</translation>
     </message>
     <message>
         <source>&amp;Non-mixed characters</source>
@@ -1075,7 +1075,7 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>&amp;Audio filter (Monitoring)</source>
-        <translation>&amp;Hangszűrő (Megfigyelés)</translation>
+        <translation>Hangszű&amp;rő (Megfigyelés)</translation>
     </message>
     <message>
         <source>Instructor limitations</source>
@@ -1103,7 +1103,7 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Nagyítás</translation>
+        <translation>Nagyító</translation>
     </message>
     <message>
         <source>RANDOM: Enable Replay with right-click on Play</source>
@@ -1223,7 +1223,7 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>L&amp;ocal</source>
-        <translation>&amp;Saját</translation>
+        <translation>S&amp;aját</translation>
     </message>
     <message>
         <source>L&amp;etters + Figures</source>
@@ -1235,7 +1235,7 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>&amp;All</source>
-        <translation>&amp;Mind</translation>
+        <translation>M&amp;ind</translation>
     </message>
     <message>
         <source>Vocabulary</source>
@@ -1674,7 +1674,7 @@ Az érvénytelen cím rendszerhibát okozhat!
     <name>ShortcutPanel</name>
     <message>
         <source>SHORTCUT PROCESSING</source>
-        <translation>RÖVIDÍTÉSEK KEZELÉSE</translation>
+        <translation>RÖVIDÍTŐJELEK KEZELÉSE</translation>
     </message>
     <message>
         <source>Input a printable character</source>
@@ -1710,7 +1710,7 @@ Az érvénytelen cím rendszerhibát okozhat!
     </message>
     <message>
         <source>Standard &amp; local characters cannot be shortcuts</source>
-        <translation>Szabványos és saját karakterek nem lehetnek rövidítések</translation>
+        <translation>Szabványos és saját karakterek nem lehetnek rövidítőjelek</translation>
     </message>
 </context>
 <context>
@@ -1810,7 +1810,7 @@ Az érvénytelen cím rendszerhibát okozhat!
     <name>ZoomWindow</name>
     <message>
         <source>Zoom</source>
-        <translation>Nagyítás</translation>
+        <translation>Nagyító</translation>
     </message>
 </context>
 <context>

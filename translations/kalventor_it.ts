@@ -115,7 +115,7 @@
     <name>EntrySheetWindow</name>
     <message>
         <source>Entry sheet</source>
-        <translation>Entrata foglio</translation>
+        <translation>Foglio di inserimento</translation>
     </message>
 </context>
 <context>
@@ -899,11 +899,11 @@ Un indirizzo non valido può causare un errore di sistema!
     </message>
     <message>
         <source>&amp;Word options</source>
-        <translation>Opzioni delle &amp;parole</translation>
+        <translation>Opzioni delle pa&amp;role</translation>
     </message>
     <message>
-        <source>&amp;Weight dash/dot</source>
-        <translation>Pe&amp;so linea/punto</translation>
+        <source>W&amp;eight dash/dot</source>
+        <translation>Peso &amp;linea/punto</translation>
     </message>
     <message>
         <source>&amp;Text</source>
@@ -911,7 +911,7 @@ Un indirizzo non valido può causare un errore di sistema!
     </message>
     <message>
         <source>Continuous &amp;Replay</source>
-        <translation>&amp;Ripetizione continua</translation>
+        <translation>Ripetizione &amp;continua</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
@@ -982,7 +982,7 @@ Un indirizzo non valido può causare un errore di sistema!
         <translation>Salva l&apos;ascolto come file di &amp;testo</translation>
     </message>
     <message>
-        <source>Clear Monitorin&amp;g</source>
+        <source>Clear &amp;Monitoring</source>
         <translation>Cancella l&apos;ascolt&amp;o</translation>
     </message>
     <message>
@@ -999,11 +999,11 @@ Un indirizzo non valido può causare un errore di sistema!
     </message>
     <message>
         <source>L&amp;ocal characters</source>
-        <translation>Caratteri l&amp;ocali</translation>
+        <translation>Caratteri loc&amp;ali</translation>
     </message>
     <message>
         <source>S&amp;hortcuts</source>
-        <translation>&amp;Scorciatoie</translation>
+        <translation>Scorc&amp;iatoie</translation>
     </message>
     <message>
         <source>&amp;Lesson settings</source>
@@ -1031,7 +1031,7 @@ Un indirizzo non valido può causare un errore di sistema!
     </message>
     <message>
         <source>C&amp;allsigns</source>
-        <translation>&amp;Nominativi</translation>
+        <translation>Nom&amp;inativi</translation>
     </message>
     <message>
         <source>Always hide when playing</source>
@@ -1231,7 +1231,7 @@ Un indirizzo non valido può causare un errore di sistema!
     </message>
     <message>
         <source>&amp;Chosen characters</source>
-        <translation>Caratteri s&amp;celti</translation>
+        <translation>Caratteri &amp;scelti</translation>
     </message>
     <message>
         <source>&amp;All</source>

@@ -115,7 +115,7 @@
     <name>EntrySheetWindow</name>
     <message>
         <source>Entry sheet</source>
-        <translation>Página de entrada</translation>
+        <translation>Folha de entrada</translation>
     </message>
 </context>
 <context>
@@ -899,11 +899,11 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
     <message>
         <source>&amp;Word options</source>
-        <translation>Opções das &amp;palavras</translation>
+        <translation>Opções das palav&amp;ras</translation>
     </message>
     <message>
-        <source>&amp;Weight dash/dot</source>
-        <translation>P&amp;eso traço/ponto</translation>
+        <source>W&amp;eight dash/dot</source>
+        <translation>Pe&amp;so traço/ponto</translation>
     </message>
     <message>
         <source>&amp;Text</source>
@@ -971,7 +971,7 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
     <message>
         <source>&amp;Generate a quick random serial</source>
-        <translation>Gerar uma série aleatória &amp;rápida</translation>
+        <translation>G&amp;erar uma série aleatória rápida</translation>
     </message>
     <message>
         <source>Record Textbox as &amp;Wave File</source>
@@ -982,8 +982,8 @@ Um endereço inválido pode causar um erro do sistema!
         <translation>Guardar a escuta como ficheiro de &amp;texto</translation>
     </message>
     <message>
-        <source>Clear Monitorin&amp;g</source>
-        <translation>Apagar a escu&amp;ta</translation>
+        <source>Clear &amp;Monitoring</source>
+        <translation>Apagar a es&amp;cuta</translation>
     </message>
     <message>
         <source>Copy (CTRL+C)</source>
@@ -1003,7 +1003,7 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
     <message>
         <source>S&amp;hortcuts</source>
-        <translation>A&amp;talhos</translation>
+        <translation>Atal&amp;hos</translation>
     </message>
     <message>
         <source>&amp;Lesson settings</source>
@@ -1231,7 +1231,7 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
     <message>
         <source>&amp;Chosen characters</source>
-        <translation>Caracteres &amp;escolhidos</translation>
+        <translation>&amp;Caracteres escolhidos</translation>
     </message>
     <message>
         <source>&amp;All</source>

@@ -5,6 +5,7 @@
 #include "shell/helpfiles.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -58,9 +59,9 @@ private:
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(tr("Kalventor help"));
     resize(820, 560);
     buildLayout();
+    retranslate();
 }
 
 HelpWindow::~HelpWindow() {
@@ -71,18 +72,16 @@ HelpWindow::~HelpWindow() {
 void HelpWindow::buildLayout() {
     auto* column = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    const auto button = [this, bar](const QString& text, QStyle::StandardPixmap icon) {
+    const auto button = [this, bar](QStyle::StandardPixmap icon) {
         auto* tool = new QToolButton(this);
-        tool->setText(text);
-        tool->setToolTip(text);
         tool->setIcon(style()->standardIcon(icon));
         tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         bar->addWidget(tool);
         return tool;
     };
-    m_back = button(tr("Back"), QStyle::SP_ArrowBack);
-    m_forward = button(tr("Forward"), QStyle::SP_ArrowForward);
-    m_home = button(tr("Contents"), QStyle::SP_DirHomeIcon);
+    m_back = button(QStyle::SP_ArrowBack);
+    m_forward = button(QStyle::SP_ArrowForward);
+    m_home = button(QStyle::SP_DirHomeIcon);
     m_back->setObjectName(QStringLiteral("HelpBack"));
     m_forward->setObjectName(QStringLiteral("HelpForward"));
     m_home->setObjectName(QStringLiteral("HelpContents"));
@@ -94,6 +93,28 @@ void HelpWindow::buildLayout() {
     m_splitter->addWidget(m_browser);
     column->addWidget(m_splitter);
     connectNavigation();
+}
+
+void HelpWindow::retranslate() {
+    setWindowTitle(tr("Kalventor help"));
+    const auto name = [](QToolButton* tool, const QString& text) {
+        tool->setText(text);
+        tool->setToolTip(text);
+    };
+    name(m_back, tr("Back"));
+    name(m_forward, tr("Forward"));
+    name(m_home, tr("Contents"));
+    if (m_tabs) {
+        m_tabs->setTabText(0, tr("Contents"));
+        m_tabs->setTabText(1, tr("Search"));
+    }
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void HelpWindow::connectNavigation() {
@@ -137,13 +158,14 @@ bool HelpWindow::load(const QString& path) {
     tabs->setObjectName(QStringLiteral("HelpTabs"));
     QHelpContentWidget* contents = m_engine->contentWidget();
     contents->setObjectName(QStringLiteral("HelpContentsTree"));
-    tabs->addTab(contents, tr("Contents"));
+    tabs->addTab(contents, QString());
     QHelpSearchEngine* search = m_engine->searchEngine();
     auto* searchPage = new QWidget(tabs);
     auto* searchColumn = new QVBoxLayout(searchPage);
     searchColumn->addWidget(search->queryWidget());
     searchColumn->addWidget(search->resultWidget(), 1);
-    tabs->addTab(searchPage, tr("Search"));
+    tabs->addTab(searchPage, QString());
+    retranslate();
     m_splitter->insertWidget(0, tabs);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({240, 580});

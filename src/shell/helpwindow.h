@@ -38,8 +38,13 @@ public:
     /// The engine of the file shown, null before the first load.
     [[nodiscard]] QHelpEngine* engine() const { return m_engine.get(); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildLayout();
+    /// The window's own texts in the language installed now.
+    void retranslate();
     void resetEngine();
     void connectNavigation();
     void selectInContents(const QUrl& page);

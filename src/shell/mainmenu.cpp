@@ -36,19 +36,9 @@ void giveSubmenusChecksAndKeys(const QMainWindow& window) {
     exam->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+E")));
     window.findChild<QActionGroup*>(QStringLiteral("GroupRandomCharacters"))->addAction(exam);
     menu(window, "MenuWordslength")->menuAction()->setShortcut(QKeySequence(Qt::Key_F3));
-    QAction* continuous = menu(window, "MenuContinuous")->menuAction();
-    continuous->setCheckable(true);
-    continuous->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F8")));
+    menu(window, "MenuContinuous")->menuAction()->setCheckable(true);
     menu(window, "MenuQUIZdelaiOK")->menuAction()->setCheckable(true);
     menu(window, "MenuQuizReprise")->menuAction()->setCheckable(true);
-}
-
-// Three items of the Text menu show the keys of Tools items that come first in the menu
-// tree; the Tools items receive those keys, the Text items only display them.
-void shadowSharedShortcuts(const QMainWindow& window) {
-    for (const char* name : {"MenuDelayedPlay", "MenuContinuous", "MenuMaskedtext"}) {
-        item(window, name)->setShortcutContext(Qt::WidgetShortcut);
-    }
 }
 
 void hideKeyboardOnlyCommands(QMainWindow& window) {
@@ -99,7 +89,6 @@ void keepMaskedTextMark(const QMainWindow& window) {
 void finishMainMenu(QMainWindow& window) {
     nameSubmenuActions(window);
     giveSubmenusChecksAndKeys(window);
-    shadowSharedShortcuts(window);
     hideKeyboardOnlyCommands(window);
     deriveParentChecks(window);
     keepMaskedTextMark(window);

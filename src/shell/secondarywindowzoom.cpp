@@ -77,7 +77,11 @@ void SecondaryWindowZoom::shown(QWidget& window) {
         connect(&window, &QObject::destroyed, this,
                 [this](QObject* gone) { m_scalers.erase(gone); });
     }
-    if (place->second.applied() || m_percent == 100) {
+    if (place->second.applied()) {
+        return;
+    }
+    base::fitTitle(window);
+    if (m_percent == 100) {
         return;
     }
     place->second.apply(window, m_percent);
@@ -89,6 +93,14 @@ void SecondaryWindowZoom::shown(QWidget& window) {
 
 bool SecondaryWindowZoom::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowTitleChange && watched->isWidgetType()) {
+        // a title set while the window is shown, by a language switch for one
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isVisible() && concerns(*window)) {
+            base::fitTitle(*window);
+        }
+        return false;
+    }
     // a window minimised and brought back by the desktop keeps its enlargement
     if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() ||
         !watched->isWidgetType()) {

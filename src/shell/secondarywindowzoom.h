@@ -13,9 +13,10 @@ namespace kalventor::shell {
 
 /// Enlarges the program's secondary windows along with the main window: each one is laid
 /// out at 100 % while hidden and scaled to the current enlargement as it shows, after its
-/// texts are set. Every window owned by the main window is concerned, whoever made it; the
-/// desktop's own dialogs (files, fonts, colours), menus, tool tips and windows that scale
-/// themselves are left alone.
+/// texts are set. Each is also kept wide enough for the desktop to show its whole title,
+/// which in some languages is longer than the controls below it. Every window owned by the main
+/// window is concerned, whoever made it; the desktop's own dialogs (files, fonts, colours), menus,
+/// tool tips and windows that scale themselves are left alone.
 class SecondaryWindowZoom : public QObject {
 public:
     explicit SecondaryWindowZoom(QWidget& mainWindow, QObject* parent = nullptr);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "clippedtext.h"
 
+#include "base/views/windowplacing.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -160,6 +162,14 @@ void checkTabs(std::vector<ClippedText>& found, const QTabBar& bar) {
 
 std::vector<ClippedText> clippedTexts(const QWidget& window) {
     std::vector<ClippedText> found;
+    // the window manager cuts a title wider than the window's title bar
+    if (window.isWindow() && !window.windowTitle().isEmpty()) {
+        const int needed = base::titleBarWidth(window.windowTitle());
+        if (needed > window.width() + tolerance) {
+            found.push_back(
+                {{}, QStringLiteral("title"), {}, window.windowTitle(), needed, window.width()});
+        }
+    }
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window) || widget->window() != &window) {
             continue;

@@ -20,8 +20,8 @@ struct ClippedText {
     int actual = 0;
 };
 
-/// The cut-off texts among the visible labels (one line, no picture), buttons, check boxes,
-/// radio buttons, group box titles and tabs of `window`, as its style draws them.
+/// The cut-off texts among the title, the visible labels (one line, no picture), buttons,
+/// check boxes, radio buttons, group box titles and tabs of `window`, as its style draws them.
 [[nodiscard]] std::vector<ClippedText> clippedTexts(const QWidget& window);
 
 /// "window / object / language / text / needed vs actual".

@@ -96,6 +96,20 @@ private Q_SLOTS:
         }
     }
 
+    // The desktop draws the title in the window's title bar, beside its buttons.
+    void aTitleWiderThanItsWindowIsFound() {
+        QWidget window;
+        window.setWindowTitle(longText);
+        window.resize(80, 60);
+        window.show();
+        auto found = clippedTexts(window);
+        QCOMPARE(found.size(), std::size_t{1});
+        QCOMPARE(found.front().object, QStringLiteral("title"));
+        QCOMPARE(found.front().text, longText);
+        window.resize(600, 60);
+        QVERIFY(clippedTexts(window).empty());
+    }
+
     // Hidden controls and those of other windows are not looked at.
     void hiddenControlsAreSkipped() {
         QWidget window;

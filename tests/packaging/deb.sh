@@ -38,7 +38,7 @@ deb=$(ls "$work"/package/kalventor_*.deb 2>/dev/null | head -1)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libc6 libqt6widgets6 libportaudio2 libsndfile1; do
+for library in libc6 libqt6widgets6 libportaudio2 libsndfile1 qt6-translations-l10n; do
     grep -q "\b$library\b" <<<"$depends" || fail "the computed dependencies lack $library"
 done
 

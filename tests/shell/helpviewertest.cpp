@@ -4,12 +4,16 @@
 
 #include "shell/helpdispatcher.h"
 #include "shell/helpwindow.h"
+#include "shell/languagetranslator.h"
 
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -19,6 +23,7 @@
 using kalventor::shell::HelpDispatcher;
 using kalventor::shell::HelpViewer;
 using kalventor::shell::HelpWindow;
+using kalventor::shell::LanguageTranslator;
 
 class HelpViewerTest : public QObject {
     Q_OBJECT
@@ -99,6 +104,41 @@ private Q_SLOTS:
 
     // The files are beside the program or in the install's data folder; when neither holds
     // the language's file the user is told, and no empty window opens.
+    // A language switch while the help is open redraws its own texts and Qt's.
+    void theWindowFollowsALanguageSwitch() {
+        LanguageTranslator translator;
+        translator.install(QChar(u'E'));
+        m_dispatcher->openContents();
+        HelpWindow* window = m_viewer->window();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kalventor help"));
+
+        translator.install(QChar(u'D'));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kalventor-Hilfe"));
+        QCOMPARE(window->findChild<QToolButton*>(QStringLiteral("HelpBack"))->text(),
+                 QString::fromUtf8("Zur\u00fcck"));
+        QCOMPARE(window->findChild<QToolButton*>(QStringLiteral("HelpForward"))->text(),
+                 QStringLiteral("Vorw\u00e4rts"));
+        QCOMPARE(window->findChild<QToolButton*>(QStringLiteral("HelpContents"))->text(),
+                 QStringLiteral("Inhalt"));
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("HelpTabs"));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Inhalt"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Suchen"));
+        if (!translator.qtCatalogues().isEmpty()) {
+            QStringList buttons;
+            const auto found =
+                window->engine()->searchEngine()->queryWidget()->findChildren<QPushButton*>();
+            for (const QPushButton* button : found) {
+                buttons.append(button->text());
+            }
+            QVERIFY2(buttons.contains(QStringLiteral("Suche")), qPrintable(buttons.join(u',')));
+        }
+
+        translator.install(QChar(u'E'));
+        QCOMPARE(window->findChild<QToolButton*>(QStringLiteral("HelpBack"))->text(),
+                 QStringLiteral("Back"));
+    }
+
     void aMissingFileIsToldNotShown() {
         const QTemporaryDir empty;
         makeViewer({empty.path()});

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <array>
 
 using kalventor::shell::HelpDispatcher;
 using kalventor::shell::MainWindow;
@@ -149,13 +150,97 @@ private Q_SLOTS:
                                      "Enlarge", "Entertainment", "&?"}));
     }
 
+    // Alt and a letter reaches one item of a menu in every language.
+    void accessLettersAreUniqueInEachMenu_data() {
+        QTest::addColumn<QChar>("language");
+        for (const char letter : {'E', 'F', 'D', 'I', 'P', 'S', 'M'}) {
+            QTest::newRow(QByteArray(1, letter).constData()) << QChar::fromLatin1(letter);
+        }
+    }
+    void accessLettersAreUniqueInEachMenu() {
+        QFETCH(QChar, language);
+        m_window->setLanguageChecked(language);
+        QCOMPARE(m_window->appliedLanguage(), language);
+        QList<const QWidget*> menus{m_window->menuBar()};
+        const auto submenus = m_window->menuBar()->findChildren<QMenu*>();
+        menus.append(QList<const QWidget*>(submenus.begin(), submenus.end()));
+        for (const QWidget* menu : menus) {
+            QMap<QKeySequence, QString> owners;
+            const auto actions = menu->actions();
+            for (const QAction* action : actions) {
+                const QKeySequence letter = QKeySequence::mnemonic(action->text());
+                if (action->isSeparator() || !action->isVisible() || letter.isEmpty()) {
+                    continue;
+                }
+                QVERIFY2(!owners.contains(letter),
+                         qPrintable(menu->objectName() + QStringLiteral(": ") + owners[letter] +
+                                    QStringLiteral(" / ") + action->text()));
+                owners.insert(letter, action->text());
+            }
+        }
+    }
+
+    void captionsOfEveryLanguage_data() {
+        QTest::addColumn<QChar>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const QString title = QStringLiteral("KALVENTOR 5.0.9[DX] - ");
+        const std::array<std::pair<char, const char*>, 7> titles{{
+            {'E', "THE  MORSE  CODE  TEACHER  &  TRAINER"},
+            {'F', "APPRENTISSAGE  ET  ENTRAINEMENT  AU  CODE  MORSE"},
+            {'D', "DIE  MORSE  CODE  AKADEMIE"},
+            {'I', "VI INSEGNA IL CODICE MORSE E VI ALLENA"},
+            {'P', "APRENDIZAGEM E TREINO DE C\u00d3DIGO MORSE"},
+            {'S', "EL PROFESOR Y ENTRENADOR DE C\u00d3DIGO MORSE"},
+            {'M', "MORZE-K\u00d3D TANIT\u00d3 \u00c9S EDZ\u00d6"},
+        }};
+        // the language items and the French examination read the same in every language
+        const std::array<std::pair<const char*, const char*>, 11> fixed{{
+            {"Deutsch1", "&Deutsch"},
+            {"English1", "&English"},
+            {"Espagnol1", "E&spa\u00f1ol"},
+            {"Francais1", "&Fran\u00e7ais"},
+            {"Italiano1", "&Italiano"},
+            {"Magyar1", "&Magyar"},
+            {"Portugues1", "&Portugu\u00eas"},
+            {"menuExamen", "Examen France"},
+            {"MenuExamComplet", "Complet"},
+            {"MenuExamPha2", "Phase 2 seule (Groupes)"},
+            {"MenuExamPha3", "Phase 3 seule (Texte)"},
+        }};
+        for (const auto& [letter, text] : titles) {
+            const QChar language = QChar::fromLatin1(letter);
+            const QByteArray tag(1, letter);
+            QTest::newRow((tag + " caption").constData())
+                << language << QString() << title + QString::fromUtf8(text);
+            for (const auto& [name, caption] : fixed) {
+                QTest::newRow((tag + ' ' + name).constData())
+                    << language << QString::fromLatin1(name) << QString::fromUtf8(caption);
+            }
+        }
+        QTest::newRow("E MenuQuadrillo") << QChar(u'E') << "MenuQuadrillo"
+                                         << "Entertainment";
+        QTest::newRow("F MenuQuadrillo")
+            << QChar(u'F') << "MenuQuadrillo" << QString::fromUtf8("D\u00e9tente");
+    }
+    void captionsOfEveryLanguage() {
+        QFETCH(QChar, language);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        m_window->setLanguageChecked(language);
+        QCOMPARE(name.isEmpty() ? m_window->windowTitle() : item(qPrintable(name))->text(),
+                 caption);
+    }
+
     void designTimeDisabledItems() {
         QVERIFY(!item("MenuQuickRandom")->isEnabled());
         QVERIFY(!item("menuCallsigns")->isEnabled());
         QVERIFY(item("MenuLetters")->isEnabled());
     }
 
-    void sharedShortcutGoesToTheToolsItem_data() {
+    // The Text menu's items once showed the keys of the Tools items above them; a key shown
+    // must run the item that shows it.
+    void toolsKeysRunTheToolsItems_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("receiver");
         QTest::addColumn<QString>("bystander");
@@ -166,17 +251,51 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+Shift+F9") << int(Qt::Key_F9) << "MenuBalise"
                                        << "MenuMaskedtext";
     }
-    void sharedShortcutGoesToTheToolsItem() {
+    void toolsKeysRunTheToolsItems() {
         QFETCH(int, key);
         QFETCH(QString, receiver);
         QFETCH(QString, bystander);
         showActive();
         QSignalSpy received(kalventor::test::menuItem(*m_window, receiver), &QAction::triggered);
-        QSignalSpy bypassed(kalventor::test::menuItem(*m_window, bystander), &QAction::triggered);
+        QAction* other = kalventor::test::menuItem(*m_window, bystander);
+        QSignalSpy bypassed(other, &QAction::triggered);
         QTest::keyClick(control("Editcaractere"), Qt::Key(key),
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(received.count(), 1);
         QCOMPARE(bypassed.count(), 0);
+        QVERIFY(other->shortcuts().isEmpty());
+    }
+
+    void noKeyIsBoundTwice() {
+        QMap<QKeySequence, QString> owners;
+        const auto actions = m_window->findChildren<QAction*>();
+        for (const QAction* action : actions) {
+            const auto keys = action->shortcuts();
+            for (const QKeySequence& key : keys) {
+                const QString owner = owners.value(key);
+                QVERIFY2(owner.isEmpty(),
+                         qPrintable(key.toString() + QStringLiteral(": ") + owner +
+                                    QStringLiteral(" and ") + action->objectName()));
+                owners.insert(key, action->objectName());
+            }
+        }
+        QVERIFY(owners.size() > 40);
+    }
+
+    // Every key that an enabled item shows runs that item and no other.
+    void everyShownKeyRunsItsItem() {
+        showActive();
+        auto* box = control<QLineEdit>("Editcaractere");
+        const auto actions = m_window->findChildren<QAction*>();
+        for (QAction* action : actions) {
+            if (action->shortcut().isEmpty() || !action->isEnabled()) {
+                continue;
+            }
+            const QKeyCombination key = action->shortcut()[0];
+            QSignalSpy triggered(action, &QAction::triggered);
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+            QVERIFY2(triggered.count() == 1, qPrintable(action->objectName()));
+        }
     }
 
     void keyboardOnlyCommands_data() {

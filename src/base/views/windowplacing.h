@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -30,6 +32,26 @@ inline void showCentredOver(QWidget& window, const QWidget& owner) {
     }
     window.move(frame.topLeft());
     window.raise();
+}
+
+/// The width a window needs for the desktop to show its title uncut: the title in a bold
+/// font of the program's size (window managers draw titles bold, and not larger), beside the
+/// title bar's icon, its three buttons and the margins and padding around them and the
+/// title, each about a line of text high.
+[[nodiscard]] inline int titleBarWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    constexpr int decorations = 6;
+    return metrics.horizontalAdvance(title) + decorations * (metrics.height() + 8);
+}
+
+/// Widens `window` when it is too narrow for its whole title.
+inline void fitTitle(QWidget& window) {
+    const int needed = titleBarWidth(window.windowTitle());
+    if (window.width() < needed) {
+        window.resize(needed, window.height());
+    }
 }
 
 } // namespace kalventor::base
