@@ -21,7 +21,7 @@ namespace kalventor::app {
 
 namespace {
 
-constexpr int helpTopic = 34;
+constexpr int beaconHelpTopic = 34;
 
 } // namespace
 
@@ -45,7 +45,7 @@ BeaconWiring::BeaconWiring(Context context, QObject* parent)
     connect(m_window.get(), &BeaconWindow::testClicked, this, &BeaconWiring::sendBeacon);
     connect(m_window.get(), &BeaconWindow::browseClicked, this, &BeaconWiring::browse);
     connect(m_window.get(), &BeaconWindow::helpClicked, this,
-            [this] { m_ctx.shell.openHelp(helpTopic); });
+            [this] { m_ctx.shell.openHelp(beaconHelpTopic); });
     connect(&m_ctx.engine, &audio::PlaybackEngine::playbackFinished, this,
             &BeaconWiring::playingEnded);
     connect(&m_ctx.engine, &audio::PlaybackEngine::stopped, this, &BeaconWiring::playingEnded);

@@ -22,7 +22,7 @@
 namespace kalventor::app {
 
 namespace {
-constexpr int helpTopic = 3;
+constexpr int impairmentsHelpTopic = 3;
 }
 
 ImpairmentsWiring::ImpairmentsWiring(Context context, QObject* parent)
@@ -103,7 +103,7 @@ void ImpairmentsWiring::connectWindows() {
             &ImpairmentsWiring::driftToggled);
     connect(&m_ctx.fileMode.panel(), &sources::FilePanel::driftToggled, this,
             &ImpairmentsWiring::driftToggled);
-    const auto openHelp = [this] { m_ctx.shell.openHelp(helpTopic); };
+    const auto openHelp = [this] { m_ctx.shell.openHelp(impairmentsHelpTopic); };
     connect(m_noiseWindow, &audio::NoiseWindow::helpRequested, this, openHelp);
     connect(m_fadingWindow, &audio::FadingWindow::helpRequested, this, openHelp);
     connect(m_pitchWindow, &audio::PitchWindow::helpRequested, this, openHelp);

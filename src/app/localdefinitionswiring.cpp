@@ -22,7 +22,7 @@ namespace kalventor::app {
 
 namespace {
 
-constexpr int helpTopic = 25;
+constexpr int localCharactersHelpTopic = 25;
 
 } // namespace
 
@@ -62,7 +62,8 @@ void LocalDefinitionsWiring::placePanels() {
                 shell.warn(
                     shell.texts().localCodeTooLong.arg(training::LocalDefinitions::maxCodeLength));
             },
-            [&shell] { shell.openHelp(helpTopic); }, [this, frame] { closePanel(frame); }};
+            [&shell] { shell.openHelp(localCharactersHelpTopic); },
+            [this, frame] { closePanel(frame); }};
     };
     m_localPanel = new training::LocalCharacterPanel(
         *m_localEditor, hooks(frames.localCharacters, &base::LocalizedTexts::localHasBuiltInCode));

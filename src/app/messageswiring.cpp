@@ -24,7 +24,7 @@ namespace kalventor::app {
 
 namespace {
 
-constexpr int helpTopic = 32;
+constexpr int messagesHelpTopic = 32;
 
 } // namespace
 
@@ -67,7 +67,8 @@ void MessagesWiring::connectPanel() {
     connect(m_docking.get(), &shell::PanelDocking::closed, this, closeClicked);
     connect(m_docking.get(), &shell::PanelDocking::floatingChanged, m_panel,
             &MessagePanel::setFloating);
-    connect(m_panel, &MessagePanel::helpClicked, this, [this] { m_ctx.shell.openHelp(helpTopic); });
+    connect(m_panel, &MessagePanel::helpClicked, this,
+            [this] { m_ctx.shell.openHelp(messagesHelpTopic); });
     const auto finished = [this] { m_ctx.arbiter.release(PlaybackHolder::Message); };
     connect(&m_ctx.engine, &audio::PlaybackEngine::playbackFinished, this, finished);
     connect(&m_ctx.engine, &audio::PlaybackEngine::stopped, this, finished);

@@ -24,7 +24,7 @@ namespace kalventor::app {
 
 namespace {
 
-constexpr int helpTopic = 26;
+constexpr int recordingHelpTopic = 26;
 const QString defaultName = QStringLiteral("Text1.wav");
 const QString waveFilter = QStringLiteral("Wave file/fichier son (*.wav)");
 const QString clipboardPrefix = QStringLiteral("KALVENTOR:");
@@ -49,7 +49,7 @@ RecordingWiring::RecordingWiring(Context context, QObject* parent)
     connect(m_panel, &audio::RecordingPanel::yesClicked, this, &RecordingWiring::yes);
     connect(m_panel, &audio::RecordingPanel::noClicked, this, &RecordingWiring::close);
     connect(m_panel, &audio::RecordingPanel::helpClicked, this,
-            [this] { m_ctx.shell.openHelp(helpTopic); });
+            [this] { m_ctx.shell.openHelp(recordingHelpTopic); });
     // the estimate follows the speed and the weight while the panel is open
     const auto reestimate = [this] {
         if (panelOpen()) {

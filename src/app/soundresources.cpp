@@ -32,12 +32,12 @@ std::vector<std::int16_t> loadStereo(const QString& resource) {
         return {};
     }
     if (wav->channels == 1) {
-        std::vector<std::int16_t> stereo;
-        stereo.reserve(2 * wav->samples.size());
+        std::vector<std::int16_t> both;
+        both.reserve(2 * wav->samples.size());
         for (const std::int16_t value : wav->samples) {
-            stereo.insert(stereo.end(), {value, value});
+            both.insert(both.end(), {value, value});
         }
-        return stereo;
+        return both;
     }
     return wav->channels == 2 ? wav->samples : std::vector<std::int16_t>{};
 }

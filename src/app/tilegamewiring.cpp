@@ -16,7 +16,7 @@ namespace kalventor::app {
 
 namespace {
 
-constexpr int helpTopic = 29;
+constexpr int tileGameHelpTopic = 29;
 
 } // namespace
 
@@ -29,7 +29,7 @@ TileGameWiring::TileGameWiring(Context context, QObject* parent)
     connect(m_game.get(), &training::tiles::TileGame::characterPlayed, this,
             &TileGameWiring::playCharacter);
     connect(m_window.get(), &training::tiles::TileGameWindow::helpRequested, this,
-            [this] { m_ctx.shell.openHelp(helpTopic); });
+            [this] { m_ctx.shell.openHelp(tileGameHelpTopic); });
 }
 
 TileGameWiring::~TileGameWiring() = default;

@@ -23,7 +23,7 @@ namespace kalventor::app {
 
 namespace {
 
-constexpr int helpTopic = 17;
+constexpr int transmitHelpTopic = 17;
 constexpr int delayItems = 5;
 
 std::chrono::milliseconds delayOfItem(int item) {
@@ -111,7 +111,8 @@ void TransmitWiring::connectPanel() {
         m_ctx.panels.hide(m_frame);
         closePanel();
     });
-    connect(m_panel, &PortPanel::helpClicked, this, [this] { m_ctx.shell.openHelp(helpTopic); });
+    connect(m_panel, &PortPanel::helpClicked, this,
+            [this] { m_ctx.shell.openHelp(transmitHelpTopic); });
 }
 
 // Panel -----------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/wavreader.h"
 
+#include "audio/wavwriter.h"
+
 #include <string_view>
 
 namespace kalventor::audio {
@@ -12,7 +14,6 @@ constexpr std::size_t riffHeaderBytes = 12;
 constexpr std::size_t chunkHeaderBytes = 8;
 constexpr std::size_t formatBytes = 16;
 constexpr std::uint16_t pcmFormat = 1;
-constexpr std::uint32_t unknownSize = 0xFFFFFFFFU;
 
 std::uint64_t le(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
     std::uint64_t value = 0;
@@ -36,7 +37,7 @@ bool tagAt(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view
 std::uint64_t chunkSize(std::span<const std::uint8_t> image, std::size_t at,
                         std::optional<std::uint64_t> rf64DataSize) {
     const std::uint64_t size = le(image, at + 4, 4);
-    if (size != unknownSize || !tagAt(image, at, "data")) {
+    if (size != wavUnknownSize || !tagAt(image, at, "data")) {
         return size;
     }
     if (rf64DataSize) {

@@ -17,7 +17,6 @@ constexpr std::size_t sizeTableAt = 12;
 constexpr std::uint32_t sizeTableBytes = 28;
 constexpr std::size_t formatAt = sizeTableAt + 8 + sizeTableBytes;
 constexpr std::size_t dataHeaderAt = formatAt + 8 + 16;
-constexpr std::uint32_t unknownSize = 0xFFFFFFFFU;
 
 class HeaderBuilder {
 public:
@@ -74,7 +73,7 @@ std::array<std::byte, WavWriter::headerBytes> WavWriter::header(Sizes sizes) con
     const std::uint64_t riffSize = headerBytes - 8 + m_dataBytes;
     const bool rf64 = known && m_rf64;
     h.tag(0, rf64 ? "RF64" : "RIFF");
-    h.le(4, known && !rf64 ? riffSize : unknownSize, 4);
+    h.le(4, known && !rf64 ? riffSize : wavUnknownSize, 4);
     h.tag(8, "WAVE");
     h.tag(sizeTableAt, rf64 ? "ds64" : "JUNK");
     h.le(sizeTableAt + 4, sizeTableBytes, 4);
@@ -96,7 +95,7 @@ std::array<std::byte, WavWriter::headerBytes> WavWriter::header(Sizes sizes) con
     h.le(formatAt + 20, channels * 2, 2);
     h.le(formatAt + 22, 16, 2);
     h.tag(dataHeaderAt, "data");
-    h.le(dataHeaderAt + 4, known && !rf64 ? m_dataBytes : unknownSize, 4);
+    h.le(dataHeaderAt + 4, known && !rf64 ? m_dataBytes : wavUnknownSize, 4);
     return bytes;
 }
 

@@ -10,6 +10,9 @@
 
 namespace kalventor::audio {
 
+/// The size field of an RF64 file, or of a stream whose length was not known when written.
+inline constexpr std::uint32_t wavUnknownSize = 0xFFFFFFFFU;
+
 /// Where a WavWriter puts its bytes: a file, a pipe, or memory in tests.
 class ByteSink {
 public:

@@ -72,10 +72,10 @@ std::optional<std::string> convertAll(SNDFILE* file, const SF_INFO& info,
                std::to_string(InputConverter::maxSourceRate) + " Hz";
     }
     InputConverter converter(info.samplerate, info.channels, handler);
-    constexpr sf_count_t chunkFrames = 4096;
-    std::vector<float> samples(static_cast<std::size_t>(chunkFrames * info.channels));
+    constexpr sf_count_t readFrames = 4096;
+    std::vector<float> samples(static_cast<std::size_t>(readFrames * info.channels));
     while (true) {
-        const sf_count_t frames = sf_readf_float(file, samples.data(), chunkFrames);
+        const sf_count_t frames = sf_readf_float(file, samples.data(), readFrames);
         if (frames <= 0) {
             break;
         }

@@ -4,20 +4,9 @@
 
 #include "audio/playbackengine.h"
 #include "morse/ansicodec.h"
+#include "sources/ansibytes.h"
 
 namespace kalventor::sources {
-
-namespace {
-
-std::string toBytes(const QString& text) {
-    return morse::ansi::fromUtf8(text.toUtf8().toStdString());
-}
-
-QString fromBytes(std::string_view bytes) {
-    return QString::fromStdString(morse::ansi::toUtf8(bytes));
-}
-
-} // namespace
 
 FilePlayer::FilePlayer(audio::PlaybackEngine& engine, base::Clock& clock, QObject* parent)
     : QObject(parent), m_engine(engine), m_replayTimer(clock.createTimer()) {

@@ -5,6 +5,7 @@
 #include "audio/playbackengine.h"
 #include "morse/ansicodec.h"
 #include "morse/morsetable.h"
+#include "sources/ansibytes.h"
 
 namespace kalventor::sources {
 
@@ -16,14 +17,6 @@ bool isDeadKey(char32_t c) {
 }
 
 constexpr char32_t firstUnqueuedCode = 256;
-
-std::string toBytes(const QString& text) {
-    return morse::ansi::fromUtf8(text.toUtf8().toStdString());
-}
-
-QString fromBytes(std::string_view bytes) {
-    return QString::fromStdString(morse::ansi::toUtf8(bytes));
-}
 
 } // namespace
 

@@ -31,7 +31,6 @@ namespace kalventor::app::cli {
 
 namespace {
 
-constexpr const char* prefix = "kalventor-cli: ";
 constexpr int stereo = 2;
 
 std::unique_ptr<TextFeed> openFeed(const CliOptions& options, std::ostream& err) {

@@ -18,6 +18,9 @@ class WavWriter;
 
 namespace kalventor::app::cli {
 
+/// What begins every line the command-line program writes to standard error.
+inline constexpr const char* prefix = "kalventor-cli: ";
+
 class InterruptWatch;
 class TextFeed;
 

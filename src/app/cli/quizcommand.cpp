@@ -33,8 +33,6 @@ namespace {
 using training::QuizSession;
 using training::QuizStatistics;
 
-constexpr const char* prefix = "kalventor-cli: ";
-
 /// The engine's speed, moved by the quiz's variable speed.
 class EngineSpeed final : public training::SpeedControl {
 public:

@@ -18,8 +18,6 @@ namespace kalventor::app::cli {
 
 namespace {
 
-constexpr const char* prefix = "kalventor-cli: ";
-
 /// The whole text: its size goes into the header before the first sample.
 std::optional<std::string> readText(const CliOptions& options, std::ostream& err) {
     auto opened = TextFeed::open(options.textSource, options.text);

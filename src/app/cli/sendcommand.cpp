@@ -25,8 +25,6 @@ namespace kalventor::app::cli {
 
 namespace {
 
-constexpr const char* prefix = "kalventor-cli: ";
-
 const std::map<std::string, int> lineNames{
     {"dtr", transmit::Dtr}, {"rts", transmit::Rts}, {"both", transmit::bothLines}};
 

@@ -12,7 +12,7 @@ namespace kalventor::monitor {
 
 namespace {
 
-constexpr qreal resolution = 2.0;
+constexpr qreal chartResolution = 2.0; // sharp at every enlargement of the window
 constexpr qreal cellGap = 3.0;
 
 // one pastel colour per column, so that the eye can follow a column down
@@ -57,8 +57,8 @@ std::vector<MorseChartEntry> chartEntries(const morse::MorseTable& table,
 }
 
 QPixmap drawMorseChart(const std::vector<MorseChartEntry>& entries, QSize size, int columns) {
-    QPixmap chart(size * resolution);
-    chart.setDevicePixelRatio(resolution);
+    QPixmap chart(size * chartResolution);
+    chart.setDevicePixelRatio(chartResolution);
     chart.fill(QColor(0xfb, 0xfa, 0xf4));
     if (entries.empty() || columns < 1) {
         return chart;
