@@ -11,6 +11,7 @@
 #include "training/quiz/quizreportfile.h"
 #include "training/quiz/views/quizpanel.h"
 #include "training/quiz/views/quizreportwindow.h"
+#include "training/views/lessonpanels.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -95,6 +96,10 @@ void QuizWiring::connectQuiz() {
             &QuizWiring::showReport);
     connect(m_panel.get(), &training::QuizPanel::helpRequested, this,
             [this] { m_context.shell.openHelp(quizHelpTopic); });
+    connect(m_panel.get(), &training::QuizPanel::lessonClicked, this,
+            &QuizWiring::chooseCharacters);
+    connect(&m_context.randomMode.lessonPanels(), &training::LessonPanels::quizPlayEnabled,
+            m_panel.get(), &training::QuizPanel::setPlayEnabled);
     connect(&m_quiz, &QuizSession::controlsRunningChanged, this, [this](bool running) {
         m_parts.quizMenus.equalOccurrence->setEnabled(!running);
         for (QAction* item : m_parts.randomMenus.sets) {
@@ -122,6 +127,14 @@ void QuizWiring::connectQuiz() {
             [this](bool mute) { m_context.shell.setBeepMuted(mute); });
     connect(m_report.get(), &training::QuizReportWindow::saveRequested, this,
             &QuizWiring::saveReport);
+}
+
+void QuizWiring::chooseCharacters() {
+    // the characters asked change: a running quiz ends first
+    if (m_quiz.controlsRunning()) {
+        m_quiz.ButtonQuizStopClick();
+    }
+    m_context.randomMode.lessonPanels().MenuChoixCaracteresClick();
 }
 
 void QuizWiring::changeOptions(const std::function<void(QuizOptions&)>& change) {

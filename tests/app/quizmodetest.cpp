@@ -175,6 +175,26 @@ private Q_SLOTS:
         QVERIFY(action("MenuChoixCaracteres")->isChecked());
     }
 
+    void aClickOnTheLessonBoxOpensTheChosenCharacters() {
+        button("ButtonQuizOK")->click();
+        QVERIFY(quiz().controlsRunning());
+        QWidget* choice = requireChild<QWidget>(&window(), "PanelChoixRandom");
+        QTest::mouseClick(line("EditCaractersQuiz"), Qt::LeftButton);
+        m_card.current->completeAll();
+        QVERIFY(!quiz().controlsRunning()); // the running quiz stops
+        QVERIFY(!choice->isHidden());
+        QVERIFY(!button("ButtonQuizOK")->isEnabled());
+
+        line("BoxCaracteresChoixEdit")->clear();
+        QTest::keyClicks(line("BoxCaracteresChoixEdit"), QStringLiteral("kmr"));
+        button("ButtonChoixCaractereOK")->click();
+        QVERIFY(choice->isHidden());
+        QVERIFY(button("ButtonQuizOK")->isEnabled());
+        QVERIFY(action("MenuChoixCaracteres")->isChecked());
+        button("ButtonQuizOK")->click();
+        QVERIFY(QStringLiteral("kmr").contains(quiz().askedCharacter()));
+    }
+
 private:
     static constexpr int oneSecond = 9;
 
