@@ -770,6 +770,10 @@ Esta dirección debe corresponder a un puerto LPT existente.
         <source>Saved as %1</source>
         <translation>Guardado como %1</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored: only the characters of the Windows-1252 code page can be stored.</source>
+        <translation>El carácter &quot;%1&quot; no se puede guardar: solo se pueden guardar los caracteres de la página de códigos Windows-1252.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

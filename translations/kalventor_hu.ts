@@ -770,6 +770,10 @@ Az érvénytelen cím rendszerhibát okozhat!
         <source>Saved as %1</source>
         <translation>Mentve: %1</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored: only the characters of the Windows-1252 code page can be stored.</source>
+        <translation>A(z) &quot;%1&quot; karakter nem tárolható: csak a Windows-1252 kódlap karakterei tárolhatók.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

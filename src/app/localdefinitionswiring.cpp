@@ -62,7 +62,11 @@ void LocalDefinitionsWiring::placePanels() {
                 shell.warn(
                     shell.texts().localCodeTooLong.arg(training::LocalDefinitions::maxCodeLength));
             },
-            [&shell] { shell.openHelp(helpTopic); }, [this, frame] { closePanel(frame); }};
+            [&shell](const QString& character) {
+                shell.warn(base::LocalizedTexts::characterNotStorable(character));
+            },
+            [&shell] { shell.openHelp(helpTopic); },
+            [this, frame] { closePanel(frame); }};
     };
     m_localPanel = new training::LocalCharacterPanel(
         *m_localEditor, hooks(frames.localCharacters, &base::LocalizedTexts::localHasBuiltInCode));

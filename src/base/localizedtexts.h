@@ -167,6 +167,13 @@ public:
         return tr("Spacing between characters=%1 / %2").arg(spacing).arg(realSpeedLabel);
     }
 
+    /// A character typed for a local character that the settings file cannot hold.
+    [[nodiscard]] static QString characterNotStorable(const QString& character) {
+        return tr("The character \"%1\" cannot be stored: only the characters of the "
+                  "Windows-1252 code page can be stored.")
+            .arg(character);
+    }
+
     /// "You answer at a speed of about 8.4 wpm", the report window's answer speed.
     [[nodiscard]] QString answerSpeedLabel(double wpm) const {
         return tr("You answer at a speed of about %1 wpm").arg(QLocale().toString(wpm, 'f', 1));
