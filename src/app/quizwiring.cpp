@@ -118,11 +118,16 @@ void QuizWiring::connectQuiz() {
         m_report->refresh();
         m_report->hide();
     });
-    connect(&m_quiz, &QuizSession::answerSpeedChanged, this, [this](double wpm) {
-        m_report->setAnswerSpeedText(m_context.shell.texts().answerSpeedLabel(wpm));
+    connect(&m_quiz, &QuizSession::answerSpeedChanged, this, [this] {
+        const QStringList lines =
+            training::QuizReportFile::speedNotes(m_quiz, m_context.shell.texts());
+        m_report->setAnswerSpeedText(lines.value(0));
+        m_report->setCopyingSpeedText(lines.value(1));
     });
-    connect(&m_quiz, &QuizSession::answerSpeedCleared, this,
-            [this] { m_report->setAnswerSpeedText({}); });
+    connect(&m_quiz, &QuizSession::answerSpeedCleared, this, [this] {
+        m_report->setAnswerSpeedText({});
+        m_report->setCopyingSpeedText({});
+    });
     connect(&m_quiz, &QuizSession::beepMuteRequested, this,
             [this](bool mute) { m_context.shell.setBeepMuted(mute); });
     connect(m_report.get(), &training::QuizReportWindow::saveRequested, this,
@@ -178,7 +183,9 @@ void QuizWiring::saveReport() {
                                               texts.reportSuccess};
     const QDateTime now = QDateTime::currentDateTime();
     const QString path = QDir(m_reportFolder).filePath(training::QuizReportFile::fileName(now));
-    const auto result = training::QuizReportFile::save(m_quiz.statistics(), headers, now, path);
+    const auto result =
+        training::QuizReportFile::save(m_quiz.statistics(), headers, now, path,
+                                       training::QuizReportFile::speedNotes(m_quiz, texts));
     if (result.status == training::QuizReportFile::Result::Status::Saved) {
         m_context.shell.warn(base::LocalizedTexts::reportSavedAs(path));
     } else if (result.status == training::QuizReportFile::Result::Status::Failed) {

@@ -179,6 +179,13 @@ public:
         return tr("You answer at a speed of about %1 wpm").arg(QLocale().toString(wpm, 'f', 1));
     }
 
+    /// "From your answer times you copy at about 13.5 wpm": the speed, in words of 50 dots,
+    /// that the user's copying keeps up with (the report window, its file, the command line).
+    [[nodiscard]] QString copyingSpeedLabel(double wpm) const {
+        return tr("From your answer times you copy at about %1 wpm")
+            .arg(QLocale().toString(wpm, 'f', 1));
+    }
+
     /// The texts in the language whose translation is installed in the application: a table
     /// built before a language switch keeps the language it was built in.
     [[nodiscard]] static LocalizedTexts current() { return {}; }
