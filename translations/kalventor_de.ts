@@ -770,6 +770,14 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored: only the characters of the Windows-1252 code page can be stored.</source>
+        <translation>Das Zeichen &quot;%1&quot; kann nicht gespeichert werden: Nur Zeichen der Codepage Windows-1252 können gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>From your answer times you copy at about %1 wpm</source>
+        <translation>Nach Ihren Antwortzeiten nehmen Sie mit etwa %1 WpM auf</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

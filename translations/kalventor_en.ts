@@ -770,6 +770,14 @@ A non-valid address may generate a system error!
         <source>Saved as %1</source>
         <translation>Saved as %1</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored: only the characters of the Windows-1252 code page can be stored.</source>
+        <translation>The character &quot;%1&quot; cannot be stored: only the characters of the Windows-1252 code page can be stored.</translation>
+    </message>
+    <message>
+        <source>From your answer times you copy at about %1 wpm</source>
+        <translation>From your answer times you copy at about %1 wpm</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

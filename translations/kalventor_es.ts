@@ -770,6 +770,14 @@ Esta dirección debe corresponder a un puerto LPT existente.
         <source>Saved as %1</source>
         <translation>Guardado como %1</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored: only the characters of the Windows-1252 code page can be stored.</source>
+        <translation>El carácter &quot;%1&quot; no se puede guardar: solo se pueden guardar los caracteres de la página de códigos Windows-1252.</translation>
+    </message>
+    <message>
+        <source>From your answer times you copy at about %1 wpm</source>
+        <translation>Según sus tiempos de respuesta, recibe a unas %1 ppm</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -770,6 +770,14 @@ Une adresse non valide peut provoquer une erreur système !
         <source>Saved as %1</source>
         <translation>Enregistré sous %1</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored: only the characters of the Windows-1252 code page can be stored.</source>
+        <translation>Le caractère &quot;%1&quot; ne peut pas être enregistré : seuls les caractères de la page de codes Windows-1252 peuvent l&apos;être.</translation>
+    </message>
+    <message>
+        <source>From your answer times you copy at about %1 wpm</source>
+        <translation>D&apos;après vos temps de réponse, vous lisez à environ %1 mots/min</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -770,6 +770,14 @@ Az érvénytelen cím rendszerhibát okozhat!
         <source>Saved as %1</source>
         <translation>Mentve: %1</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored: only the characters of the Windows-1252 code page can be stored.</source>
+        <translation>A(z) &quot;%1&quot; karakter nem tárolható: csak a Windows-1252 kódlap karakterei tárolhatók.</translation>
+    </message>
+    <message>
+        <source>From your answer times you copy at about %1 wpm</source>
+        <translation>Válaszidői alapján körülbelül %1 szó/perc sebességgel vesz</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

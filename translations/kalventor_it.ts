@@ -770,6 +770,14 @@ Un indirizzo non valido può causare un errore di sistema!
         <source>Saved as %1</source>
         <translation>Salvato come %1</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored: only the characters of the Windows-1252 code page can be stored.</source>
+        <translation>Il carattere &quot;%1&quot; non può essere memorizzato: si possono memorizzare solo i caratteri della tabella codici Windows-1252.</translation>
+    </message>
+    <message>
+        <source>From your answer times you copy at about %1 wpm</source>
+        <translation>In base ai tempi di risposta, ricevi a circa %1 ppm</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

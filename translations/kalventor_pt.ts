@@ -770,6 +770,14 @@ Um endereço inválido pode causar um erro do sistema!
         <source>Saved as %1</source>
         <translation>Guardado como %1</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored: only the characters of the Windows-1252 code page can be stored.</source>
+        <translation>O caractere &quot;%1&quot; não pode ser guardado: só podem ser guardados os caracteres da página de código Windows-1252.</translation>
+    </message>
+    <message>
+        <source>From your answer times you copy at about %1 wpm</source>
+        <translation>Pelos seus tempos de resposta, recebe a cerca de %1 ppm</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

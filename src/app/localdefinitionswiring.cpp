@@ -62,6 +62,9 @@ void LocalDefinitionsWiring::placePanels() {
                 shell.warn(
                     shell.texts().localCodeTooLong.arg(training::LocalDefinitions::maxCodeLength));
             },
+            [&shell](const QString& character) {
+                shell.warn(base::LocalizedTexts::characterNotStorable(character));
+            },
             [&shell] { shell.openHelp(localCharactersHelpTopic); },
             [this, frame] { closePanel(frame); }};
     };

@@ -11,6 +11,7 @@
 #include "training/quiz/quizreportfile.h"
 #include "training/quiz/views/quizpanel.h"
 #include "training/quiz/views/quizreportwindow.h"
+#include "training/views/lessonpanels.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -95,6 +96,10 @@ void QuizWiring::connectQuiz() {
             &QuizWiring::showReport);
     connect(m_panel.get(), &training::QuizPanel::helpRequested, this,
             [this] { m_context.shell.openHelp(quizHelpTopic); });
+    connect(m_panel.get(), &training::QuizPanel::lessonClicked, this,
+            &QuizWiring::chooseCharacters);
+    connect(&m_context.randomMode.lessonPanels(), &training::LessonPanels::quizPlayEnabled,
+            m_panel.get(), &training::QuizPanel::setPlayEnabled);
     connect(&m_quiz, &QuizSession::controlsRunningChanged, this, [this](bool running) {
         m_parts.quizMenus.equalOccurrence->setEnabled(!running);
         for (QAction* item : m_parts.randomMenus.sets) {
@@ -113,15 +118,28 @@ void QuizWiring::connectQuiz() {
         m_report->refresh();
         m_report->hide();
     });
-    connect(&m_quiz, &QuizSession::answerSpeedChanged, this, [this](double wpm) {
-        m_report->setAnswerSpeedText(m_context.shell.texts().answerSpeedLabel(wpm));
+    connect(&m_quiz, &QuizSession::answerSpeedChanged, this, [this] {
+        const QStringList lines =
+            training::QuizReportFile::speedNotes(m_quiz, m_context.shell.texts());
+        m_report->setAnswerSpeedText(lines.value(0));
+        m_report->setCopyingSpeedText(lines.value(1));
     });
-    connect(&m_quiz, &QuizSession::answerSpeedCleared, this,
-            [this] { m_report->setAnswerSpeedText({}); });
+    connect(&m_quiz, &QuizSession::answerSpeedCleared, this, [this] {
+        m_report->setAnswerSpeedText({});
+        m_report->setCopyingSpeedText({});
+    });
     connect(&m_quiz, &QuizSession::beepMuteRequested, this,
             [this](bool mute) { m_context.shell.setBeepMuted(mute); });
     connect(m_report.get(), &training::QuizReportWindow::saveRequested, this,
             &QuizWiring::saveReport);
+}
+
+void QuizWiring::chooseCharacters() {
+    // the characters asked change: a running quiz ends first
+    if (m_quiz.controlsRunning()) {
+        m_quiz.ButtonQuizStopClick();
+    }
+    m_context.randomMode.lessonPanels().MenuChoixCaracteresClick();
 }
 
 void QuizWiring::changeOptions(const std::function<void(QuizOptions&)>& change) {
@@ -165,7 +183,9 @@ void QuizWiring::saveReport() {
                                               texts.reportSuccess};
     const QDateTime now = QDateTime::currentDateTime();
     const QString path = QDir(m_reportFolder).filePath(training::QuizReportFile::fileName(now));
-    const auto result = training::QuizReportFile::save(m_quiz.statistics(), headers, now, path);
+    const auto result =
+        training::QuizReportFile::save(m_quiz.statistics(), headers, now, path,
+                                       training::QuizReportFile::speedNotes(m_quiz, texts));
     if (result.status == training::QuizReportFile::Result::Status::Saved) {
         m_context.shell.warn(base::LocalizedTexts::reportSavedAs(path));
     } else if (result.status == training::QuizReportFile::Result::Status::Failed) {

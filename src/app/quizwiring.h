@@ -88,6 +88,8 @@ private:
 
     void connectMenus();
     void connectQuiz();
+    /// A click on the lesson box: the chosen-characters panel, as "&Chosen characters".
+    void chooseCharacters();
     void changeOptions(const std::function<void(training::QuizOptions&)>& change);
     void showOptions();
     void showReport();

@@ -116,6 +116,9 @@ public:
     [[nodiscard]] bool wordSeriesChosen() const;
     /// The chosen-characters panel opens without Cancel: the quiz needs a character set.
     void chooseCharactersInstead();
+    /// The chosen-characters and lesson settings panels (the quiz's lesson box opens the
+    /// first, and both take the quiz's PLAY away while open).
+    [[nodiscard]] training::LessonPanels& lessonPanels() { return *m_lessonPanels; }
     /// The vocabulary and the exam (tests choose their word files through it).
     [[nodiscard]] WordSeriesWiring& wordSeries() { return *m_wordSeries; }
 

@@ -167,9 +167,23 @@ public:
         return tr("Spacing between characters=%1 / %2").arg(spacing).arg(realSpeedLabel);
     }
 
+    /// A character typed for a local character that the settings file cannot hold.
+    [[nodiscard]] static QString characterNotStorable(const QString& character) {
+        return tr("The character \"%1\" cannot be stored: only the characters of the "
+                  "Windows-1252 code page can be stored.")
+            .arg(character);
+    }
+
     /// "You answer at a speed of about 8.4 wpm", the report window's answer speed.
     [[nodiscard]] QString answerSpeedLabel(double wpm) const {
         return tr("You answer at a speed of about %1 wpm").arg(QLocale().toString(wpm, 'f', 1));
+    }
+
+    /// "From your answer times you copy at about 13.5 wpm": the speed, in words of 50 dots,
+    /// that the user's copying keeps up with (the report window, its file, the command line).
+    [[nodiscard]] QString copyingSpeedLabel(double wpm) const {
+        return tr("From your answer times you copy at about %1 wpm")
+            .arg(QLocale().toString(wpm, 'f', 1));
     }
 
     /// The texts in the language whose translation is installed in the application: a table

@@ -9,8 +9,22 @@
 namespace kalventor::training {
 
 namespace {
+
 constexpr int lastItem = LessonBook::lessonsPerPage - 1;
+
+/// `text` without the characters the code page cannot hold: in the pool and in the settings
+/// file they would turn into its default character "?", itself a character that is played.
+QString withinCodePage(const QString& text) {
+    QString kept;
+    for (const QChar c : text) {
+        if (morse::ansi::isRepresentable(c.unicode())) {
+            kept += c;
+        }
+    }
+    return kept;
 }
+
+} // namespace
 
 LessonChooser::LessonChooser(const LessonBook& book, RandomPool& pool, QObject* parent)
     : QObject(parent), m_book(book), m_pool(pool) {}
@@ -38,6 +52,11 @@ int LessonChooser::selectedLessonNumber() const {
 
 void LessonChooser::setText(const QString& text) {
     m_state.text = text.toLower().left(maxTextLength);
+}
+
+void LessonChooser::textTyped(const QString& text) {
+    QString typed = text;
+    setText(typed.remove(QLatin1Char(' ')));
 }
 
 void LessonChooser::selectItem(int index) {
@@ -136,14 +155,7 @@ bool LessonChooser::ButtonChoixCaractereOKClick() {
     if (!hasApplicableText()) {
         return false;
     }
-    // a character the code page cannot hold would arrive as its default character, "?"
-    QString representable;
-    for (const QChar c : m_state.text) {
-        if (morse::ansi::isRepresentable(c.unicode())) {
-            representable += c;
-        }
-    }
-    m_pool.applyChosenCharacters(toAnsi(representable));
+    m_pool.applyChosenCharacters(toAnsi(withinCodePage(m_state.text)));
     const int named = itemToName(items());
     if (named >= 0) {
         m_state.selected = named;
@@ -161,7 +173,8 @@ QString LessonChooser::chosenCharSetting() const {
     if (m_state.text.isEmpty() || m_state.text.startsWith(QLatin1Char(' '))) {
         return {};
     }
-    return m_state.text;
+    // what OK applies, so that the next start applies the same
+    return withinCodePage(m_state.text);
 }
 
 void LessonChooser::applyAfterStartUp() {

@@ -55,6 +55,9 @@ public:
     /// The chosen characters (BoxCaracteresChoix), lower case, at most 70 characters.
     [[nodiscard]] const QString& text() const { return m_state.text; }
     void setText(const QString& text);
+    /// The edit text as the user typed or pasted it. A choice holds no spaces, so the blank
+    /// that stands for no choice goes as soon as something is typed beside it.
+    void textTyped(const QString& text);
     /// A click on list item `index` (0..19).
     void selectItem(int index);
     /// Selects the first item equal to the edit text, or none.
@@ -84,8 +87,9 @@ public:
     /// The name of the set the last OK applied.
     [[nodiscard]] const LessonCaption& caption() const { return m_caption; }
 
-    /// CHOSEN_CHAR: the edit text, or empty when the line is not written (empty text or a
-    /// text starting with a space).
+    /// CHOSEN_CHAR: the edit text without the characters the code page cannot hold (OK
+    /// skips them too), or empty when the line is not written (empty text or a text
+    /// starting with a space).
     [[nodiscard]] QString chosenCharSetting() const;
     /// End of start-up: selects the item equal to the edit text and applies it when it is
     /// neither empty nor a single space.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/localcharactereditor.h"
 
+#include "morse/ansicodec.h"
 #include "training/localdefinitions.h"
 
 namespace kalventor::training {
@@ -31,6 +32,9 @@ LocalCharacterEditor::CharacterShown LocalCharacterEditor::characterChanged(cons
     const QChar c = text.at(0);
     if (c.isSpace()) {
         return {true, true, std::nullopt, std::nullopt, ActionChoice{}};
+    }
+    if (!morse::ansi::isRepresentable(c.unicode())) {
+        return {true, false, std::nullopt, std::nullopt, ActionChoice{}, true};
     }
     if (LocalDefinitions::isBuiltInCharacter(c) || m_definitions.shortcutText(c)) {
         return {true, true, std::nullopt, std::nullopt, std::nullopt};

@@ -23,6 +23,9 @@ public:
         std::optional<QString> code;    ///< the code field's new text
         std::optional<QString> comment; ///< the comment field's new text
         std::optional<ActionChoice> actions;
+        /// The character cannot be kept (the settings file holds Windows-1252 only): the
+        /// user is told which one and why.
+        bool notStorable = false;
     };
 
     struct Request {

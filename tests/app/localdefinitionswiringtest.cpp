@@ -36,6 +36,26 @@ void acknowledgeWarnings(int& count) {
     });
 }
 
+/// The texts of the warnings shown while it lives, each answered with OK at once.
+class WarningAnswers {
+public:
+    WarningAnswers() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            for (auto* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == QStringLiteral("FormDialog") && widget->isVisible()) {
+                    texts.append(widget->findChild<QLabel*>(QStringLiteral("LabelDialog"))->text());
+                    widget->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
+                }
+            }
+        });
+        m_timer.start(0);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
 } // namespace
 
 /// The reference lists, the local-character panel and the shortcut panel in the main window.
@@ -90,6 +110,28 @@ private Q_SLOTS:
         QCOMPARE(engine().playQueue(), std::string("\xC9"));
         m_card.current->completeAll();
         QVERIFY(quitAndReadIni().contains("\r\nLOCAL_CHAR= \xE9  ..-..  e acute\r\n"));
+    }
+
+    // the settings file is Windows-1252: a character outside it is refused with its reason
+    void aCharacterTheSettingsCannotHoldIsRefusedAndNamed() {
+        start();
+        menu("MenuLocalCharacters")->trigger();
+        const WarningAnswers warnings;
+        // a key the test's key table does not know, as an input method types it
+        QTest::sendKeyEvent(QTest::Click, edit("EditLocalChar"), Qt::Key_unknown,
+                            QStringLiteral("Ł"), {});
+        QCOMPARE(warnings.texts,
+                 QStringList{QStringLiteral("The character \"ł\" cannot be stored: only the "
+                                            "characters of the Windows-1252 code page can be "
+                                            "stored.")});
+        QVERIFY(edit("EditLocalChar")->text().isEmpty());
+        QVERIFY(!control<QRadioButton>("RadioButtonLocalCreate")->isChecked());
+        // a character of the code page goes on as before
+        QTest::sendKeyEvent(QTest::Click, edit("EditLocalChar"), Qt::Key_unknown,
+                            QStringLiteral("ñ"), {});
+        QCOMPARE(edit("EditLocalChar")->text(), QStringLiteral("ñ"));
+        QVERIFY(control<QRadioButton>("RadioButtonLocalCreate")->isChecked());
+        QCOMPARE(warnings.texts.size(), 1);
     }
 
     void aShortcutFromThePanelExpandsWhenTypedAndInTheList() {

@@ -4,6 +4,7 @@
 #include "app/lifecycle.h"
 #include "app/programwiring.h"
 #include "app/quitsignals.h"
+#include "app/randomwiring.h"
 #include "app/settings/settingsfixture.h"
 #include "audio/soundcontrols.h"
 #include "audio/views/zoomwindow.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -209,6 +211,43 @@ private Q_SLOTS:
         if (file.contains("FUTURE")) {
             QVERIFY(written.at(0).endsWith("\r\nFUTURE=1\r\nFUTURE=2\r\n"));
         }
+    }
+
+    // the characters applied are the ones saved, and so the ones applied at the next start
+    void chosenCharactersAreSavedAsTheyWereApplied_data() {
+        QTest::addColumn<bool>("cleared");
+        // the file is Windows-1252: a character it cannot hold was not applied either
+        QTest::newRow("typed into an emptied box") << true;
+        // the box first holds the blank that stands for no choice
+        QTest::newRow("typed beside the blank of no choice") << false;
+    }
+    void chosenCharactersAreSavedAsTheyWereApplied() {
+        QFETCH(bool, cleared);
+        start(m_dir->path());
+        auto& window = m_program->window();
+        window.parts().randomMenus.sets.at(6)->trigger(); // "&Chosen characters"
+        auto* edit = window.findChild<QLineEdit*>(QStringLiteral("BoxCaracteresChoixEdit"));
+        QVERIFY(edit != nullptr);
+        if (cleared) {
+            edit->clear();
+        }
+        edit->end(false);
+        QTest::keyClicks(edit, QStringLiteral("a"));
+        // a key the test's key table does not know, as an input method types it
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("ł"), {});
+        QTest::keyClicks(edit, QStringLiteral("b"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(m_program->randomMode().pool().chosenCharacters(), std::string("ab"));
+        quit();
+        const QByteArray file = contents(m_ini);
+        QVERIFY(file.contains("\r\nRANDOM=7\r\n"));
+        const auto line = file.indexOf("\r\nCHOSEN_CHAR=");
+        QCOMPARE(line < 0 ? QByteArray("no CHOSEN_CHAR line")
+                          : file.mid(line + 2, file.indexOf('\r', line + 2) - line - 2),
+                 QByteArray("CHOSEN_CHAR=ab"));
+
+        start(m_dir->path());
+        QCOMPARE(m_program->randomMode().pool().chosenCharacters(), std::string("ab"));
     }
 
     void endOfSessionQuitsAndSavesAsTheCloseButtonDoes() {

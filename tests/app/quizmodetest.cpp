@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -88,10 +89,16 @@ private Q_SLOTS:
         }
         QCOMPARE(played, 5);
         QCOMPARE(errors, 1);
+        // the answers came the moment each character ended, at the speed box's 12 wpm
+        QVERIFY(!requireChild<QLabel>(&report, "StaticTextQuizVitesse")->text().isEmpty());
+        auto* copying = requireChild<QLabel>(&report, "StaticTextCopySpeed");
+        QCOMPARE(copying->text(),
+                 QStringLiteral("From your answer times you copy at about 12.0 wpm"));
 
         button("ButtonResetReport")->click();
         QVERIFY(!report.isVisible());
         QVERIFY(line("EditMark")->text().isEmpty());
+        QVERIFY(copying->text().isEmpty());
     }
 
     void stopTakesBackTheUnansweredCharacter() {
@@ -173,6 +180,26 @@ private Q_SLOTS:
         QVERIFY(choice->isHidden());
         QVERIFY(button("ButtonCancelChoix")->isEnabled());
         QVERIFY(action("MenuChoixCaracteres")->isChecked());
+    }
+
+    void aClickOnTheLessonBoxOpensTheChosenCharacters() {
+        button("ButtonQuizOK")->click();
+        QVERIFY(quiz().controlsRunning());
+        QWidget* choice = requireChild<QWidget>(&window(), "PanelChoixRandom");
+        QTest::mouseClick(line("EditCaractersQuiz"), Qt::LeftButton);
+        m_card.current->completeAll();
+        QVERIFY(!quiz().controlsRunning()); // the running quiz stops
+        QVERIFY(!choice->isHidden());
+        QVERIFY(!button("ButtonQuizOK")->isEnabled());
+
+        line("BoxCaracteresChoixEdit")->clear();
+        QTest::keyClicks(line("BoxCaracteresChoixEdit"), QStringLiteral("kmr"));
+        button("ButtonChoixCaractereOK")->click();
+        QVERIFY(choice->isHidden());
+        QVERIFY(button("ButtonQuizOK")->isEnabled());
+        QVERIFY(action("MenuChoixCaracteres")->isChecked());
+        button("ButtonQuizOK")->click();
+        QVERIFY(QStringLiteral("kmr").contains(quiz().askedCharacter()));
     }
 
 private:

@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 Kalventor developers
 # kalventor-cli quiz answered through a pipe: the "play X" lines tell this script which
 # character is being played; it answers some right, some wrong and some not at all, then
-# checks the mark line, the per-character table and the saved report against what it
-# answered. Then the refusals: bad options exit 2, an empty set exits 1.
+# checks the mark line, the speeds, the per-character table and the saved report against
+# what it answered. Then the refusals: bad options exit 2, an empty set exits 1.
 set -uo pipefail
 cli=$(realpath "$1")
 work=$(mktemp -d)
@@ -68,8 +68,12 @@ for c in "${!played[@]}"; do
 done
 check "rows sorted" "$(awk '{ print $1 }' <<<"$table" | tr -d '\n')" \
     "$(printf '%s\n' "${!played[@]}" | sort | tr -d '\n')"
-check "report lines" "$(wc -l <"$work/report.txt")" "$((2 + ${#played[@]}))"
-check "report line ends" "$(grep -c $'\r$' "$work/report.txt")" "$((2 + ${#played[@]}))"
+# the table, an empty line, the answer speed and the copying speed
+check "report lines" "$(wc -l <"$work/report.txt")" "$((2 + ${#played[@]} + 3))"
+check "report line ends" "$(grep -c $'\r$' "$work/report.txt")" "$((2 + ${#played[@]} + 3))"
+check "report speeds" "$(tail -n 2 "$work/report.txt" | tr -d '\r' | sed 's/[0-9.]* wpm$/N wpm/')" \
+    "$(printf 'You answer at a speed of about N wpm\nFrom your answer times you copy at about N wpm')"
+check "printed speeds" "$(grep -c ' wpm$' <<<"$result")" 2
 
 # refusals: one line on stderr and the exit code
 refusal() { # refusal CODE LINE ARGS...

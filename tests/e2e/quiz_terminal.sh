@@ -3,11 +3,12 @@
 # SPDX-FileCopyrightText: 2026 Kalventor developers
 # kalventor-cli quiz on a pseudo-terminal: the keys are answers without Enter and are not
 # echoed; Ctrl+C stops the quiz as its Stop button does (the character under way is taken
-# back) and the result is still printed; the terminal's settings are back afterwards.
+# back) and the result is still printed, with the answer and copying speeds; the terminal's
+# settings are back afterwards.
 set -uo pipefail
 command -v python3 >/dev/null || exit 77
 exec python3 - "$1" <<'PY'
-import os, pty, select, sys, termios, time
+import os, pty, re, select, sys, termios, time
 
 cli = sys.argv[1]
 pid, fd = pty.fork()
@@ -55,6 +56,10 @@ if after[3] != before[3]:
     fail.append("terminal settings not restored")
 if "1/2 = 50%" not in text:
     fail.append("mark line missing: " + repr(text))
+if "You answer at a speed of about" not in text:
+    fail.append("answer speed missing: " + repr(text))
+if not re.search(r"From your answer times you copy at about [0-9.]+ wpm", text):
+    fail.append("copying speed missing: " + repr(text))
 if "xk" in text.replace("\r", "").replace("\n", ""):
     fail.append("typed keys were echoed")
 if os.WEXITSTATUS(status) != 0:

@@ -111,8 +111,8 @@ void printResult(const QuizSession& quiz, QuizStatistics sorted, std::ostream& o
     if (!quiz.reviseShown().isEmpty()) {
         out << utf8(texts.reviseLabel) << " " << utf8(quiz.reviseShown()) << "\n";
     }
-    if (quiz.answerSpeedKnown()) {
-        out << utf8(texts.answerSpeedLabel(quiz.answerSpeed())) << "\n";
+    for (const QString& line : training::QuizReportFile::speedNotes(quiz, texts)) {
+        out << utf8(line) << "\n";
     }
     out << "\n";
     sorted.sortByCharacter();
@@ -126,7 +126,8 @@ int saveReport(const QuizSession& quiz, const std::string& path, std::ostream& e
                                               texts.reportSuccess};
     using Status = training::QuizReportFile::Result::Status;
     const auto result = training::QuizReportFile::save(
-        quiz.statistics(), headers, QDateTime::currentDateTime(), QString::fromStdString(path));
+        quiz.statistics(), headers, QDateTime::currentDateTime(), QString::fromStdString(path),
+        training::QuizReportFile::speedNotes(quiz, texts));
     if (result.status == Status::NothingToSave) {
         err << prefix << "no character was answered: " << path << " not written\n";
     } else if (result.status == Status::Failed) {

@@ -2,12 +2,25 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/quiz/quizreportfile.h"
 
+#include "base/localizedtexts.h"
 #include "training/ansitext.h"
+#include "training/quiz/quizsession.h"
 #include "training/quiz/quizstatistics.h"
 
 #include <QSaveFile>
 
 namespace kalventor::training {
+
+QStringList QuizReportFile::speedNotes(const QuizSession& quiz, const base::LocalizedTexts& texts) {
+    if (!quiz.answerSpeedKnown()) {
+        return {};
+    }
+    QStringList notes{texts.answerSpeedLabel(quiz.answerSpeed())};
+    if (quiz.copyingSpeed().known()) {
+        notes << texts.copyingSpeedLabel(quiz.copyingSpeed().wpm());
+    }
+    return notes;
+}
 
 QString QuizReportFile::fileName(const QDateTime& when) {
     return QStringLiteral("QUIZ_") + when.toString(QStringLiteral("yyyyMMddHHmm")) +
@@ -15,7 +28,8 @@ QString QuizReportFile::fileName(const QDateTime& when) {
 }
 
 QStringList QuizReportFile::lines(const QuizStatistics& statistics,
-                                  const QuizReportHeaders& headers, const QDateTime& when) {
+                                  const QuizReportHeaders& headers, const QDateTime& when,
+                                  const QStringList& notes) {
     if (statistics.isEmpty()) {
         return {};
     }
@@ -29,6 +43,9 @@ QStringList QuizReportFile::lines(const QuizStatistics& statistics,
     for (int r = 0; r < used; ++r) {
         const auto& row = statistics.row(r);
         lines << QStringList(row.begin(), row.end()).join(tab);
+    }
+    if (!notes.isEmpty()) {
+        lines << QString() << notes;
     }
     return lines;
 }
@@ -45,12 +62,12 @@ QByteArray QuizReportFile::encode(const QStringList& lines) {
 
 QuizReportFile::Result QuizReportFile::save(const QuizStatistics& statistics,
                                             const QuizReportHeaders& headers, const QDateTime& when,
-                                            const QString& path) {
+                                            const QString& path, const QStringList& notes) {
     using Status = Result::Status;
     if (statistics.isEmpty()) {
         return {Status::NothingToSave, {}};
     }
-    const QByteArray bytes = encode(lines(statistics, headers, when));
+    const QByteArray bytes = encode(lines(statistics, headers, when, notes));
     QSaveFile file(path);
     // unbuffered: a buffered write that fails at the commit's flush would go unnoticed
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

@@ -7,8 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace kalventor::base {
+struct LocalizedTexts;
+}
+
 namespace kalventor::training {
 
+class QuizSession;
 class QuizStatistics;
 
 /// The column names of the saved report, in the language of the window.
@@ -21,9 +26,9 @@ struct QuizReportHeaders {
 };
 
 /// The detailed quiz report as a text file: a title line with the date and time, the
-/// column names and one tab-separated line per filled row, written as Windows-1252 with
-/// CR LF line ends. The file is replaced only once it is completely written, so a failed
-/// save never leaves half a report behind.
+/// column names and one tab-separated line per filled row, then, after an empty line, the
+/// notes given (the speeds), written as Windows-1252 with CR LF line ends. The file is replaced
+/// only once it is completely written, so a failed save never leaves half a report behind.
 class QuizReportFile {
 public:
     struct Result {
@@ -32,18 +37,23 @@ public:
         QString errorString; ///< the system's reason when the save failed
     };
 
+    /// The speeds below the table: the answer speed, then the copying speed once a right
+    /// answer was timed; nothing before the quiz's first stop.
+    [[nodiscard]] static QStringList speedNotes(const QuizSession& quiz,
+                                                const base::LocalizedTexts& texts);
     /// "QUIZ_" + year month day hour minute + ".txt", local time.
     [[nodiscard]] static QString fileName(const QDateTime& when);
     /// The report's lines, without line ends; empty when the table is.
     [[nodiscard]] static QStringList lines(const QuizStatistics& statistics,
-                                           const QuizReportHeaders& headers, const QDateTime& when);
+                                           const QuizReportHeaders& headers, const QDateTime& when,
+                                           const QStringList& notes = {});
     /// The bytes of `lines`: Windows-1252, each line ended by CR LF.
     [[nodiscard]] static QByteArray encode(const QStringList& lines);
     /// Writes the report to `path`, replacing a file of that name. An empty table writes
     /// nothing.
     [[nodiscard]] static Result save(const QuizStatistics& statistics,
                                      const QuizReportHeaders& headers, const QDateTime& when,
-                                     const QString& path);
+                                     const QString& path, const QStringList& notes = {});
 };
 
 } // namespace kalventor::training

@@ -117,6 +117,7 @@ void QuizSession::ButtonResetReportClick() {
     m_markText.clear();
     m_elapsed = 0ms;
     m_answerSpeedKnown = false;
+    m_copyingSpeed.clear();
     setAnswer({});
     Q_EMIT reportCleared();
     Q_EMIT markChanged({});
@@ -131,6 +132,7 @@ void QuizSession::EditReponseQuizChange(const QString& text) {
     }
     // the box holds one character: the last key typed replaces the one before
     setAnswer(text.isEmpty() ? QString() : text.right(1).toLower());
+    m_answeredAt = m_clock.now();
     if (m_options.shortenDelay && m_phase == Phase::Answering && !m_answer.isEmpty()) {
         m_answerTimer->stop();
         startWait(Phase::EarlyEvaluation, earlyEvaluationWait);
@@ -193,11 +195,14 @@ void QuizSession::askCharacter() {
     m_askedCharacter = fromAnsi(code).toLower();
     m_playquiz = true;
     setAnswer({});
+    m_answeredAt.reset();
     ++m_asked;
     setPhase(Phase::Playing);
     Q_EMIT characterAsked(m_askedCharacter);
     m_engine.clearQueue();
     m_engine.enqueue(std::string(1, static_cast<char>(code)));
+    m_askedAt = m_clock.now();
+    m_askedWpm = m_engine.timing().wpm;
     m_engine.StartClick();
 }
 
@@ -237,6 +242,7 @@ void QuizSession::evaluate() {
     if (right) {
         setFace(Face::Right);
         ++m_mark;
+        timeCopying(asked);
         adjustAfterRight();
     } else {
         setFace(Face::Wrong);
@@ -251,6 +257,14 @@ void QuizSession::evaluate() {
         return;
     }
     nextStep(!right);
+}
+
+void QuizSession::timeCopying(QChar asked) {
+    if (!m_answeredAt) {
+        return;
+    }
+    const int units = CopyingSpeed::lengthUnits(m_table.code(ansiOf(asked)));
+    m_copyingSpeed.addAnswer(units, m_askedWpm, *m_answeredAt - m_askedAt);
 }
 
 void QuizSession::speedStep(int delta) {

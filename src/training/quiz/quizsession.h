@@ -3,6 +3,7 @@
 #pragma once
 
 #include "audio/playbacksource.h"
+#include "training/quiz/copyingspeed.h"
 #include "training/quiz/quizbag.h"
 #include "training/quiz/quizoptions.h"
 #include "training/quiz/quizstatistics.h"
@@ -13,6 +14,7 @@
 #include <QString>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace kalventor::audio {
 class PlaybackEngine;
@@ -124,6 +126,9 @@ public:
     /// Right answers per minute over five, since the report was cleared; known after a stop.
     [[nodiscard]] bool answerSpeedKnown() const { return m_answerSpeedKnown; }
     [[nodiscard]] double answerSpeed() const { return m_answerSpeed; }
+    /// How fast the right answers were copied, from their answer times, since the report
+    /// was cleared.
+    [[nodiscard]] const CopyingSpeed& copyingSpeed() const { return m_copyingSpeed; }
     [[nodiscard]] const QuizStatistics& statistics() const { return m_statistics; }
     /// The report window sorts and edits the records in place.
     [[nodiscard]] QuizStatistics& statistics() { return m_statistics; }
@@ -169,6 +174,8 @@ private:
     void askCharacter();
     std::uint8_t chooseCharacter();
     void evaluate();
+    /// A right answer: the time it took goes into the copying speed.
+    void timeCopying(QChar asked);
     void adjustAfterRight();
     void adjustAfterWrong();
     void noteForRevision(QChar c);
@@ -219,6 +226,10 @@ private:
     bool m_modeSwitchStop = false;
     std::chrono::milliseconds m_elapsed{0};
     std::chrono::milliseconds m_seriesStart{0};
+    std::chrono::milliseconds m_askedAt{0}; ///< when the character asked began to sound
+    int m_askedWpm = 0;                     ///< the speed it was sent at
+    std::optional<std::chrono::milliseconds> m_answeredAt;
+    CopyingSpeed m_copyingSpeed;
     double m_answerSpeed = 0.0;
     bool m_answerSpeedKnown = false;
 };

@@ -256,7 +256,8 @@ void TileGame::stopSolution() {
 
 void TileGame::finishSolution() {
     m_solving = false;
-    m_suggestionAllowed = true;
+    // a cleared board has nothing to suggest, however it was cleared
+    m_suggestionAllowed = !m_board.empty();
     Q_EMIT changed();
 }
 

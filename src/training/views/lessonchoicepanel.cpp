@@ -100,7 +100,7 @@ bool LessonChoicePanel::cancelEnabled() const {
 }
 
 void LessonChoicePanel::textEdited(const QString& text) {
-    m_chooser.setText(text);
+    m_chooser.textTyped(text);
     refresh();
 }
 

@@ -63,6 +63,9 @@ void LocalCharacterPanel::characterChanged(const QString& text) {
     if (shown.beep) {
         m_hooks.beep();
     }
+    if (shown.notStorable && m_hooks.notStorable) {
+        m_hooks.notStorable(text);
+    }
     if (shown.code) {
         m_ui->EditLocalCode->setText(*shown.code);
     }

@@ -19,12 +19,14 @@ namespace kalventor::training {
 class LocalCharacterEditor;
 
 /// What the panels need from the program around them: the beep, the yes/no question about a
-/// character with a built-in code, a warning for a code too long to play, the help and the
-/// panel's closing.
+/// character with a built-in code, the warnings for a code too long to play and for a
+/// character the settings file cannot hold, the help and the panel's closing.
 struct DefinitionPanelHooks {
     std::function<void()> beep;
     std::function<bool()> confirmBuiltIn;
     std::function<void()> codeTooLong;
+    /// `character` was typed but cannot be stored.
+    std::function<void(const QString& character)> notStorable;
     std::function<void()> help;
     std::function<void()> exit;
 };

@@ -61,6 +61,18 @@ private Q_SLOTS:
         QCOMPARE(QuizReportFile::lines(s, {}, when).size(), 72);
     }
 
+    void speedsFollowTheTableAfterAnEmptyLine() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.txt"));
+        const QStringList speeds{
+            QStringLiteral("You answer at a speed of about 4.8 wpm"),
+            QStringLiteral("From your answer times you copy at about 14.0 wpm")};
+        QCOMPARE(QuizReportFile::save(sample(), {}, when, path, speeds).status, Status::Saved);
+        const QByteArray table = readAll(QStringLiteral(QUIZ_DATA_DIR "/quiz_report.txt"));
+        QCOMPARE(readAll(path),
+                 table + "\r\n" + speeds.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    }
+
     void anEmptyTableWritesNothing() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("report.txt"));

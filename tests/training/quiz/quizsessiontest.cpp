@@ -345,6 +345,63 @@ private Q_SLOTS:
         QCOMPARE(m_quiz->answerSpeed(), 8.0);
     }
 
+    // every character is answered `answerAfter` after it began to sound
+    void copyingSpeedComesFromTheAnswerTimes_data() {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("wpm");
+        QTest::addColumn<int>("answerAfter"); // ms
+        QTest::addColumn<double>("copying");  // wpm
+        // a, .- : 5 dots; k, -.- : 9 dots; 0, ----- : 19 dots
+        QTest::newRow("a at 12 wpm, at its end") << "a" << 12 << 500 << 12.0;
+        QTest::newRow("k at 14 wpm, at its end") << "k" << 14 << 772 << 14.0;
+        QTest::newRow("typed while it sounds") << "a" << 12 << 200 << 12.0;
+        QTest::newRow("as long again") << "a" << 12 << 1000 << 6.0;
+        QTest::newRow("a second after a at 20 wpm") << "a" << 20 << 1300 << 1.2 * 5 / 1.3;
+        QTest::newRow("0 at 25 wpm, at its end") << "0" << 25 << 912 << 25.0;
+    }
+    void copyingSpeedComesFromTheAnswerTimes() {
+        QFETCH(QString, character);
+        QFETCH(int, wpm);
+        QFETCH(int, answerAfter);
+        QFETCH(double, copying);
+        QuizOptions options;
+        options.count = 5;
+        options.delayPosition = 13; // 2 s
+        build(options, character);
+        m_engine->setTiming({wpm, 3, {}});
+        m_quiz->ButtonQuizOKClick();
+        for (int i = 0; i < 3; ++i) {
+            m_clock->advance(std::chrono::milliseconds(answerAfter));
+            m_quiz->EditReponseQuizChange(character);
+            // the character sounds 500 ms here, then the delay runs out
+            m_clock->advance(characterTime + 2000ms - std::chrono::milliseconds(answerAfter));
+        }
+        m_quiz->ButtonQuizStopClick();
+        QCOMPARE(m_quiz->mark(), 3);
+        QVERIFY(m_quiz->copyingSpeed().known());
+        QVERIFY2(qAbs(m_quiz->copyingSpeed().wpm() - copying) < 0.02,
+                 qPrintable(QString::number(m_quiz->copyingSpeed().wpm())));
+        // the answer speed still counts the waits: 3 right answers in 7.5 s
+        QCOMPARE(m_quiz->answerSpeed(), 3 / (7.5 / 60) / 5);
+    }
+
+    void copyingSpeedCountsRightAnswersOnlyUntilTheReportIsCleared() {
+        QuizOptions options;
+        options.count = 5;
+        options.delayPosition = 13;
+        build(options, QStringLiteral("a"));
+        m_engine->setTiming({12, 3, {}});
+        m_quiz->ButtonQuizOKClick();
+        answerAndWait(QStringLiteral("e"), 2000ms); // wrong
+        answerAndWait({}, 2000ms);                  // none
+        QVERIFY(!m_quiz->copyingSpeed().known());
+        answerAndWait(QStringLiteral("a"), 2000ms); // typed at once
+        m_quiz->ButtonQuizStopClick();
+        QCOMPARE(m_quiz->copyingSpeed().wpm(), 12.0);
+        m_quiz->ButtonResetReportClick();
+        QVERIFY(!m_quiz->copyingSpeed().known());
+    }
+
     void anEmptySetIsRefused() {
         build({});
         m_quiz->setPoolWindow({RandomPool::localStart, 0});

@@ -144,6 +144,7 @@ private Q_SLOTS:
         QCOMPARE(played.size(), 0);
         QCOMPARE(statistics.size(), 0);
         QVERIFY(m_game->newGameEnabled() && m_game->restartEnabled());
+        QVERIFY(!m_game->suggestionEnabled()); // as after a game the player won
     }
 
     void aSecondSolveOrEscapeStopsTheSolution_data() {

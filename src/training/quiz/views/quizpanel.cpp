@@ -175,9 +175,14 @@ void QuizPanel::pressPlay() {
     m_quiz.ButtonQuizOKClick();
 }
 
+void QuizPanel::setPlayEnabled(bool enabled) {
+    m_playAllowed = enabled;
+    m_ui->ButtonQuizOK->setEnabled(!m_quiz.controlsRunning() && m_playAllowed);
+}
+
 void QuizPanel::showRunning(bool running) {
     m_ui->ButtonQuizOK->setVisible(!running);
-    m_ui->ButtonQuizOK->setEnabled(!running);
+    m_ui->ButtonQuizOK->setEnabled(!running && m_playAllowed);
     m_ui->ButtonQuizStop->setVisible(running);
     m_ui->ButtonQuizStop->setEnabled(running);
     m_ui->SpinEditQuizNumber->setEnabled(!running);

@@ -34,6 +34,8 @@ public:
     /// Types `text` into the answer box as the user would.
     void typeAnswer(const QString& text);
     void pressPlay();
+    /// PLAY is taken away while a panel that changes the characters asked is open.
+    void setPlayEnabled(bool enabled);
 
 Q_SIGNALS:
     /// PLAY at the start of a series: the wiring takes the playback first.
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<Ui::QuizPanel> m_ui;
     QuizSession& m_quiz;
     bool m_markHidden = false;
+    bool m_playAllowed = true;
 };
 
 } // namespace kalventor::training

@@ -53,6 +53,10 @@ void QuizReportWindow::setAnswerSpeedText(const QString& text) {
     m_ui->StaticTextQuizVitesse->setText(text);
 }
 
+void QuizReportWindow::setCopyingSpeedText(const QString& text) {
+    m_ui->StaticTextCopySpeed->setText(text);
+}
+
 void QuizReportWindow::refresh() {
     m_filling = true;
     QTableWidget& grid = *m_ui->StringGridReport;

@@ -38,6 +38,8 @@ public:
     void setEqualOccurrence(bool on);
     /// StaticTextQuizVitesse: the answer speed text, empty to clear it.
     void setAnswerSpeedText(const QString& text);
+    /// StaticTextCopySpeed, below it: the copying speed text, empty to clear it.
+    void setCopyingSpeedText(const QString& text);
     /// The records changed: the grid shows them again.
     void refresh();
 
