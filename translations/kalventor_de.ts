@@ -770,6 +770,12 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>Die Einstellungen wurden beim letzten Beenden des Programms nicht gespeichert.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

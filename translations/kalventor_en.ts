@@ -770,6 +770,12 @@ A non-valid address may generate a system error!
         <source>Saved as %1</source>
         <translation>Saved as %1</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>The settings were not saved when the program last ended.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

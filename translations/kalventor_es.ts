@@ -770,6 +770,12 @@ Esta dirección debe corresponder a un puerto LPT existente.
         <source>Saved as %1</source>
         <translation>Guardado como %1</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>La configuración no se guardó la última vez que se cerró el programa.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -770,6 +770,12 @@ Une adresse non valide peut provoquer une erreur système !
         <source>Saved as %1</source>
         <translation>Enregistré sous %1</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>Les paramètres n&apos;ont pas été enregistrés à la dernière fermeture du programme.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -770,6 +770,12 @@ Az érvénytelen cím rendszerhibát okozhat!
         <source>Saved as %1</source>
         <translation>Mentve: %1</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>A beállítások nem lettek mentve a program legutóbbi bezárásakor.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

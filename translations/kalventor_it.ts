@@ -770,6 +770,12 @@ Un indirizzo non valido può causare un errore di sistema!
         <source>Saved as %1</source>
         <translation>Salvato come %1</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>Le impostazioni non sono state salvate all&apos;ultima chiusura del programma.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -770,6 +770,12 @@ Um endereço inválido pode causar um erro do sistema!
         <source>Saved as %1</source>
         <translation>Guardado como %1</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>As configurações não foram guardadas quando o programa foi fechado pela última vez.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -58,6 +58,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdio>
 
 namespace kalventor::app {
 
@@ -381,6 +382,12 @@ void ProgramWiring::connectStopAndQuit() {
     hooks.releasePorts = [this] { m_transmit->releasePorts(); };
     hooks.saveSettings = [this] { return saveSettings(); };
     hooks.warn = [this](const QString& text) { m_shell->warn(text); };
+    hooks.reportUnattended = [this](const QString& text) {
+        const QString line = QString(text).replace(u'\n', u' ');
+        std::fprintf(stderr, "kalventor: %s\n", line.toLocal8Bit().constData());
+        m_settingsStore.noteUnsaved(text.section(u'\n', 1));
+    };
+    hooks.dismissDialogs = [this] { m_dialog->dismissAll(); };
     m_lifecycle = std::make_unique<Lifecycle>(*m_engine, std::move(hooks));
     m_lifecycle->setQuitQuestion(m_shell->texts().quitQuestion);
     m_lifecycle->setSaveFailedText(m_shell->texts().cantCreateSettings);
@@ -393,6 +400,10 @@ void ProgramWiring::connectStopAndQuit() {
         zoom().hide();
         Q_EMIT finished();
     });
+}
+
+void ProgramWiring::quitBySignal() {
+    m_lifecycle->quitBySignal();
 }
 
 void ProgramWiring::connectSources() {

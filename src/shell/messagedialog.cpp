@@ -68,6 +68,16 @@ int MessageDialog::askYesNo(const QString& text) {
     return wait(Look::Question, text);
 }
 
+void MessageDialog::dismissAll() {
+    for (Request* request : m_requests) {
+        if (request->answer == waiting) {
+            request->answer = no;
+            request->loop->quit();
+        }
+    }
+    hide();
+}
+
 void MessageDialog::setAnchorWindow(QWidget* window) {
     m_anchor = window;
 }
@@ -101,7 +111,7 @@ int MessageDialog::wait(Look look, const QString& text) {
         request.answer = no;
     }
     m_dialogAnswer = request.answer;
-    if (!m_requests.empty()) {
+    if (!m_requests.empty() && m_requests.back()->answer == waiting) {
         present(*m_requests.back());
     } else {
         hide();

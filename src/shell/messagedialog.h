@@ -43,6 +43,10 @@ public:
     /// 0 for No or a close.
     int askYesNo(const QString& text);
 
+    /// Answers "no" to every warning and question that waits, and hides the dialog: the
+    /// program ends with nobody to answer them.
+    void dismissAll();
+
     /// -1 while an answer is awaited; afterwards the answer to the last question (a warning
     /// leaves -1 behind).
     [[nodiscard]] int DialogAnswer() const { return m_dialogAnswer; }
