@@ -8,6 +8,7 @@
 #include "app/shellservices.h"
 #include "audio/soundcontrols.h"
 #include "shell/mainwindow.h"
+#include "shell/zoomtable.h"
 #include "training/quiz/quizreportfile.h"
 #include "training/quiz/views/quizpanel.h"
 #include "training/quiz/views/quizreportwindow.h"
@@ -43,7 +44,8 @@ QuizWiring::QuizWiring(Context context)
     m_quiz.setSpeedControl(&m_speed);
     m_panel = std::make_unique<training::QuizPanel>(m_quiz);
     m_parts.frames.quiz->layout()->addWidget(m_panel.get());
-    m_report = std::make_unique<training::QuizReportWindow>(m_quiz.statistics());
+    // a window of the main window's: kept above it, enlarged with it
+    m_report = std::make_unique<training::QuizReportWindow>(m_quiz.statistics(), &context.form);
     m_report->setWindowFlag(Qt::Tool);
     m_report->setTexts(m_context.shell.texts());
     m_panel->setLessonCaption(m_context.randomMode.lessonCaption());
@@ -151,6 +153,11 @@ void QuizWiring::languageChanged() {
     showOptions();
 }
 
+void QuizWiring::enlarged(const shell::ZoomStep& step, bool atStart) {
+    (void)atStart;
+    m_report->setZoomPercent(step.percent);
+}
+
 void QuizWiring::showReport() {
     m_report->setTexts(m_context.shell.texts());
     m_report->refresh();
@@ -167,7 +174,7 @@ void QuizWiring::saveReport() {
     const QString path = QDir(m_reportFolder).filePath(training::QuizReportFile::fileName(now));
     const auto result = training::QuizReportFile::save(m_quiz.statistics(), headers, now, path);
     if (result.status == training::QuizReportFile::Result::Status::Saved) {
-        m_context.shell.warn(base::LocalizedTexts::reportSavedAs(path));
+        m_context.shell.inform(base::LocalizedTexts::reportSavedAs(path));
     } else if (result.status == training::QuizReportFile::Result::Status::Failed) {
         m_context.shell.warn(texts.cantCreateQuizFile);
     }

@@ -64,6 +64,7 @@ public:
     void left() override;
     void languageChanged() override;
     [[nodiscard]] bool busy() const override;
+    void enlarged(const shell::ZoomStep& step, bool atStart) override;
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;

@@ -17,6 +17,8 @@ public:
 
     /// Shows a warning and returns once it has been acknowledged.
     virtual void warn(const QString& text) = 0;
+    /// Tells of a success (a file saved) and returns once it has been acknowledged.
+    virtual void inform(const QString& text) = 0;
     /// A warning the user may switch off for good; true when they did.
     [[nodiscard]] virtual bool warnWithOptOut(const QString& text) = 0;
     /// Asks a yes/no question; true for Yes.

@@ -18,6 +18,10 @@ void WindowShellServices::warn(const QString& text) {
     m_dialog.Message_Warning(text);
 }
 
+void WindowShellServices::inform(const QString& text) {
+    m_dialog.inform(text);
+}
+
 bool WindowShellServices::warnWithOptOut(const QString& text) {
     return m_dialog.warnWithOptOut(text);
 }

@@ -20,6 +20,7 @@ public:
                         shell::HelpDispatcher& help);
 
     void warn(const QString& text) override;
+    void inform(const QString& text) override;
     [[nodiscard]] bool warnWithOptOut(const QString& text) override;
     [[nodiscard]] bool ask(const QString& question) override;
     void beep() override;

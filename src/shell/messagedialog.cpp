@@ -57,6 +57,11 @@ void MessageDialog::Message_Warning(const QString& text) {
     m_dialogAnswer = waiting;
 }
 
+void MessageDialog::inform(const QString& text) {
+    wait(Look::Information, text);
+    m_dialogAnswer = waiting;
+}
+
 bool MessageDialog::warnWithOptOut(const QString& text) {
     m_ui->CheckBoxWarningFile->setChecked(false);
     wait(Look::WarningWithOptOut, text);
@@ -159,6 +164,11 @@ void MessageDialog::setLook(Look look) {
     const bool warning = look != Look::Question;
     m_ui->CheckBoxWarningFile->setVisible(look == Look::WarningWithOptOut);
     m_ui->ImageWarning->setVisible(warning);
+    m_ui->ImageWarning->setPixmap(style()
+                                      ->standardIcon(look == Look::Information
+                                                         ? QStyle::SP_MessageBoxInformation
+                                                         : QStyle::SP_MessageBoxWarning)
+                                      .pixmap(pictureSize));
     m_ui->ButtonOK->setVisible(warning);
     m_ui->Image1->setVisible(!warning);
     m_ui->ButtonYes->setVisible(!warning);

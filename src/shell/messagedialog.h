@@ -37,6 +37,9 @@ public:
 
     /// Shows the text with the warning picture and OK, and returns once it is dismissed.
     void Message_Warning(const QString& text);
+    /// Shows the text with the information picture and OK: news of a success, not a
+    /// problem. Returns once it is dismissed.
+    void inform(const QString& text);
     /// A warning with the "do not show this warning anymore" box; true when it was ticked.
     bool warnWithOptOut(const QString& text);
     /// Shows the text with the question picture, Yes and No; returns DialogAnswer: 1 for Yes,
@@ -70,7 +73,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    enum class Look { Warning, WarningWithOptOut, Question };
+    enum class Look { Warning, WarningWithOptOut, Question, Information };
     struct Request {
         Look look;
         QString text;

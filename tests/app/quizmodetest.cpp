@@ -5,21 +5,31 @@
 #include "app/randomwiring.h"
 #include "app/wordserieswiring.h"
 #include "audio/playbackengine.h"
+#include "fakes/dialoganswer.h"
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
 #include "shell/mainwindow.h"
+#include "shell/messagedialog.h"
 #include "training/quiz/views/quizpanel.h"
 #include "training/quiz/views/quizreportwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 using kalventor::app::ProgramWiring;
@@ -33,13 +43,15 @@ private Q_SLOTS:
     void init() {
         m_folder = std::make_unique<QTemporaryDir>();
         m_card = kalventor::test::FakeCardSlot();
-        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+        kalventor::app::ProgramEnvironment environment{
             m_clock,
             m_card.factory(),
             [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
             m_folder->path(),
             {},
-            42U});
+            42U};
+        environment.screenDpi = 96; // the density at which windows may be enlarged
+        m_program = std::make_unique<ProgramWiring>(std::move(environment));
         m_program->start();
         m_program->window().modeButton(ModeChoice::Quiz)->click();
         requireChild<QSpinBox>(&panel(), "SpinEditQuizNumber")->setValue(5);
@@ -92,6 +104,71 @@ private Q_SLOTS:
         button("ButtonResetReport")->click();
         QVERIFY(!report.isVisible());
         QVERIFY(line("EditMark")->text().isEmpty());
+    }
+
+    // whole on the screen, above the main window, every column's header readable and
+    // nothing to scroll sideways, at every enlargement
+    void reportOpensWholeWithEveryColumnReadable_data() {
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : {100, 125, 150, 175, 200}) {
+            QTest::addRow("%d%%", zoom) << zoom;
+        }
+    }
+    void reportOpensWholeWithEveryColumnReadable() {
+        QFETCH(int, zoom);
+        if (zoom != 100) {
+            action(qPrintable(QStringLiteral("MenuAgrandir%1").arg(zoom)))->trigger();
+        }
+        (void)quiz().statistics().record(u'a', ".-", false);
+        (void)quiz().statistics().record(u'5', ".....", true);
+        button("ButtonDetailedReport")->click();
+        auto& report = m_program->quizMode().report();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(report.parentWidget(), &window());
+        const QRect screen = window().screen()->availableGeometry();
+        QVERIFY2(screen.contains(report.frameGeometry()),
+                 qPrintable(QStringLiteral("report at %1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(report.frameGeometry().x())
+                                .arg(report.frameGeometry().y())
+                                .arg(report.frameGeometry().width())
+                                .arg(report.frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        auto* grid = requireChild<QTableWidget>(&report, "StringGridReport");
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        for (int c = 1; c < grid->columnCount(); ++c) {
+            const QString header = grid->horizontalHeaderItem(c)->text();
+            QVERIFY2(grid->columnWidth(c) >=
+                         grid->horizontalHeader()->fontMetrics().horizontalAdvance(header),
+                     qPrintable(header));
+            QVERIFY(grid->columnWidth(c) >= kalventor::training::QuizReportWindow::columnWidths.at(
+                                                static_cast<std::size_t>(c)) *
+                                                zoom / 100);
+        }
+    }
+
+    // a saved report is good news, told with the information picture
+    void savedReportIsToldAsInformation() {
+        (void)quiz().statistics().record(u'a', ".-", false);
+        button("ButtonDetailedReport")->click();
+        auto& report = m_program->quizMode().report();
+        QStringList seen;
+        bool information = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = &m_program->dialog();
+            const QPixmap shown = requireChild<QLabel>(dialog, "ImageWarning")->pixmap();
+            information =
+                dialog->isVisible() && dialog->style()
+                                               ->standardIcon(QStyle::SP_MessageBoxInformation)
+                                               .pixmap(shown.size())
+                                               .toImage() == shown.toImage();
+        });
+        kalventor::test::answerDialog(&seen);
+        requireChild<QAbstractButton>(&report, "SpeedButtonSave")->click();
+        QVERIFY(information);
+        QVERIFY(seen.join(u'\n').contains(QStringLiteral("Saved as ")));
     }
 
     void stopTakesBackTheUnansweredCharacter() {

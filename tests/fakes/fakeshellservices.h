@@ -14,6 +14,7 @@ namespace kalventor::test {
 class FakeShellServices final : public app::ShellServices {
 public:
     void warn(const QString& text) override { warnings << text; }
+    void inform(const QString& text) override { information << text; }
     [[nodiscard]] bool warnWithOptOut(const QString& text) override {
         warnings << text;
         return optOut;
@@ -33,6 +34,7 @@ public:
     [[nodiscard]] const base::LocalizedTexts& texts() const override { return m_texts; }
 
     QStringList warnings;
+    QStringList information;
     QStringList questions;
     QList<int> helpTopics;
     int beeps = 0;
