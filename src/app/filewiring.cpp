@@ -288,15 +288,15 @@ void FileWiring::entered() {
         m_panel->select(m_player->fileStart(), m_player->highlightLength());
         m_panel->focusBox();
     }
-    const QString folder =
-        m_lastFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_lastFolder;
-    const QString path = m_chooseFile(folder, m_shell.texts().textFileFilter);
+    const QString path =
+        m_chooseFile(m_shell.userFiles().folder(m_lastFolder), m_shell.texts().textFileFilter);
     if (path.isEmpty()) {
         if (!loaded) {
             m_leaveMode();
         }
         return;
     }
+    m_shell.userFiles().used(path);
     // a news file name answers later, through its download
     if (!fetchNews(path) && !openFile(path)) {
         m_leaveMode();

@@ -117,7 +117,11 @@ void ProgramWiring::createWindows() {
     m_dialog = std::make_unique<shell::MessageDialog>(m_form.get());
     m_dialog->setAnchorWindow(m_form.get());
     m_form->setDialog(m_dialog.get());
-    m_shell = std::make_unique<WindowShellServices>(*m_form, *m_dialog, *m_help);
+    // a portable copy keeps the user's files beside it, as it keeps its settings
+    const SettingsFolders& folders = m_env.settingsFolders;
+    m_shell = std::make_unique<WindowShellServices>(
+        *m_form, *m_dialog, *m_help,
+        folders.programFolderWritable ? folders.programFolder : QString());
     m_modes = std::make_unique<ModeSwitcher>(*m_form);
     m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, *m_textEntry,
                                                   PlaybackArbiter::windowOf(*m_form));
@@ -214,8 +218,7 @@ void ProgramWiring::createFeatures() {
     auto recording = std::make_unique<RecordingWiring>(RecordingWiring::Context{
         *m_form, *m_shell, *m_panels, *m_engine, *m_controls, *m_workingTable,
         [randomMode] { return randomMode->controller().memo().text(); },
-        [randomMode] { return randomMode->controller().isRunning(); },
-        [] { return settingsFolder(); }});
+        [randomMode] { return randomMode->controller().isRunning(); }});
     m_recording = recording.get();
     addFeature(std::move(recording));
     auto impairments = std::make_unique<ImpairmentsWiring>(

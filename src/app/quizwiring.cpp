@@ -14,7 +14,6 @@
 #include "training/quiz/views/quizreportwindow.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLayout>
@@ -39,8 +38,7 @@ void QuizWiring::Speed::setSpeed(int wpm) {
 QuizWiring::QuizWiring(Context context)
     : m_context(context), m_parts(context.form.parts()), m_speed(context.controls),
       m_quiz(context.engine, context.table, context.random, context.clock,
-             context.randomMode.pool()),
-      m_reportFolder(QCoreApplication::applicationDirPath()) {
+             context.randomMode.pool()) {
     m_quiz.setSpeedControl(&m_speed);
     m_panel = std::make_unique<training::QuizPanel>(m_quiz);
     m_parts.frames.quiz->layout()->addWidget(m_panel.get());
@@ -171,7 +169,9 @@ void QuizWiring::saveReport() {
                                               texts.reportPlayed, texts.reportErrors,
                                               texts.reportSuccess};
     const QDateTime now = QDateTime::currentDateTime();
-    const QString path = QDir(m_reportFolder).filePath(training::QuizReportFile::fileName(now));
+    // the report has a name of its own: it goes where the user's files go, without asking
+    const QString path = QDir(m_context.shell.userFiles().folder())
+                             .filePath(training::QuizReportFile::fileName(now));
     const auto result = training::QuizReportFile::save(m_quiz.statistics(), headers, now, path);
     if (result.status == training::QuizReportFile::Result::Status::Saved) {
         m_context.shell.inform(base::LocalizedTexts::reportSavedAs(path));

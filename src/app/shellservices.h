@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "app/userfilefolder.h"
 #include "base/localizedtexts.h"
 
 #include <QChar>
@@ -10,7 +11,7 @@
 namespace kalventor::app {
 
 /// What the program's shell offers every feature: the warning and question dialog, the beep,
-/// the help and the current language with its texts.
+/// the help, the current language with its texts, and the folder of the user's files.
 class ShellServices {
 public:
     virtual ~ShellServices() = default;
@@ -30,6 +31,8 @@ public:
     /// The language letter whose item is checked (E, F, D, I, P, S or M).
     [[nodiscard]] virtual QChar language() const = 0;
     [[nodiscard]] virtual const base::LocalizedTexts& texts() const = 0;
+    /// Where the user's files go and the file dialogs open, shared by every feature.
+    [[nodiscard]] virtual UserFileFolder& userFiles() = 0;
 };
 
 } // namespace kalventor::app

@@ -171,6 +171,44 @@ private Q_SLOTS:
         QVERIFY(seen.join(u'\n').contains(QStringLiteral("Saved as ")));
     }
 
+    // the report goes to a folder of the user's: a portable copy's own folder, and for an
+    // installed program the documents folder, never the program's folder
+    void savedReportGoesToAFolderOfTheUsers() {
+        const QTemporaryDir home;
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        const QString installed = m_folder->filePath(QStringLiteral("share"));
+        QVERIFY(QDir().mkpath(installed));
+        m_program.reset();
+        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+            m_clock,
+            m_card.factory(),
+            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
+            kalventor::app::SettingsFolders(installed, false, m_folder->filePath("config")),
+            {},
+            42U});
+        m_program->start();
+        (void)quiz().statistics().record(u'a', ".-", false);
+        m_program->quizMode().report().show();
+        QStringList seen;
+        kalventor::test::answerDialog(&seen);
+        requireChild<QAbstractButton>(&m_program->quizMode().report(), "SpeedButtonSave")->click();
+        qputenv("HOME", previousHome);
+        qunsetenv("XDG_CONFIG_HOME");
+
+        const QStringList saved =
+            QDir(documents).entryList({QStringLiteral("QUIZ_*.txt")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(seen.join(u'\n').contains(QStringLiteral("Saved as ") + documents + u'/' +
+                                          saved.first()));
+        QVERIFY(QDir(QCoreApplication::applicationDirPath())
+                    .entryList({QStringLiteral("QUIZ_*.txt")}, QDir::Files)
+                    .isEmpty());
+    }
+
     void stopTakesBackTheUnansweredCharacter() {
         button("ButtonQuizOK")->click();
         m_card.current->completeAll();

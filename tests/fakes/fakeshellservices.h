@@ -4,6 +4,7 @@
 
 #include "app/shellservices.h"
 
+#include <QDir>
 #include <QList>
 #include <QStringList>
 
@@ -32,6 +33,7 @@ public:
     void openHelp(int topic) override { helpTopics << topic; }
     [[nodiscard]] QChar language() const override { return languageLetter; }
     [[nodiscard]] const base::LocalizedTexts& texts() const override { return m_texts; }
+    [[nodiscard]] app::UserFileFolder& userFiles() override { return m_userFiles; }
 
     QStringList warnings;
     QStringList information;
@@ -45,6 +47,7 @@ public:
 
 private:
     base::LocalizedTexts m_texts;
+    app::UserFileFolder m_userFiles{QDir::tempPath()};
 };
 
 } // namespace kalventor::test
