@@ -72,7 +72,8 @@ public:
     FolderLock(const QString& folder, std::chrono::milliseconds patience)
         : m_dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (!m_dir.valid()) {
-            m_error = errno;
+            // a folder that cannot be opened for reading may still be written to: the write
+            // tells what is wrong, if anything
             return;
         }
         constexpr std::chrono::milliseconds step{10};
@@ -93,7 +94,7 @@ public:
             ::nanosleep(&pause, nullptr);
         }
     }
-    /// errno of the failure, 0 when the lock is held or the folder has none.
+    /// errno of the failure, 0 when the lock is held or cannot be had at all.
     [[nodiscard]] int error() const { return m_error; }
 
 private:

@@ -8,11 +8,9 @@
 #include "ui_quizreportwindow.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
