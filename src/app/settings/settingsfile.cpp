@@ -79,6 +79,7 @@ public:
         constexpr std::chrono::milliseconds step{10};
         for (auto waited = std::chrono::milliseconds{0};; waited += step) {
             if (::flock(m_dir.get(), LOCK_EX | LOCK_NB) == 0) {
+                m_error = 0;
                 return;
             }
             m_error = errno;

@@ -10,7 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <fcntl.h>
+#include <future>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using kalventor::app::Settings;
 using kalventor::app::SettingsFile;
@@ -163,6 +168,25 @@ private Q_SLOTS:
         // once the first is done, the second one's turn comes
         QVERIFY(second.write(changedSpeed(40)));
         QCOMPARE(first.read().settings.sound.speedWpm, 40);
+    }
+
+    // another program's write under way: this one waits for its turn, then writes
+    void aWriterWaitsForTheOtherOnesTurnToEnd() {
+        std::promise<void> locked;
+        std::thread other([this, &locked] {
+            const int folder = ::open(QFile::encodeName(m_dir->path()).constData(),
+                                      O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::flock(folder, LOCK_EX);
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds{50});
+            ::close(folder);
+        });
+        locked.get_future().wait();
+        const SettingsFile file(m_dir->path());
+        const SettingsFile::WriteResult result = file.write(changedSpeed(30));
+        other.join();
+        QVERIFY2(result, qPrintable(result.failureLine()));
+        QCOMPARE(file.read().settings.sound.speedWpm, 30);
     }
 
     void readOnlyPreviousFileAndStaleCopyAreReplaced() {
