@@ -778,6 +778,12 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
         <source>From your answer times you copy at about %1 wpm</source>
         <translation>Nach Ihren Antwortzeiten nehmen Sie mit etwa %1 WpM auf</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>Die Einstellungen wurden beim letzten Beenden des Programms nicht gespeichert.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -778,6 +778,12 @@ A non-valid address may generate a system error!
         <source>From your answer times you copy at about %1 wpm</source>
         <translation>From your answer times you copy at about %1 wpm</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>The settings were not saved when the program last ended.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -778,6 +778,12 @@ Esta dirección debe corresponder a un puerto LPT existente.
         <source>From your answer times you copy at about %1 wpm</source>
         <translation>Según sus tiempos de respuesta, recibe a unas %1 ppm</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>La configuración no se guardó la última vez que se cerró el programa.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -778,6 +778,12 @@ Une adresse non valide peut provoquer une erreur système !
         <source>From your answer times you copy at about %1 wpm</source>
         <translation>D&apos;après vos temps de réponse, vous lisez à environ %1 mots/min</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>Les paramètres n&apos;ont pas été enregistrés à la dernière fermeture du programme.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -778,6 +778,12 @@ Az érvénytelen cím rendszerhibát okozhat!
         <source>From your answer times you copy at about %1 wpm</source>
         <translation>Válaszidői alapján körülbelül %1 szó/perc sebességgel vesz</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>A beállítások nem lettek mentve a program legutóbbi bezárásakor.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

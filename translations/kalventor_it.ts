@@ -778,6 +778,12 @@ Un indirizzo non valido può causare un errore di sistema!
         <source>From your answer times you copy at about %1 wpm</source>
         <translation>In base ai tempi di risposta, ricevi a circa %1 ppm</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>Le impostazioni non sono state salvate all&apos;ultima chiusura del programma.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

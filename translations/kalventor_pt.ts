@@ -778,6 +778,12 @@ Um endereço inválido pode causar um erro do sistema!
         <source>From your answer times you copy at about %1 wpm</source>
         <translation>Pelos seus tempos de resposta, recebe a cerca de %1 ppm</translation>
     </message>
+    <message>
+        <source>The settings were not saved when the program last ended.
+%1</source>
+        <translation>As configurações não foram guardadas quando o programa foi fechado pela última vez.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

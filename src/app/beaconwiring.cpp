@@ -93,10 +93,13 @@ void BeaconWiring::playingEnded() {
 }
 
 void BeaconWiring::browse() {
-    const QString path = m_chooseFile(m_window->content().textFile);
+    const QString current = m_window->content().textFile;
+    const QString path =
+        m_chooseFile(current.isEmpty() ? m_ctx.shell.userFiles().folder() : current);
     if (path.isEmpty()) {
         return;
     }
+    m_ctx.shell.userFiles().used(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_ctx.shell.warn(sources::BeaconWindow::pathErrorText());

@@ -225,4 +225,10 @@ void ControlsWiring::connectZoom() {
             &sources::TextEntry::backspace);
 }
 
+void ControlsWiring::enlarged(const shell::ZoomStep& step, bool atStart) {
+    (void)atStart;
+    m_zoomScaler.restore();
+    m_zoomScaler.apply(*m_zoom, step.percent);
+}
+
 } // namespace kalventor::app

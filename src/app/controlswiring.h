@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "shell/zoomscaler.h"
 
 #include <QObject>
 #include <functional>
@@ -53,6 +54,9 @@ public:
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
     void languageChanged() override;
+    /// The zoom window is not one of the windows hidden at a change of enlargement: it is
+    /// enlarged where it stands.
+    void enlarged(const shell::ZoomStep& step, bool atStart) override;
 
     [[nodiscard]] audio::ZoomWindow& zoom() { return *m_zoom; }
     [[nodiscard]] const audio::ZoomWindow& zoom() const { return *m_zoom; }
@@ -76,6 +80,7 @@ private:
     audio::SpacingPanel* m_spacing;
     audio::SoundCardPanel* m_soundCardPanel;
     std::unique_ptr<audio::ZoomWindow> m_zoom;
+    shell::ZoomScaler m_zoomScaler;
 };
 
 } // namespace kalventor::app

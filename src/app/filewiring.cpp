@@ -282,16 +282,23 @@ bool FileWiring::busy() const {
 }
 
 void FileWiring::entered() {
-    if (m_player->hasFile()) {
+    // a loaded file is on screen while the dialog asks for another, and stays on Cancel
+    const bool loaded = m_player->hasFile();
+    if (loaded) {
         m_panel->select(m_player->fileStart(), m_player->highlightLength());
         m_panel->focusBox();
+    }
+    const QString path =
+        m_chooseFile(m_shell.userFiles().folder(m_lastFolder), m_shell.texts().textFileFilter);
+    if (path.isEmpty()) {
+        if (!loaded) {
+            m_leaveMode();
+        }
         return;
     }
-    const QString folder =
-        m_lastFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_lastFolder;
-    const QString path = m_chooseFile(folder, m_shell.texts().textFileFilter);
+    m_shell.userFiles().used(path);
     // a news file name answers later, through its download
-    if (path.isEmpty() || (!fetchNews(path) && !openFile(path))) {
+    if (!fetchNews(path) && !openFile(path)) {
         m_leaveMode();
     }
 }

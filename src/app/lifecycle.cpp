@@ -22,7 +22,8 @@ void Lifecycle::ButtonQuitterClick() {
     if (m_hooks.stopTimers) {
         m_hooks.stopTimers();
     }
-    if (m_hooks.askYesNo && !m_hooks.askYesNo(m_question)) {
+    // a signal may have taken the program down while the question waited
+    if ((m_hooks.askYesNo && !m_hooks.askYesNo(m_question)) || m_ending) {
         return;
     }
     goDown();
@@ -38,6 +39,18 @@ void Lifecycle::MenuOutilsQuitClick() {
     goDown();
 }
 
+void Lifecycle::quitBySignal() {
+    m_unattended = true;
+    if (m_ending) {
+        // the way down waits for a warning to be read: nobody may be there to read it
+        if (m_hooks.dismissDialogs) {
+            m_hooks.dismissDialogs();
+        }
+        return;
+    }
+    MenuOutilsQuitClick();
+}
+
 void Lifecycle::goDown() {
     m_ending = true;
     m_engine.shutdown();
@@ -45,8 +58,12 @@ void Lifecycle::goDown() {
         m_hooks.releasePorts();
     }
     if (m_hooks.saveSettings) {
-        if (const auto failure = m_hooks.saveSettings(); failure && m_hooks.warn) {
-            m_hooks.warn(m_saveFailed + u'\n' + *failure);
+        if (const auto failure = m_hooks.saveSettings()) {
+            const QString text = m_saveFailed + u'\n' + *failure;
+            const auto& tell = m_unattended ? m_hooks.reportUnattended : m_hooks.warn;
+            if (tell) {
+                tell(text);
+            }
         }
     }
     Q_EMIT finished();

@@ -30,6 +30,11 @@ struct QuitHooks {
     std::function<std::optional<QString>()> saveSettings;
     /// Shows a warning and waits for OK.
     std::function<void(const QString&)> warn;
+    /// Tells of a failure when nobody may be there to answer a dialog (the end of the
+    /// session, a kill): it must not wait.
+    std::function<void(const QString&)> reportUnattended;
+    /// Closes the warning or question that waits for an answer, if any.
+    std::function<void()> dismissDialogs;
 };
 
 /// The two ways the program ends: the Quit button asks first, the Quit menu item (and the
@@ -42,6 +47,9 @@ public:
 
     void ButtonQuitterClick();
     void MenuOutilsQuitClick();
+    /// A signal asks the program to end: the Quit menu's way down, or the end of a way down
+    /// already under way, and nothing on it waits for the user.
+    void quitBySignal();
     [[nodiscard]] bool ending() const { return m_ending; }
 
     void setQuitQuestion(const QString& text) { m_question = text; }
@@ -60,6 +68,7 @@ private:
     QString m_question = QStringLiteral("You quit ! Are you sure ?");
     QString m_saveFailed = QStringLiteral("Can't create kalventor.ini !");
     bool m_ending = false;
+    bool m_unattended = false;
 };
 
 } // namespace kalventor::app

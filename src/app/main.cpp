@@ -16,7 +16,6 @@
 #include "transmit/backends/parallelports.h"
 #include "transmit/portdiscovery.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <memory>
@@ -92,9 +91,10 @@ int main(int argc, char* argv[]) {
     app::ProgramWiring program(std::move(environment));
     QObject::connect(&program, &app::ProgramWiring::finished, &application, &QApplication::quit,
                      Qt::QueuedConnection);
-    // the same way down as the window's close button: no question, settings written
-    QObject::connect(&quitSignals, &app::QuitSignals::received, program.window().parts().menus.quit,
-                     &QAction::trigger);
+    // the same way down as the window's close button: no question, settings written, and
+    // no dialog left waiting for an answer
+    QObject::connect(&quitSignals, &app::QuitSignals::received, &program,
+                     [&program] { program.quitBySignal(); });
     program.start();
     return QApplication::exec();
 }

@@ -564,10 +564,11 @@ void MonitorWiring::saveMonitor() {
         return;
     }
     const QString path =
-        m_chooseSave(QCoreApplication::applicationDirPath(), QStringLiteral("Monitoring1.txt"));
+        m_chooseSave(m_ctx.shell.userFiles().folder(), QStringLiteral("Monitoring1.txt"));
     if (path.isEmpty()) {
         return;
     }
+    m_ctx.shell.userFiles().used(path);
     QString error;
     if (m_display->save(path, &error) == monitor::MonitorDisplay::SaveResult::Failed) {
         m_ctx.shell.warn(error);

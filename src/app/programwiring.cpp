@@ -58,6 +58,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdio>
 
 namespace kalventor::app {
 
@@ -116,7 +117,11 @@ void ProgramWiring::createWindows() {
     m_dialog = std::make_unique<shell::MessageDialog>(m_form.get());
     m_dialog->setAnchorWindow(m_form.get());
     m_form->setDialog(m_dialog.get());
-    m_shell = std::make_unique<WindowShellServices>(*m_form, *m_dialog, *m_help);
+    // a portable copy keeps the user's files beside it, as it keeps its settings
+    const SettingsFolders& folders = m_env.settingsFolders;
+    m_shell = std::make_unique<WindowShellServices>(
+        *m_form, *m_dialog, *m_help,
+        folders.programFolderWritable ? folders.programFolder : QString());
     m_modes = std::make_unique<ModeSwitcher>(*m_form);
     m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, *m_textEntry,
                                                   PlaybackArbiter::windowOf(*m_form));
@@ -213,8 +218,7 @@ void ProgramWiring::createFeatures() {
     auto recording = std::make_unique<RecordingWiring>(RecordingWiring::Context{
         *m_form, *m_shell, *m_panels, *m_engine, *m_controls, *m_workingTable,
         [randomMode] { return randomMode->controller().memo().text(); },
-        [randomMode] { return randomMode->controller().isRunning(); },
-        [] { return settingsFolder(); }});
+        [randomMode] { return randomMode->controller().isRunning(); }});
     m_recording = recording.get();
     addFeature(std::move(recording));
     auto impairments = std::make_unique<ImpairmentsWiring>(
@@ -381,6 +385,12 @@ void ProgramWiring::connectStopAndQuit() {
     hooks.releasePorts = [this] { m_transmit->releasePorts(); };
     hooks.saveSettings = [this] { return saveSettings(); };
     hooks.warn = [this](const QString& text) { m_shell->warn(text); };
+    hooks.reportUnattended = [this](const QString& text) {
+        const QString line = QString(text).replace(u'\n', u' ');
+        std::fprintf(stderr, "kalventor: %s\n", line.toLocal8Bit().constData());
+        m_settingsStore.noteUnsaved(text.section(u'\n', 1));
+    };
+    hooks.dismissDialogs = [this] { m_dialog->dismissAll(); };
     m_lifecycle = std::make_unique<Lifecycle>(*m_engine, std::move(hooks));
     m_lifecycle->setQuitQuestion(m_shell->texts().quitQuestion);
     m_lifecycle->setSaveFailedText(m_shell->texts().cantCreateSettings);
@@ -393,6 +403,10 @@ void ProgramWiring::connectStopAndQuit() {
         zoom().hide();
         Q_EMIT finished();
     });
+}
+
+void ProgramWiring::quitBySignal() {
+    m_lifecycle->quitBySignal();
 }
 
 void ProgramWiring::connectSources() {

@@ -102,6 +102,8 @@ public:
 
     /// Shows the main window and the start-up warnings, then restores the last mode.
     void start();
+    /// The end of the session or a kill: down the Quit menu's way, waiting for nobody.
+    void quitBySignal();
 
     [[nodiscard]] shell::MainWindow& window() { return *m_form; }
     [[nodiscard]] shell::MessageDialog& dialog() { return *m_dialog; }

@@ -8,13 +8,13 @@
 #include "app/shellservices.h"
 #include "audio/soundcontrols.h"
 #include "shell/mainwindow.h"
+#include "shell/zoomtable.h"
 #include "training/quiz/quizreportfile.h"
 #include "training/quiz/views/quizpanel.h"
 #include "training/quiz/views/quizreportwindow.h"
 #include "training/views/lessonpanels.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLayout>
@@ -39,12 +39,12 @@ void QuizWiring::Speed::setSpeed(int wpm) {
 QuizWiring::QuizWiring(Context context)
     : m_context(context), m_parts(context.form.parts()), m_speed(context.controls),
       m_quiz(context.engine, context.table, context.random, context.clock,
-             context.randomMode.pool()),
-      m_reportFolder(QCoreApplication::applicationDirPath()) {
+             context.randomMode.pool()) {
     m_quiz.setSpeedControl(&m_speed);
     m_panel = std::make_unique<training::QuizPanel>(m_quiz);
     m_parts.frames.quiz->layout()->addWidget(m_panel.get());
-    m_report = std::make_unique<training::QuizReportWindow>(m_quiz.statistics());
+    // a window of the main window's: kept above it, enlarged with it
+    m_report = std::make_unique<training::QuizReportWindow>(m_quiz.statistics(), &context.form);
     m_report->setWindowFlag(Qt::Tool);
     m_report->setTexts(m_context.shell.texts());
     m_panel->setLessonCaption(m_context.randomMode.lessonCaption());
@@ -169,6 +169,11 @@ void QuizWiring::languageChanged() {
     showOptions();
 }
 
+void QuizWiring::enlarged(const shell::ZoomStep& step, bool atStart) {
+    (void)atStart;
+    m_report->setZoomPercent(step.percent);
+}
+
 void QuizWiring::showReport() {
     m_report->setTexts(m_context.shell.texts());
     m_report->refresh();
@@ -182,12 +187,14 @@ void QuizWiring::saveReport() {
                                               texts.reportPlayed, texts.reportErrors,
                                               texts.reportSuccess};
     const QDateTime now = QDateTime::currentDateTime();
-    const QString path = QDir(m_reportFolder).filePath(training::QuizReportFile::fileName(now));
+    // the report has a name of its own: it goes where the user's files go, without asking
+    const QString path = QDir(m_context.shell.userFiles().folder())
+                             .filePath(training::QuizReportFile::fileName(now));
     const auto result =
         training::QuizReportFile::save(m_quiz.statistics(), headers, now, path,
                                        training::QuizReportFile::speedNotes(m_quiz, texts));
     if (result.status == training::QuizReportFile::Result::Status::Saved) {
-        m_context.shell.warn(base::LocalizedTexts::reportSavedAs(path));
+        m_context.shell.inform(base::LocalizedTexts::reportSavedAs(path));
     } else if (result.status == training::QuizReportFile::Result::Status::Failed) {
         m_context.shell.warn(texts.cantCreateQuizFile);
     }

@@ -64,6 +64,7 @@ public:
     void left() override;
     void languageChanged() override;
     [[nodiscard]] bool busy() const override;
+    void enlarged(const shell::ZoomStep& step, bool atStart) override;
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
@@ -71,8 +72,6 @@ public:
     [[nodiscard]] training::QuizSession& quiz() { return m_quiz; }
     [[nodiscard]] training::QuizPanel& panel() { return *m_panel; }
     [[nodiscard]] training::QuizReportWindow& report() { return *m_report; }
-    /// Where "Save" of the report window writes (the program's folder by default).
-    void setReportFolder(const QString& folder) { m_reportFolder = folder; }
 
 private:
     /// The speed box as the quiz's variable speed moves it.
@@ -101,7 +100,6 @@ private:
     training::QuizSession m_quiz;
     std::unique_ptr<training::QuizPanel> m_panel;
     std::unique_ptr<training::QuizReportWindow> m_report;
-    QString m_reportFolder;
 };
 
 } // namespace kalventor::app

@@ -5,7 +5,6 @@
 #include "app/playbackarbiter.h"
 #include "app/randomoptionmenus.h"
 #include "app/settings/settings.h"
-#include "app/settings/settingsfolder.h"
 #include "app/shellservices.h"
 #include "app/soundresources.h"
 #include "app/wordserieswiring.h"
@@ -451,11 +450,11 @@ void RandomWiring::SaveMemoRandom1Click() {
     case MemoToolResult::FileError:
         break;
     }
-    const QString folder = m_saveFolder.isEmpty() ? settingsFolder() : m_saveFolder;
-    const QString path = m_chooseSaveFile(folder, saveFilter);
+    const QString path = m_chooseSaveFile(m_shell.userFiles().folder(m_saveFolder), saveFilter);
     if (path.isEmpty()) {
         return;
     }
+    m_shell.userFiles().used(path);
     m_pathName = path;
     QString fileError;
     if (m_controller.SaveMemoRandom(path, &fileError) == MemoToolResult::FileError) {

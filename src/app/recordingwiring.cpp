@@ -146,11 +146,12 @@ void RecordingWiring::yes() {
         m_ctx.shell.warn(m_ctx.shell.texts().stopPlayingBeforeRecording);
         return;
     }
-    const QString path = m_chooseFile(m_ctx.programFolder(), defaultName);
+    const QString path = m_chooseFile(m_ctx.shell.userFiles().folder(), defaultName);
     if (path.isEmpty()) {
         close();
         return;
     }
+    m_ctx.shell.userFiles().used(path);
     const auto& timing = m_ctx.engine.timing();
     const audio::WaveRecorder recorder(
         m_ctx.engine.tables(), m_ctx.workingTable,

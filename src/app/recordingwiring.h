@@ -43,9 +43,8 @@ public:
         audio::PlaybackEngine& engine;
         audio::SoundControls& controls;
         const morse::MorseTable& workingTable;
-        std::function<QString()> memoText;      ///< the random groups' text
-        std::function<bool()> randomRunning;    ///< a random series runs
-        std::function<QString()> programFolder; ///< where the save dialog opens
+        std::function<QString()> memoText;   ///< the random groups' text
+        std::function<bool()> randomRunning; ///< a random series runs
     };
 
     explicit RecordingWiring(Context context, QObject* parent = nullptr);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "app/userfilefolder.h"
 #include "base/localizedtexts.h"
 
 #include <QChar>
@@ -10,13 +11,15 @@
 namespace kalventor::app {
 
 /// What the program's shell offers every feature: the warning and question dialog, the beep,
-/// the help and the current language with its texts.
+/// the help, the current language with its texts, and the folder of the user's files.
 class ShellServices {
 public:
     virtual ~ShellServices() = default;
 
     /// Shows a warning and returns once it has been acknowledged.
     virtual void warn(const QString& text) = 0;
+    /// Tells of a success (a file saved) and returns once it has been acknowledged.
+    virtual void inform(const QString& text) = 0;
     /// A warning the user may switch off for good; true when they did.
     [[nodiscard]] virtual bool warnWithOptOut(const QString& text) = 0;
     /// Asks a yes/no question; true for Yes.
@@ -28,6 +31,8 @@ public:
     /// The language letter whose item is checked (E, F, D, I, P, S or M).
     [[nodiscard]] virtual QChar language() const = 0;
     [[nodiscard]] virtual const base::LocalizedTexts& texts() const = 0;
+    /// Where the user's files go and the file dialogs open, shared by every feature.
+    [[nodiscard]] virtual UserFileFolder& userFiles() = 0;
 };
 
 } // namespace kalventor::app

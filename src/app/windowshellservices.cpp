@@ -11,11 +11,15 @@
 namespace kalventor::app {
 
 WindowShellServices::WindowShellServices(shell::MainWindow& window, shell::MessageDialog& dialog,
-                                         shell::HelpDispatcher& help)
-    : m_window(window), m_dialog(dialog), m_help(help) {}
+                                         shell::HelpDispatcher& help, const QString& ownFolder)
+    : m_window(window), m_dialog(dialog), m_help(help), m_userFiles(ownFolder) {}
 
 void WindowShellServices::warn(const QString& text) {
     m_dialog.Message_Warning(text);
+}
+
+void WindowShellServices::inform(const QString& text) {
+    m_dialog.inform(text);
 }
 
 bool WindowShellServices::warnWithOptOut(const QString& text) {

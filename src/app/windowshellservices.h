@@ -16,10 +16,12 @@ namespace kalventor::app {
 /// menu.
 class WindowShellServices final : public ShellServices {
 public:
+    /// `ownFolder`: a portable copy's folder for the user's files; empty when installed.
     WindowShellServices(shell::MainWindow& window, shell::MessageDialog& dialog,
-                        shell::HelpDispatcher& help);
+                        shell::HelpDispatcher& help, const QString& ownFolder);
 
     void warn(const QString& text) override;
+    void inform(const QString& text) override;
     [[nodiscard]] bool warnWithOptOut(const QString& text) override;
     [[nodiscard]] bool ask(const QString& question) override;
     void beep() override;
@@ -27,6 +29,7 @@ public:
     void openHelp(int topic) override;
     [[nodiscard]] QChar language() const override;
     [[nodiscard]] const base::LocalizedTexts& texts() const override;
+    [[nodiscard]] UserFileFolder& userFiles() override { return m_userFiles; }
 
 private:
     shell::MainWindow& m_window;
@@ -35,6 +38,7 @@ private:
     mutable base::LocalizedTexts m_texts;
     mutable QChar m_textsLanguage;
     bool m_beepMuted = false;
+    UserFileFolder m_userFiles;
 };
 
 } // namespace kalventor::app

@@ -4,7 +4,6 @@
 
 #include "app/randomoptionmenus.h"
 #include "app/settings/settings.h"
-#include "app/settings/settingsfolder.h"
 #include "app/shellservices.h"
 #include "audio/soundcontrols.h"
 #include "base/localizedtexts.h"
@@ -301,7 +300,7 @@ bool WordSeriesWiring::chooseFile() {
 }
 
 QString WordSeriesWiring::dialogStart() const {
-    const QString folder = m_lastFolder.isEmpty() ? settingsFolder() : m_lastFolder;
+    const QString folder = m_ctx.shell.userFiles().folder(m_lastFolder);
     return m_file.isEmpty() ? folder : QDir(folder).filePath(QFileInfo(m_file).fileName());
 }
 
@@ -361,7 +360,8 @@ void WordSeriesWiring::applySettings(const Settings& settings) {
 void WordSeriesWiring::storeSettings(Settings& settings) const {
     settings.vocabulary.file = m_file;
     settings.window.lastListFolder =
-        QDir(m_lastFolder) == QDir(settingsFolder()) ? QString() : m_lastFolder;
+        QDir(m_lastFolder) == QDir(m_ctx.shell.userFiles().defaultFolder()) ? QString()
+                                                                            : m_lastFolder;
     settings.exam.type = examChecked() ? static_cast<int>(checkedExamType()) : 0;
 }
 

@@ -78,6 +78,9 @@ public:
     QString cantReadSettings = tr("Can't read kalventor.ini !\n%1: %2\n%3");
     QString defaultSettingsNotSaved = tr("The default settings are used and will not be saved.");
     QString defaultSettingsSavedIn = tr("The default settings are used and will be saved in %1.");
+    /// %1 the file and the system's reason, "path: reason"
+    QString settingsNotSavedLastTime =
+        tr("The settings were not saved when the program last ended.\n%1");
     QString settingsFromProgramFolder = tr("The settings come from %1, whose folder is read-only.\n"
                                            "They will be saved in %2.");
     QString soundCardWriteFailed = QStringLiteral("Ecriture Carte Son StartClick");

@@ -57,6 +57,11 @@ void MessageDialog::Message_Warning(const QString& text) {
     m_dialogAnswer = waiting;
 }
 
+void MessageDialog::inform(const QString& text) {
+    wait(Look::Information, text);
+    m_dialogAnswer = waiting;
+}
+
 bool MessageDialog::warnWithOptOut(const QString& text) {
     m_ui->CheckBoxWarningFile->setChecked(false);
     wait(Look::WarningWithOptOut, text);
@@ -66,6 +71,16 @@ bool MessageDialog::warnWithOptOut(const QString& text) {
 
 int MessageDialog::askYesNo(const QString& text) {
     return wait(Look::Question, text);
+}
+
+void MessageDialog::dismissAll() {
+    for (Request* request : m_requests) {
+        if (request->answer == waiting) {
+            request->answer = no;
+            request->loop->quit();
+        }
+    }
+    hide();
 }
 
 void MessageDialog::setAnchorWindow(QWidget* window) {
@@ -101,7 +116,7 @@ int MessageDialog::wait(Look look, const QString& text) {
         request.answer = no;
     }
     m_dialogAnswer = request.answer;
-    if (!m_requests.empty()) {
+    if (!m_requests.empty() && m_requests.back()->answer == waiting) {
         present(*m_requests.back());
     } else {
         hide();
@@ -149,6 +164,11 @@ void MessageDialog::setLook(Look look) {
     const bool warning = look != Look::Question;
     m_ui->CheckBoxWarningFile->setVisible(look == Look::WarningWithOptOut);
     m_ui->ImageWarning->setVisible(warning);
+    m_ui->ImageWarning->setPixmap(style()
+                                      ->standardIcon(look == Look::Information
+                                                         ? QStyle::SP_MessageBoxInformation
+                                                         : QStyle::SP_MessageBoxWarning)
+                                      .pixmap(pictureSize));
     m_ui->ButtonOK->setVisible(warning);
     m_ui->Image1->setVisible(!warning);
     m_ui->ButtonYes->setVisible(!warning);

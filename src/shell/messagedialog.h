@@ -37,11 +37,18 @@ public:
 
     /// Shows the text with the warning picture and OK, and returns once it is dismissed.
     void Message_Warning(const QString& text);
+    /// Shows the text with the information picture and OK: news of a success, not a
+    /// problem. Returns once it is dismissed.
+    void inform(const QString& text);
     /// A warning with the "do not show this warning anymore" box; true when it was ticked.
     bool warnWithOptOut(const QString& text);
     /// Shows the text with the question picture, Yes and No; returns DialogAnswer: 1 for Yes,
     /// 0 for No or a close.
     int askYesNo(const QString& text);
+
+    /// Answers "no" to every warning and question that waits, and hides the dialog: the
+    /// program ends with nobody to answer them.
+    void dismissAll();
 
     /// -1 while an answer is awaited; afterwards the answer to the last question (a warning
     /// leaves -1 behind).
@@ -66,7 +73,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    enum class Look { Warning, WarningWithOptOut, Question };
+    enum class Look { Warning, WarningWithOptOut, Question, Information };
     struct Request {
         Look look;
         QString text;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "shell/zoomscaler.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -38,7 +39,8 @@ void ZoomScaler::apply(QWidget& window, int percent) {
             continue;
         }
         m_saved.push_back({child, child->geometry(), child->font(),
-                           child->testAttribute(Qt::WA_SetFont), limitsOf(*child)});
+                           child->testAttribute(Qt::WA_SetFont), limitsOf(*child),
+                           child->styleSheet()});
     }
     window.setFont(scaledFont(m_windowFont, factor));
     setLimits(window, scaledLimits(m_windowLimits, factor));
@@ -47,7 +49,11 @@ void ZoomScaler::apply(QWidget& window, int percent) {
         const QRect& r = saved.geometry;
         saved.widget->setGeometry(scaled(r.x(), factor), scaled(r.y(), factor),
                                   scaled(r.width(), factor), scaled(r.height(), factor));
-        if (saved.ownFont) {
+        if (!saved.styleSheet.isEmpty()) {
+            saved.widget->setStyleSheet(scaledStyleSheet(saved.styleSheet, factor));
+        }
+        // a style sheet fixes the font the control had when it was polished
+        if (saved.ownFont || !saved.styleSheet.isEmpty()) {
             saved.widget->setFont(scaledFont(saved.font, factor));
         }
     }
@@ -58,6 +64,10 @@ void ZoomScaler::restore() {
     if (!m_window) {
         return;
     }
+    // the window first: the controls that inherit their font take it back from there
+    m_window->setFont(m_windowOwnFont ? m_windowFont : QFont());
+    setLimits(*m_window, m_windowLimits);
+    m_window->resize(m_windowSize);
     for (const SavedWidget& saved : m_saved) {
         if (!saved.widget) {
             continue;
@@ -65,10 +75,10 @@ void ZoomScaler::restore() {
         setLimits(*saved.widget, saved.limits);
         saved.widget->setGeometry(saved.geometry);
         saved.widget->setFont(saved.ownFont ? saved.font : QFont());
+        if (!saved.styleSheet.isEmpty()) {
+            saved.widget->setStyleSheet(saved.styleSheet);
+        }
     }
-    m_window->setFont(m_windowOwnFont ? m_windowFont : QFont());
-    setLimits(*m_window, m_windowLimits);
-    m_window->resize(m_windowSize);
     m_saved.clear();
     m_window = nullptr;
 }
@@ -89,6 +99,31 @@ ZoomScaler::SizeLimits ZoomScaler::scaledLimits(const SizeLimits& limits, double
         {scaledLimit(limits.minimum.width(), factor), scaledLimit(limits.minimum.height(), factor)},
         {scaledLimit(limits.maximum.width(), factor),
          scaledLimit(limits.maximum.height(), factor)}};
+}
+
+QString ZoomScaler::scaledStyleSheet(const QString& sheet, double factor) {
+    // the sizes in "font-size: 15px" and "font: bold 12pt Arial"; other lengths are left
+    static const QRegularExpression declaration(QStringLiteral(R"(font(-size)?\s*:[^;}]*)"));
+    static const QRegularExpression size(QStringLiteral(R"((\d+(?:\.\d+)?)\s*(px|pt))"));
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& found : declaration.globalMatch(sheet)) {
+        result += sheet.mid(done, found.capturedStart() - done);
+        QString text = found.captured();
+        QString scaledText;
+        qsizetype inner = 0;
+        for (const QRegularExpressionMatch& number : size.globalMatch(text)) {
+            scaledText += text.mid(inner, number.capturedStart() - inner);
+            const double value = number.captured(1).toDouble() * factor;
+            const bool pixels = number.captured(2) == QLatin1String("px");
+            scaledText += (pixels ? QString::number(std::lround(value)) : QString::number(value)) +
+                          number.captured(2);
+            inner = number.capturedEnd();
+        }
+        result += scaledText + text.mid(inner);
+        done = found.capturedEnd();
+    }
+    return result + sheet.mid(done);
 }
 
 QFont ZoomScaler::scaledFont(QFont font, double factor) {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace kalventor::shell {
 
 /// Enlarges a window laid out at 100 % (every control's place, size and font) and puts it back
 /// exactly. The 100 % layout is remembered rather than recomputed, so that going up and down
-/// in steps never lets rounding drift the controls.
+/// in steps never lets rounding drift the controls. A control whose form gave it a font of
+/// its own, or a style sheet (which keeps a control's font from following its window's),
+/// grows as much as the rest.
 class ZoomScaler {
 public:
     /// Scales the window and its controls by percent / 100. Does nothing at 100 % or while an
@@ -35,9 +38,12 @@ private:
         QFont font;
         bool ownFont = false;
         SizeLimits limits;
+        QString styleSheet;
     };
 
     static QFont scaledFont(QFont font, double factor);
+    /// `sheet` with the sizes of its font declarations scaled.
+    static QString scaledStyleSheet(const QString& sheet, double factor);
     static SizeLimits limitsOf(const QWidget& widget);
     static void setLimits(QWidget& widget, const SizeLimits& limits);
     static SizeLimits scaledLimits(const SizeLimits& limits, double factor);

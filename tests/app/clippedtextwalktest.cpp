@@ -13,13 +13,17 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -173,6 +177,31 @@ QString windowName(const QWidget* window) {
     return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
+/// The height of a font in pixels, whichever way its size was given.
+double pixels(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+}
+
+/// The font size of every visible text of a window: labels, buttons, check boxes, radio
+/// buttons and box titles, by their name in the window.
+std::map<QString, double> textSizes(const QWidget& window) {
+    std::map<QString, double> sizes;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->objectName().isEmpty()) {
+            continue;
+        }
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        if ((label != nullptr && !label->text().isEmpty() && label->pixmap().isNull()) ||
+            (button != nullptr && !button->text().isEmpty()) ||
+            (box != nullptr && !box->title().isEmpty())) {
+            sizes[widget->objectName()] = pixels(widget->font());
+        }
+    }
+    return sizes;
+}
+
 std::set<QWidget*> visibleWindows() {
     std::set<QWidget*> shown;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -253,9 +282,15 @@ private Q_SLOTS:
         m_dialogSeen.clear();
         for (QWidget* subject : subjects) {
             look(subject, letter);
+            if (subject != &m_program->window()) {
+                compareWithFullSize(*subject, zoom,
+                                    QStringLiteral("%1 %2").arg(QLatin1String(lang.name),
+                                                                QLatin1String(step.name)));
+            }
         }
 
-        QStringList failures;
+        QStringList failures = m_notEnlarged;
+        m_notEnlarged.clear();
         for (const ClippedText& clip : m_found) {
             const QString line = kalventor::test::describe(clip);
             if (known(clip)) {
@@ -265,8 +300,8 @@ private Q_SLOTS:
             }
         }
         if (!failures.isEmpty()) {
-            QFAIL(qPrintable(QStringLiteral("cut off (window / object / language / text / "
-                                            "needed vs actual width):\n  ") +
+            QFAIL(qPrintable(QStringLiteral("not enlarged, or cut off (window / object / "
+                                            "language / text / needed vs actual width):\n  ") +
                              failures.join(QStringLiteral("\n  "))));
         }
     }
@@ -339,6 +374,36 @@ private:
         }
     }
 
+    /// Every text of a secondary window grows with the enlargement: at 100 % the sizes are
+    /// noted, at another enlargement they are compared with them.
+    void compareWithFullSize(const QWidget& window, int zoom, const QString& visit) {
+        const QString key = visit + QLatin1Char(' ') + windowName(&window);
+        const std::map<QString, double> sizes = textSizes(window);
+        if (zoom == 100) {
+            m_fullSize[key] = sizes;
+            return;
+        }
+        const auto full = m_fullSize.find(key);
+        if (full == m_fullSize.end()) {
+            return;
+        }
+        for (const auto& [name, size] : sizes) {
+            const auto before = full->second.find(name);
+            if (before == full->second.end()) {
+                continue;
+            }
+            const double expected = before->second * zoom / 100.0;
+            // a point size rounded by the font system: a pixel is not a difference
+            if (std::abs(size - expected) > 1.5) {
+                m_notEnlarged.append(QStringLiteral("%1 / %2: %3 px at 100 %, %4 px at %5 %")
+                                         .arg(windowName(&window), name)
+                                         .arg(before->second, 0, 'f', 1)
+                                         .arg(size, 0, 'f', 1)
+                                         .arg(zoom));
+            }
+        }
+    }
+
     void answerDialog(QChar letter) {
         QWidget* dialog = &m_program->dialog();
         if (!dialog->isVisible()) {
@@ -363,6 +428,8 @@ private:
     QStringList m_shots;
     QStringList m_dialogSeen;
     QString m_prefix;
+    std::map<QString, std::map<QString, double>> m_fullSize;
+    QStringList m_notEnlarged;
 };
 
 QTEST_MAIN(ClippedTextWalkTest)

@@ -96,13 +96,32 @@ private Q_SLOTS:
         QVERIFY(window().modeButton(ModeChoice::Random)->isChecked());
     }
 
-    void aLoadedFileIsShownAgainWithoutAsking() {
+    // the loaded file is on screen while the dialog asks; Cancel keeps it, a choice replaces it
+    void choosingFileAgainShowsTheLoadedFileThenAsks() {
         m_chosen = writeFile("a.txt", "abc");
         chooseFileMode();
         window().modeButton(ModeChoice::Alphabet)->click();
+        QString shownWhileAsking;
+        m_program->fileMode().setFileChooser([&](const QString&, const QString&) {
+            if (!window().modePanel(ModeChoice::File)->isHidden()) {
+                shownWhileAsking = panel().boxText();
+            }
+            return m_chosen;
+        });
+
+        m_chosen.clear();
+        chooseFileMode();
+        QCOMPARE(shownWhileAsking, QStringLiteral("abc"));
+        QVERIFY(!window().modePanel(ModeChoice::File)->isHidden());
+        QCOMPARE(panel().boxText(), QStringLiteral("abc"));
+        QVERIFY(m_program->fileMode().player().hasFile());
+
+        window().modeButton(ModeChoice::Alphabet)->click();
+        shownWhileAsking.clear();
         m_chosen = writeFile("b.txt", "xyz");
         chooseFileMode();
-        QCOMPARE(panel().boxText(), QStringLiteral("abc"));
+        QCOMPARE(shownWhileAsking, QStringLiteral("abc"));
+        QCOMPARE(panel().boxText(), QStringLiteral("xyz"));
     }
 
     void tooLongAFileIsRefused() {

@@ -68,6 +68,48 @@ private Q_SLOTS:
                                                 "/cfg/kalventor.ini: No space left on device"));
     }
 
+    // a signal quits as the menu does, but a failed save waits for nobody
+    void aSignalQuitsWithoutWaiting() {
+        Lifecycle lifecycle(*m_engine, hooks(false, false, true, false));
+        QSignalSpy finished(&lifecycle, &Lifecycle::finished);
+        lifecycle.quitBySignal();
+        QCOMPARE(m_calls.join(u'|'), QStringLiteral("timers|ports|save|report Can't create "
+                                                    "kalventor.ini !\n/cfg/kalventor.ini: No "
+                                                    "space left on device"));
+        QCOMPARE(finished.count(), 1);
+        lifecycle.quitBySignal(); // a second one finds nothing waiting
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void aSignalDuringTheQuitQuestionGoesDownOnce() {
+        QuitHooks h = hooks(false, false, true, true);
+        Lifecycle* running = nullptr;
+        h.askYesNo = [this, &running](const QString&) {
+            m_calls << "ask";
+            running->quitBySignal(); // arrives while the question waits
+            return true;
+        };
+        Lifecycle lifecycle(*m_engine, h);
+        running = &lifecycle;
+        QSignalSpy finished(&lifecycle, &Lifecycle::finished);
+        lifecycle.ButtonQuitterClick();
+        QCOMPARE(m_calls.join(' '), QStringLiteral("timers ask timers ports save"));
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void aSignalWhileAWarningWaitsDismissesIt() {
+        QuitHooks h = hooks(false, false, true, false);
+        Lifecycle* running = nullptr;
+        h.warn = [this, &running](const QString&) {
+            m_calls << "warn";
+            running->quitBySignal();
+        };
+        Lifecycle lifecycle(*m_engine, h);
+        running = &lifecycle;
+        lifecycle.MenuOutilsQuitClick();
+        QCOMPARE(m_calls.join(' '), QStringLiteral("timers ports save warn dismiss"));
+    }
+
 private:
     QuitHooks hooks(bool kids, bool panel, bool yes, bool saves) {
         QuitHooks h;
@@ -87,6 +129,8 @@ private:
             return QStringLiteral("/cfg/kalventor.ini: No space left on device");
         };
         h.warn = [this](const QString& text) { m_calls << "warn " + text; };
+        h.reportUnattended = [this](const QString& text) { m_calls << "report " + text; };
+        h.dismissDialogs = [this] { m_calls << "dismiss"; };
         return h;
     }
 

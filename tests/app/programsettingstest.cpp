@@ -253,9 +253,7 @@ private Q_SLOTS:
     void endOfSessionQuitsAndSavesAsTheCloseButtonDoes() {
         kalventor::app::QuitSignals quitSignals;
         start(m_dir->path());
-        // as the program's entry connects them
-        QObject::connect(&quitSignals, &kalventor::app::QuitSignals::received,
-                         m_program->window().parts().menus.quit, &QAction::trigger);
+        connectAsTheProgramDoes(quitSignals);
         QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
         m_program->controls().setSpeed(33);
         QCOMPARE(std::raise(SIGHUP), 0);
@@ -263,7 +261,63 @@ private Q_SLOTS:
         QVERIFY(contents(m_ini).contains("\r\nSPEED=33\r\n"));
     }
 
+    // a kill finds nobody to answer a dialog: the program ends at once, and a failed save
+    // is told on standard error and once at the next start
+    void signalNeverWaitsOnAFailedSaveAndTheNextStartTells() {
+        kalventor::app::QuitSignals quitSignals;
+        start(m_dir->path());
+        connectAsTheProgramDoes(quitSignals);
+        // a folder where the new file goes fails the save, even for root
+        const QString blocker = m_dir->filePath(QStringLiteral("kalventor.~in"));
+        QVERIFY(QDir().mkpath(blocker + QStringLiteral("/keep")));
+        {
+            QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
+            WarningWatcher warnings; // answers a dialog that should not be there
+            QCOMPARE(std::raise(SIGTERM), 0);
+            QVERIFY(finished.wait(5000));
+            QCOMPARE(warnings.texts, QStringList());
+            m_program.reset();
+        }
+
+        QVERIFY(QDir(blocker).removeRecursively());
+        for (int run = 1; run <= 2; ++run) {
+            WarningWatcher next;
+            start(m_dir->path());
+            const QStringList told{
+                QStringLiteral("The settings were not saved when the program last ended.\n"
+                               "%1: Is a directory")
+                    .arg(m_ini)};
+            QCOMPARE(next.texts, run == 1 ? told : QStringList());
+            quit();
+        }
+    }
+
+    // the user quits, the save fails, and the session ends while its warning waits
+    void signalEndsAWaitingSaveWarning() {
+        start(m_dir->path());
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("kalventor.~in/keep"))));
+        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
+        bool warned = false;
+        QTimer signal;
+        connect(&signal, &QTimer::timeout, this, [&] {
+            if (m_program->dialog().isVisible()) {
+                warned = true;
+                signal.stop();
+                m_program->quitBySignal();
+            }
+        });
+        signal.start(0);
+        m_program->window().parts().menus.quit->trigger();
+        QVERIFY(warned);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!m_program->dialog().isVisible());
+    }
+
 private:
+    void connectAsTheProgramDoes(kalventor::app::QuitSignals& quitSignals) {
+        QObject::connect(&quitSignals, &kalventor::app::QuitSignals::received, m_program.get(),
+                         [this] { m_program->quitBySignal(); });
+    }
     void start(const SettingsFolders& folders) {
         m_program.reset();
         m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{

@@ -5,22 +5,31 @@
 #include "app/randomwiring.h"
 #include "app/wordserieswiring.h"
 #include "audio/playbackengine.h"
+#include "fakes/dialoganswer.h"
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
 #include "shell/mainwindow.h"
+#include "shell/messagedialog.h"
 #include "training/quiz/views/quizpanel.h"
 #include "training/quiz/views/quizreportwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 using kalventor::app::ProgramWiring;
@@ -34,13 +43,15 @@ private Q_SLOTS:
     void init() {
         m_folder = std::make_unique<QTemporaryDir>();
         m_card = kalventor::test::FakeCardSlot();
-        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+        kalventor::app::ProgramEnvironment environment{
             m_clock,
             m_card.factory(),
             [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
             m_folder->path(),
             {},
-            42U});
+            42U};
+        environment.screenDpi = 96; // the density at which windows may be enlarged
+        m_program = std::make_unique<ProgramWiring>(std::move(environment));
         m_program->start();
         m_program->window().modeButton(ModeChoice::Quiz)->click();
         requireChild<QSpinBox>(&panel(), "SpinEditQuizNumber")->setValue(5);
@@ -99,6 +110,109 @@ private Q_SLOTS:
         QVERIFY(!report.isVisible());
         QVERIFY(line("EditMark")->text().isEmpty());
         QVERIFY(copying->text().isEmpty());
+    }
+
+    // whole on the screen, above the main window, every column's header readable and
+    // nothing to scroll sideways, at every enlargement
+    void reportOpensWholeWithEveryColumnReadable_data() {
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : {100, 125, 150, 175, 200}) {
+            QTest::addRow("%d%%", zoom) << zoom;
+        }
+    }
+    void reportOpensWholeWithEveryColumnReadable() {
+        QFETCH(int, zoom);
+        if (zoom != 100) {
+            action(qPrintable(QStringLiteral("MenuAgrandir%1").arg(zoom)))->trigger();
+        }
+        (void)quiz().statistics().record(u'a', ".-", false);
+        (void)quiz().statistics().record(u'5', ".....", true);
+        button("ButtonDetailedReport")->click();
+        auto& report = m_program->quizMode().report();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(report.parentWidget(), &window());
+        const QRect screen = window().screen()->availableGeometry();
+        QVERIFY2(screen.contains(report.frameGeometry()),
+                 qPrintable(QStringLiteral("report at %1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(report.frameGeometry().x())
+                                .arg(report.frameGeometry().y())
+                                .arg(report.frameGeometry().width())
+                                .arg(report.frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        auto* grid = requireChild<QTableWidget>(&report, "StringGridReport");
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        for (int c = 1; c < grid->columnCount(); ++c) {
+            const QString header = grid->horizontalHeaderItem(c)->text();
+            QVERIFY2(grid->columnWidth(c) >=
+                         grid->horizontalHeader()->fontMetrics().horizontalAdvance(header),
+                     qPrintable(header));
+            QVERIFY(grid->columnWidth(c) >= kalventor::training::QuizReportWindow::columnWidths.at(
+                                                static_cast<std::size_t>(c)) *
+                                                zoom / 100);
+        }
+    }
+
+    // a saved report is good news, told with the information picture
+    void savedReportIsToldAsInformation() {
+        (void)quiz().statistics().record(u'a', ".-", false);
+        button("ButtonDetailedReport")->click();
+        auto& report = m_program->quizMode().report();
+        QStringList seen;
+        bool information = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = &m_program->dialog();
+            const QPixmap shown = requireChild<QLabel>(dialog, "ImageWarning")->pixmap();
+            information =
+                dialog->isVisible() && dialog->style()
+                                               ->standardIcon(QStyle::SP_MessageBoxInformation)
+                                               .pixmap(shown.size())
+                                               .toImage() == shown.toImage();
+        });
+        kalventor::test::answerDialog(&seen);
+        requireChild<QAbstractButton>(&report, "SpeedButtonSave")->click();
+        QVERIFY(information);
+        QVERIFY(seen.join(u'\n').contains(QStringLiteral("Saved as ")));
+    }
+
+    // the report goes to a folder of the user's: a portable copy's own folder, and for an
+    // installed program the documents folder, never the program's folder
+    void savedReportGoesToAFolderOfTheUsers() {
+        const QTemporaryDir home;
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        const QString installed = m_folder->filePath(QStringLiteral("share"));
+        QVERIFY(QDir().mkpath(installed));
+        m_program.reset();
+        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
+            m_clock,
+            m_card.factory(),
+            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
+            kalventor::app::SettingsFolders(installed, false, m_folder->filePath("config")),
+            {},
+            42U});
+        m_program->start();
+        (void)quiz().statistics().record(u'a', ".-", false);
+        m_program->quizMode().report().show();
+        QStringList seen;
+        kalventor::test::answerDialog(&seen);
+        requireChild<QAbstractButton>(&m_program->quizMode().report(), "SpeedButtonSave")->click();
+        qputenv("HOME", previousHome);
+        qunsetenv("XDG_CONFIG_HOME");
+
+        const QStringList saved =
+            QDir(documents).entryList({QStringLiteral("QUIZ_*.txt")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(seen.join(u'\n').contains(QStringLiteral("Saved as ") + documents + u'/' +
+                                          saved.first()));
+        QVERIFY(QDir(QCoreApplication::applicationDirPath())
+                    .entryList({QStringLiteral("QUIZ_*.txt")}, QDir::Files)
+                    .isEmpty());
     }
 
     void stopTakesBackTheUnansweredCharacter() {

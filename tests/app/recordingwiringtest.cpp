@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,26 @@ private Q_SLOTS:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("KALVENTOR:") + wav);
         QVERIFY(frame("PanelTextRecord")->isHidden());
         QVERIFY(!box()->isReadOnly());
+    }
+
+    // the save dialog opens in the folder of the user's files (here the portable copy's
+    // own, never the executable's), then where the user saved last
+    void theDialogOpensWhereTheUserSavedLast() {
+        start();
+        QTest::keyClicks(box(), QStringLiteral("e"));
+        m_card.current->completeAll();
+        const QString records = m_folder->filePath(QStringLiteral("records"));
+        QVERIFY(QDir().mkpath(records));
+        QStringList asked;
+        m_program->recording().setSaveFileChooser([&](const QString& folder, const QString&) {
+            asked << folder;
+            return records + QStringLiteral("/CQ.wav");
+        });
+        for (int i = 0; i < 2; ++i) {
+            menu("MenuSaveTextWave")->trigger();
+            panel().clickYes();
+        }
+        QCOMPARE(asked, QStringList({m_folder->path(), records}));
     }
 
     void refusalsAndErrorsAreWarnings() {

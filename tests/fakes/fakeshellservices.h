@@ -4,6 +4,7 @@
 
 #include "app/shellservices.h"
 
+#include <QDir>
 #include <QList>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ namespace kalventor::test {
 class FakeShellServices final : public app::ShellServices {
 public:
     void warn(const QString& text) override { warnings << text; }
+    void inform(const QString& text) override { information << text; }
     [[nodiscard]] bool warnWithOptOut(const QString& text) override {
         warnings << text;
         return optOut;
@@ -31,8 +33,10 @@ public:
     void openHelp(int topic) override { helpTopics << topic; }
     [[nodiscard]] QChar language() const override { return languageLetter; }
     [[nodiscard]] const base::LocalizedTexts& texts() const override { return m_texts; }
+    [[nodiscard]] app::UserFileFolder& userFiles() override { return m_userFiles; }
 
     QStringList warnings;
+    QStringList information;
     QStringList questions;
     QList<int> helpTopics;
     int beeps = 0;
@@ -43,6 +47,7 @@ public:
 
 private:
     base::LocalizedTexts m_texts;
+    app::UserFileFolder m_userFiles{QDir::tempPath()};
 };
 
 } // namespace kalventor::test

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -94,6 +95,32 @@ private Q_SLOTS:
         QCOMPARE(m_dialog->DialogAnswer(), MessageDialog::waiting);
         QCOMPARE(m_dialog->DialogText(), QStringLiteral("Nothing to clear !"));
         QVERIFY(questionLook());
+    }
+
+    // a success is not a problem: it shows the information picture, a warning its own
+    void informationHasItsOwnPicture() {
+        const auto picture = [this](QStyle::StandardPixmap which) {
+            const QPixmap shown = control<QLabel>("ImageWarning")->pixmap();
+            return m_dialog->style()->standardIcon(which).pixmap(shown.size()).toImage() ==
+                   shown.toImage();
+        };
+        bool information = false;
+        Ticker ticker(1, [&] {
+            information = !control("ImageWarning")->isHidden() &&
+                          !control("ButtonOK")->isHidden() && control("ButtonYes")->isHidden() &&
+                          picture(QStyle::SP_MessageBoxInformation);
+            click("ButtonOK");
+        });
+        m_dialog->inform(QStringLiteral("Saved as /tmp/QUIZ_202604290709.txt"));
+        QVERIFY(information);
+
+        bool warning = false;
+        Ticker again(1, [&] {
+            warning = picture(QStyle::SP_MessageBoxWarning);
+            click("ButtonOK");
+        });
+        m_dialog->Message_Warning(QStringLiteral("Can't create Quiz file"));
+        QVERIFY(warning);
     }
 
     void aLongWarningIsShownWhole() {

@@ -2,15 +2,22 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "shell/zoomscaler.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 using kalventor::shell::ZoomScaler;
 
 class ZoomScalerTest : public QObject {
     Q_OBJECT
 private:
+    /// The height of a font in pixels, whichever way its size was given.
+    static double pixels(const QFont& font) {
+        return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+    }
+
     struct Window {
         QWidget window;
         QLabel* label = new QLabel(&window);
@@ -81,6 +88,52 @@ private Q_SLOTS:
         QCOMPARE(w.window.maximumSize(), QSize(353, 142));
         QCOMPARE(w.button->maximumWidth(), 75);
         QCOMPARE(w.button->minimumHeight(), 0);
+    }
+
+    // a control given a font of its own in its form (bold, a family, a size in its style
+    // sheet, or only a colour) grows with the rest of the window, and comes back
+    void controlsWithAFontOfTheirOwnGrowToo_data() {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<bool>("boldByFont");
+        QTest::newRow("bold and a family") << "font-family: Arial; font-weight: bold;" << false;
+        QTest::newRow("pixel size") << "font-weight: bold; font-size: 15px;" << false;
+        QTest::newRow("point size") << "font-size: 11pt;" << false;
+        QTest::newRow("colour only") << "color: green;" << false;
+        QTest::newRow("bold font, colour") << "color: green;" << true;
+        QTest::newRow("bold font") << "" << true;
+    }
+    void controlsWithAFontOfTheirOwnGrowToo() {
+        QFETCH(QString, styleSheet);
+        QFETCH(bool, boldByFont);
+        QWidget window;
+        window.resize(300, 100);
+        auto* label = new QLabel(QStringLiteral("Kalventor"), &window);
+        auto* plain = new QLabel(QStringLiteral("plain"), &window);
+        if (boldByFont) {
+            QFont bold;
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+        label->setStyleSheet(styleSheet);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const double before = pixels(label->font());
+        const double plainBefore = pixels(plain->font());
+        ZoomScaler scaler;
+        for (int round = 0; round < 2; ++round) {
+            scaler.apply(window, 200);
+            QCoreApplication::processEvents();
+            QCOMPARE(pixels(plain->font()), 2 * plainBefore);
+            QVERIFY2(
+                std::abs(pixels(label->font()) - 2 * before) < 1,
+                qPrintable(
+                    QStringLiteral("%1 px, %2 at 100 %").arg(pixels(label->font())).arg(before)));
+            QCOMPARE(label->font().bold(), boldByFont || styleSheet.contains("bold"));
+            scaler.restore();
+            QCoreApplication::processEvents();
+            QCOMPARE(pixels(label->font()), before);
+            QCOMPARE(label->styleSheet(), styleSheet);
+        }
     }
 
     void hundredPercentChangesNothing() {

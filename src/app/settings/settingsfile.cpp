@@ -3,6 +3,7 @@
 #include "app/settings/settingsfile.h"
 
 #include "app/settings/settingsformat.h"
+#include "base/filecreationmask.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -59,6 +62,55 @@ bool writeAll(int fd, const QByteArray& bytes) {
         left -= written;
     }
     return true;
+}
+
+/// The folder's write lock, held from the new file's creation to its rename: two programs
+/// quitting at once (two windows started from the same folder) replace the file one after
+/// the other, each with a whole file, instead of one taking the other's new file away.
+class FolderLock {
+public:
+    FolderLock(const QString& folder, std::chrono::milliseconds patience)
+        : m_dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (!m_dir.valid()) {
+            // a folder that cannot be opened for reading may still be written to: the write
+            // tells what is wrong, if anything
+            return;
+        }
+        constexpr std::chrono::milliseconds step{10};
+        for (auto waited = std::chrono::milliseconds{0};; waited += step) {
+            if (::flock(m_dir.get(), LOCK_EX | LOCK_NB) == 0) {
+                m_error = 0;
+                return;
+            }
+            m_error = errno;
+            if (m_error != EWOULDBLOCK) {
+                // a file system without locks: nothing to wait for
+                m_error = 0;
+                return;
+            }
+            if (waited >= patience) {
+                return;
+            }
+            const timespec pause{0, std::chrono::nanoseconds(step).count()};
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+    /// errno of the failure, 0 when the lock is held or cannot be had at all.
+    [[nodiscard]] int error() const { return m_error; }
+
+private:
+    FileDescriptor m_dir; // closing it releases the lock
+    int m_error = 0;
+};
+
+/// The permissions of the new file: the old file's, writable by its owner (an older version
+/// left it read-only), or those of any new file of this user's.
+mode_t newFileMode(const QString& target) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(target).constData(), &status) == 0 && S_ISREG(status.st_mode)) {
+        return (status.st_mode & 07777) | S_IWUSR;
+    }
+    return 0666 & ~base::fileCreationMask();
 }
 
 /// Makes the rename itself durable. The new file is already in place when this runs, and
@@ -207,11 +259,22 @@ SettingsFile::ReadResult SettingsFile::read() const {
     return result;
 }
 
+void SettingsFile::setLockPatience(std::chrono::milliseconds patience) {
+    m_lockPatience = patience;
+}
+
 SettingsFile::WriteResult SettingsFile::write(const Settings& settings) const {
     const QString target = targetPath();
     const QString newFile = newFilePath();
     const QByteArray newPath = QFile::encodeName(newFile);
-    WriteResult result = writeNewFile(newFile, SettingsFormat::serialize(settings));
+    const FolderLock lock(QFileInfo(newFile).path(), m_lockPatience);
+    if (lock.error() != 0) {
+        WriteResult result = failure(WriteStep::Create, lock.error());
+        result.path = target;
+        return result;
+    }
+    WriteResult result =
+        writeNewFile(newFile, SettingsFormat::serialize(settings), newFileMode(target));
     if (result && m_beforeReplace && !m_beforeReplace()) {
         result = failure(WriteStep::BeforeReplace, 0);
     }
@@ -228,17 +291,18 @@ SettingsFile::WriteResult SettingsFile::write(const Settings& settings) const {
 }
 
 SettingsFile::WriteResult SettingsFile::writeNewFile(const QString& newFile,
-                                                     const QByteArray& bytes) const {
+                                                     const QByteArray& bytes, mode_t mode) {
     const QByteArray newPath = QFile::encodeName(newFile);
     // a copy left by an earlier run that died may be read-only
     if (::unlink(newPath.constData()) != 0 && errno != ENOENT) {
         return failure(WriteStep::Create);
     }
-    FileDescriptor file(::open(newPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    FileDescriptor file(::open(newPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!file.valid()) {
         return failure(WriteStep::Create);
     }
-    if (!writeAll(file.get(), bytes) || ::fchmod(file.get(), S_IRUSR | S_IRGRP | S_IROTH) != 0) {
+    // set outright: the creation mode would go through the umask
+    if (!writeAll(file.get(), bytes) || ::fchmod(file.get(), mode) != 0) {
         return failure(WriteStep::Write);
     }
     if (::fsync(file.get()) != 0 || !file.close()) {

@@ -5,7 +5,9 @@
 #include "app/settings/settings.h"
 
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <sys/types.h>
 
 namespace kalventor::app {
 
@@ -14,7 +16,8 @@ namespace kalventor::app {
 /// A write never puts the previous file at risk: the new content goes completely to
 /// `kalventor.~in` beside it, is flushed to the disk, and only then renamed over
 /// `kalventor.ini` in one step, so a crash or a failure at any point leaves either the old
-/// or the new file in place, never none. Like the old one, the new file is read-only.
+/// or the new file in place, never none. The new file keeps the old one's permissions, and
+/// stays writable by its owner. Two programs that write at once take turns.
 /// When `kalventor.ini` is a symbolic link, the file it leads to is the one replaced, in
 /// its own folder, and the link stays.
 ///
@@ -75,12 +78,17 @@ public:
     [[nodiscard]] WriteResult write(const Settings& settings) const;
 
     void setBeforeReplace(BeforeReplace hook);
+    /// How long a write waits for another program's write in the same folder to finish
+    /// before it gives up as failed.
+    void setLockPatience(std::chrono::milliseconds patience);
 
 private:
-    [[nodiscard]] WriteResult writeNewFile(const QString& newPath, const QByteArray& bytes) const;
+    [[nodiscard]] static WriteResult writeNewFile(const QString& newPath, const QByteArray& bytes,
+                                                  mode_t mode);
 
     QString m_folder;
     BeforeReplace m_beforeReplace;
+    std::chrono::milliseconds m_lockPatience{2000};
 };
 
 } // namespace kalventor::app

@@ -39,6 +39,13 @@ QString userSettingsFolder(const QString& xdgConfigHome, const QString& homeFold
     return QDir::cleanPath(QDir(configHome).filePath(QStringLiteral("kalventor")));
 }
 
+QString userStateFolder(const QString& xdgStateHome, const QString& homeFolder) {
+    const QString stateHome = QDir::isAbsolutePath(xdgStateHome)
+                                  ? xdgStateHome
+                                  : QDir(homeFolder).filePath(QStringLiteral(".local/state"));
+    return QDir::cleanPath(QDir(stateHome).filePath(QStringLiteral("kalventor")));
+}
+
 QString chooseSettingsFolder(const SettingsFolderInputs& inputs) {
     if (!inputs.executableFolder.isEmpty() && inputs.installedDataFolder.isEmpty() &&
         inputs.isWritable(inputs.executableFolder)) {
@@ -54,19 +61,23 @@ QString settingsFolder() {
 }
 
 SettingsFolders::SettingsFolders(QString folder)
-    : programFolder(folder), programFolderWritable(true), userFolder(std::move(folder)) {}
+    : programFolder(folder), programFolderWritable(true), userFolder(folder),
+      noteFolder(std::move(folder)) {}
 
 SettingsFolders::SettingsFolders(QString program, bool programWritable, QString user)
-    : programFolder(std::move(program)), programFolderWritable(programWritable),
-      userFolder(std::move(user)) {}
+    : programFolder(std::move(program)), programFolderWritable(programWritable), userFolder(user),
+      noteFolder(std::move(user)) {}
 
 SettingsFolders settingsFolders() {
     const SettingsFolderInputs inputs = runningProgram();
     QString user = userSettingsFolder(inputs.xdgConfigHome, inputs.homeFolder);
-    if (!inputs.installedDataFolder.isEmpty()) {
-        return {inputs.installedDataFolder, false, std::move(user)};
-    }
-    return {inputs.executableFolder, inputs.isWritable(inputs.executableFolder), std::move(user)};
+    SettingsFolders folders =
+        inputs.installedDataFolder.isEmpty()
+            ? SettingsFolders(inputs.executableFolder, inputs.isWritable(inputs.executableFolder),
+                              std::move(user))
+            : SettingsFolders(inputs.installedDataFolder, false, std::move(user));
+    folders.noteFolder = userStateFolder(qEnvironmentVariable("XDG_STATE_HOME"), inputs.homeFolder);
+    return folders;
 }
 
 } // namespace kalventor::app

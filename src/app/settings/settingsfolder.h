@@ -45,7 +45,14 @@ struct SettingsFolders {
     QString programFolder;
     bool programFolderWritable = true;
     QString userFolder;
+    /// Where a save that failed with nobody to tell is noted for the next start; apart
+    /// from the settings, whose folder may be the one that failed.
+    QString noteFolder;
 };
+
+/// The user's folder for the program's state: `$XDG_STATE_HOME/kalventor`, or
+/// `~/.local/state/kalventor` when the variable is unset or not absolute. Not created here.
+[[nodiscard]] QString userStateFolder(const QString& xdgStateHome, const QString& homeFolder);
 
 /// The settings folders of the running program; needs the application object.
 [[nodiscard]] SettingsFolders settingsFolders();

@@ -5,6 +5,7 @@
 #include "app/settings/settingsfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <utility>
 
 namespace kalventor::app {
@@ -12,6 +13,9 @@ namespace kalventor::app {
 using ReadOutcome = SettingsFile::ReadOutcome;
 
 QString SettingsNotice::text(const base::LocalizedTexts& texts) const {
+    if (kind == Kind::NotSavedLastTime) {
+        return texts.settingsNotSavedLastTime.arg(reason);
+    }
     if (kind == Kind::FromProgramFolder) {
         return texts.settingsFromProgramFolder.arg(path, savedIn);
     }
@@ -24,7 +28,36 @@ SettingsStore::SettingsStore(SettingsFolders folders) : m_folders(std::move(fold
 
 Settings SettingsStore::load() {
     m_notices.clear();
+    takeNote();
     return m_folders.programFolderWritable ? loadFromProgramFolder() : loadFromUserFolder();
+}
+
+QString SettingsStore::notePath() const {
+    return m_folders.noteFolder.isEmpty()
+               ? QString()
+               : QDir(m_folders.noteFolder).filePath(QStringLiteral("kalventor.unsaved"));
+}
+
+void SettingsStore::takeNote() {
+    QFile note(notePath());
+    if (note.fileName().isEmpty() || !note.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QString failure = QString::fromUtf8(note.read(4096)).trimmed();
+    note.close();
+    note.remove();
+    m_notices.append({SettingsNotice::Kind::NotSavedLastTime, {}, failure, {}});
+}
+
+void SettingsStore::noteUnsaved(const QString& failure) const {
+    if (notePath().isEmpty()) {
+        return;
+    }
+    QDir().mkpath(m_folders.noteFolder);
+    QFile note(notePath());
+    if (note.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        note.write(failure.toUtf8() + '\n');
+    }
 }
 
 Settings SettingsStore::loadFromProgramFolder() {

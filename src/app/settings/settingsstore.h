@@ -15,12 +15,13 @@ namespace kalventor::app {
 /// Something about the settings file the user is told once the window shows.
 struct SettingsNotice {
     enum class Kind {
-        Unreadable,       ///< a settings file is there but could not be read
-        FromProgramFolder ///< a read-only install's file was taken; the user's folder keeps them
+        Unreadable,        ///< a settings file is there but could not be read
+        FromProgramFolder, ///< a read-only install's file was taken; the user's folder keeps them
+        NotSavedLastTime   ///< the last run ended by a signal could not save its settings
     };
     Kind kind;
     QString path;    ///< the file the notice is about
-    QString reason;  ///< why it could not be read (Unreadable)
+    QString reason;  ///< why it could not be read (Unreadable), or be saved ("path: reason")
     QString savedIn; ///< the file the quit writes; empty when nothing is saved
 
     /// The warning the user reads, in the language of `texts`.
@@ -55,10 +56,15 @@ public:
     /// Nothing when they were written or are to be saved nowhere, else the failed file's
     /// path and the system's reason, "path: reason".
     [[nodiscard]] std::optional<QString> save(const Settings& settings) const;
+    /// Leaves `failure` ("path: reason" of a save) for the next start to show, when the run
+    /// ends with nobody to read a warning.
+    void noteUnsaved(const QString& failure) const;
 
 private:
     [[nodiscard]] Settings loadFromProgramFolder();
     [[nodiscard]] Settings loadFromUserFolder();
+    [[nodiscard]] QString notePath() const;
+    void takeNote();
     void noteUnreadable(const QString& path, const QString& reason, const QString& savedIn);
 
     SettingsFolders m_folders;

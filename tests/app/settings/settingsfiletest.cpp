@@ -10,7 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <fcntl.h>
+#include <future>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using kalventor::app::Settings;
 using kalventor::app::SettingsFile;
@@ -105,7 +110,83 @@ private Q_SLOTS:
         QCOMPARE(file.read().outcome, ReadOutcome::Read);
         QVERIFY(file.read().settings == settings);
         QVERIFY(!QFile::exists(file.newFilePath()));
-        QCOMPARE(QFile::permissions(file.path()) & QFile::WriteOwner, QFile::Permissions());
+    }
+
+    // a written file is as writable as any file of the user's: the old file's permissions
+    // are kept, a read-only one left by an earlier version is made writable by its owner
+    void writtenFileKeepsItsPermissions_data() {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("before"); // -1: no file yet
+        QTest::addColumn<int>("after");
+        QTest::addRow("new, umask 022") << 022 << -1 << 0644;
+        QTest::addRow("new, umask 077") << 077 << -1 << 0600;
+        QTest::addRow("new, umask 002") << 002 << -1 << 0664;
+        QTest::addRow("private stays private") << 022 << 0600 << 0600;
+        QTest::addRow("shared stays shared") << 077 << 0664 << 0664;
+        QTest::addRow("read-only becomes writable") << 022 << 0444 << 0644;
+    }
+    void writtenFileKeepsItsPermissions() {
+        QFETCH(int, umask);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const SettingsFile file(m_dir->path());
+        if (before >= 0) {
+            QVERIFY(putFile(file.path(), "SPEED=20\r\n"));
+            QCOMPARE(
+                ::chmod(QFile::encodeName(file.path()).constData(), static_cast<mode_t>(before)),
+                0);
+        }
+        const mode_t previousMask = ::umask(static_cast<mode_t>(umask));
+        const bool written = static_cast<bool>(file.write(changedSpeed(30)));
+        ::umask(previousMask);
+        QVERIFY(written);
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(file.path()).constData(), &status), 0);
+        QCOMPARE(static_cast<int>(status.st_mode & 07777), after);
+        QVERIFY(file.write(changedSpeed(40))); // and again: nothing read-only in the way
+        QCOMPARE(::stat(QFile::encodeName(file.path()).constData(), &status), 0);
+        QCOMPARE(static_cast<int>(status.st_mode & 07777), after);
+    }
+
+    // two programs quitting at once: the second waits for the first instead of taking its
+    // new file away, so the first one's write succeeds whole
+    void aSecondWriterDoesNotTakeTheFirstOnesFile() {
+        SettingsFile first(m_dir->path());
+        SettingsFile second(m_dir->path());
+        second.setLockPatience(std::chrono::milliseconds{0});
+        SettingsFile::WriteResult secondResult;
+        first.setBeforeReplace([&] {
+            secondResult = second.write(changedSpeed(40));
+            return true;
+        });
+        const SettingsFile::WriteResult firstResult = first.write(changedSpeed(30));
+        QVERIFY2(firstResult, qPrintable(firstResult.failureLine()));
+        QCOMPARE(first.read().settings.sound.speedWpm, 30);
+        QVERIFY(!secondResult);
+        QCOMPARE(secondResult.errorNumber, EWOULDBLOCK);
+        QVERIFY(!QFile::exists(first.newFilePath()));
+        // once the first is done, the second one's turn comes
+        QVERIFY(second.write(changedSpeed(40)));
+        QCOMPARE(first.read().settings.sound.speedWpm, 40);
+    }
+
+    // another program's write under way: this one waits for its turn, then writes
+    void aWriterWaitsForTheOtherOnesTurnToEnd() {
+        std::promise<void> locked;
+        std::thread other([this, &locked] {
+            const int folder = ::open(QFile::encodeName(m_dir->path()).constData(),
+                                      O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::flock(folder, LOCK_EX);
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds{50});
+            ::close(folder);
+        });
+        locked.get_future().wait();
+        const SettingsFile file(m_dir->path());
+        const SettingsFile::WriteResult result = file.write(changedSpeed(30));
+        other.join();
+        QVERIFY2(result, qPrintable(result.failureLine()));
+        QCOMPARE(file.read().settings.sound.speedWpm, 30);
     }
 
     void readOnlyPreviousFileAndStaleCopyAreReplaced() {

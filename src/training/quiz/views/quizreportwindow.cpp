@@ -3,14 +3,25 @@
 #include "training/quiz/views/quizreportwindow.h"
 
 #include "base/localizedtexts.h"
+#include "base/views/windowplacing.h"
 #include "training/quiz/quizstatistics.h"
 #include "ui_quizreportwindow.h"
 
 #include <QEvent>
-#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLayout>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 namespace kalventor::training {
+
+namespace {
+int scaled(int value, int percent) {
+    return static_cast<int>(std::lround(value * percent / 100.0));
+}
+} // namespace
 
 QuizReportWindow::QuizReportWindow(QuizStatistics& statistics, QWidget* parent)
     : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::QuizReportWindow>()),
@@ -87,11 +98,65 @@ void QuizReportWindow::cellEdited(int row, int column) {
 void QuizReportWindow::showEvent(QShowEvent* event) {
     sortAndShow(&QuizStatistics::sortByCharacter);
     m_ui->StringGridReport->scrollToTop();
-    // at the right edge of the screen
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
-        move(screen->availableGeometry().right() - frameGeometry().width() + 1, y());
-    }
+    fitGrid();
+    placeOnScreen();
     QWidget::showEvent(event);
+}
+
+// the design sizes, enlarged; a column never narrower than its header or its cells, and the
+// grid as wide as its columns, so that nothing has to be scrolled sideways
+void QuizReportWindow::fitGrid() {
+    QTableWidget& grid = *m_ui->StringGridReport;
+    int columns = 0;
+    for (int c = 0; c < QuizStatistics::columnCount; ++c) {
+        const int design = scaled(columnWidths.at(static_cast<std::size_t>(c)), m_zoomPercent);
+        grid.resizeColumnToContents(c); // as wide as its header and its cells
+        grid.setColumnWidth(c, std::max(design, grid.columnWidth(c)));
+        columns += grid.columnWidth(c);
+    }
+    grid.verticalHeader()->setMinimumSectionSize(0);
+    grid.verticalHeader()->setDefaultSectionSize(
+        std::max(scaled(rowHeight, m_zoomPercent), grid.fontMetrics().height() + 4));
+    const int scrollBar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    grid.setMinimumWidth(columns + scrollBar + 2 * grid.frameWidth());
+    layout()->activate();
+    resize(std::max(width(), minimumWidth()), height());
+}
+
+// at the right edge of the screen, level with the window it belongs to, all of it on the
+// screen: its title bar must stay in reach
+void QuizReportWindow::placeOnScreen() {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const auto frameOf = [](const QWidget& window) {
+        const QRect inside = window.geometry();
+        const QRect outside = window.frameGeometry();
+        return QMargins(inside.left() - outside.left(), inside.top() - outside.top(),
+                        outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    };
+    QMargins frame = frameOf(*this);
+    if (frame.isNull()) {
+        // not yet framed by the desktop: room for a frame at least as large as the main
+        // window's, a title bar and a border
+        const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+        const QMargins owners = owner != nullptr ? frameOf(*owner) : QMargins();
+        frame = QMargins(std::max(owners.left(), 8), std::max(owners.top(), title),
+                         std::max(owners.right(), 8), std::max(owners.bottom(), 8));
+    }
+    const int tallest = area.height() - frame.top() - frame.bottom();
+    if (height() > tallest) {
+        resize(width(), std::max(minimumHeight(), tallest));
+    }
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveRight(area.right());
+    outer.moveTop(owner != nullptr ? owner->frameGeometry().top() : area.top());
+    // placed by its inside: before the desktop has framed it, a frame position would be
+    // taken for the inside's and the title bar would go above the screen
+    setGeometry(base::keptOn(outer, area).marginsRemoved(frame));
 }
 
 void QuizReportWindow::changeEvent(QEvent* event) {

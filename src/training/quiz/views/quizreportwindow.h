@@ -24,8 +24,9 @@ class QuizStatistics;
 class QuizReportWindow : public QWidget {
     Q_OBJECT
 public:
-    /// Design column widths; the row height is 24.
+    /// Design column widths and row height, at 100 %.
     static constexpr std::array<int, 5> columnWidths{20, 96, 74, 71, 83};
+    static constexpr int rowHeight = 24;
 
     explicit QuizReportWindow(QuizStatistics& statistics, QWidget* parent = nullptr);
     ~QuizReportWindow() override;
@@ -42,6 +43,9 @@ public:
     void setCopyingSpeedText(const QString& text);
     /// The records changed: the grid shows them again.
     void refresh();
+    /// The enlargement of the windows in percent: the rows and columns follow it at the
+    /// next show.
+    void setZoomPercent(int percent) { m_zoomPercent = percent; }
 
 Q_SIGNALS:
     /// SpeedButtonSave: the wiring saves the records and tells the user.
@@ -53,12 +57,15 @@ protected:
 
 private:
     void sortAndShow(void (QuizStatistics::*sort)());
+    void fitGrid();
+    void placeOnScreen();
     void cellEdited(int row, int column);
 
     std::unique_ptr<Ui::QuizReportWindow> m_ui;
     QuizStatistics& m_statistics;
     QString m_equalOccurrence;
     bool m_filling = false;
+    int m_zoomPercent = 100;
 };
 
 } // namespace kalventor::training
