@@ -90,6 +90,12 @@ bool TextFeed::read(std::string& into, std::size_t size) {
         got += static_cast<std::size_t>(n);
     }
     into.resize(got);
+    m_bytesRead += got;
+    if (m_byteLimit && m_bytesRead > *m_byteLimit) {
+        m_error =
+            "cannot read " + m_name + ": more than " + std::to_string(*m_byteLimit) + " bytes";
+        return false;
+    }
     return true;
 }
 
@@ -108,8 +114,15 @@ void TextFeed::refill() {
 }
 
 std::optional<std::string> TextFeed::next() {
+    const auto interrupted = [this] { return m_interrupted && m_interrupted(); };
     while (m_decodedAt >= m_decoded.size() && !m_ended) {
+        if (interrupted()) {
+            return std::nullopt;
+        }
         refill();
+    }
+    if (interrupted()) {
+        return std::nullopt;
     }
     if (m_decodedAt >= m_decoded.size()) {
         return std::nullopt;
