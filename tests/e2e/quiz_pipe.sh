@@ -84,5 +84,14 @@ refusal 2 "kalventor-cli: --variable-delay needs --variable-speed" --variable-de
 refusal 2 "kalventor-cli: --count: Value 3 not in range 5 to 1000" --count 3
 refusal 1 "kalventor-cli: No morse characters to play !" --set local
 refusal 1 "kalventor-cli: No morse characters to play !" --set chosen:§
+# a delay in any decimal form of one of the quiz's delays is taken, anything else refused
+for delay in 1 1.0 1.00 01 .5 0.50 2.250 3.0 9.000; do
+    "$cli" quiz --no-sound --count 5 --delay "$delay" </dev/null >/dev/null 2>&1
+    check "exit code of --delay $delay" "$?" 0
+done
+for delay in 1.3 1.0001 0.1 10 1,0 1e0 -1 ""; do
+    refusal 2 "kalventor-cli: --delay: must be one of 0.2 .. 0.9, 1, 1.25 .. 2.75, 3, 4 .. 9" \
+        --delay "$delay"
+done
 
 exit $fail

@@ -21,6 +21,7 @@
 #include <CLI/CLI.hpp>
 #include <QDateTime>
 #include <QEventLoop>
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <ostream>
@@ -160,6 +161,31 @@ void runSession(QuizSession& quiz, const QuizCliOptions& options) {
     (void)watch.caught(); // a signal that ended the quiz is handled
 }
 
+/// The delay `text` spells in seconds, in any decimal form ("1", "1.0", "01.250"), as a
+/// position of the quiz's delays; 0 when it is none of them.
+int delayPosition(const std::string& text) {
+    constexpr std::size_t msDigits = 3;
+    const auto point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    const auto digits = [](const std::string& part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if ((whole.empty() && fraction.empty()) || !digits(whole) || !digits(fraction) ||
+        whole.size() > msDigits || fraction.find_first_not_of('0', msDigits) != std::string::npos) {
+        return 0;
+    }
+    fraction.resize(msDigits, '0');
+    const int ms = (whole.empty() ? 0 : std::stoi(whole)) * 1000 + std::stoi(fraction);
+    for (int position = training::AnswerDelays::firstPosition;
+         position <= training::AnswerDelays::lastPosition; ++position) {
+        if (training::AnswerDelays::interval(position).count() == ms) {
+            return position;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 void addQuizOptions(CLI::App& command, QuizCliOptions& options) {
@@ -169,16 +195,12 @@ void addQuizOptions(CLI::App& command, QuizCliOptions& options) {
     command
         .add_option_function<std::string>(
             "--delay",
-            [&options](const std::string& v) {
-                options.delayPosition =
-                    training::AnswerDelays::positionOf(QString::fromStdString(v));
-            },
+            [&options](const std::string& v) { options.delayPosition = delayPosition(v); },
             "answer delay in seconds: 0.2 to 0.9 by 0.1, 1 to 3 by 0.25, 4 to 9 (default 3)")
         ->type_name("SECONDS")
         ->check([](const std::string& v) {
-            return training::AnswerDelays::positionOf(QString::fromStdString(v)) != 0
-                       ? std::string()
-                       : "must be one of 0.2 .. 0.9, 1, 1.25 .. 2.75, 3, 4 .. 9";
+            return delayPosition(v) != 0 ? std::string()
+                                         : "must be one of 0.2 .. 0.9, 1, 1.25 .. 2.75, 3, 4 .. 9";
         });
     command.add_flag("--shorten", options.shorten, "evaluate 250 ms after an answer");
     command.add_flag("--equal", options.equal, "each character once before any repeats");
