@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/clicommands.h"
 
+#include "app/cli/boundedinput.h"
 #include "app/cli/feedsource.h"
 #include "app/cli/interruptwatch.h"
 #include "app/cli/mp3tee.h"
@@ -21,7 +22,6 @@
 #include "training/randompool.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -157,13 +157,13 @@ CommandOutcome play(const CliOptions& options, std::ostream& out, std::ostream& 
 /// Reads the local characters and shortcuts of --settings into `options`; false when the
 /// file cannot be read. Lines that cannot be used are reported and left out.
 bool readSettings(CliOptions& options, std::ostream& err) {
-    QFile file(QString::fromStdString(options.settings));
-    if (file.size() > SettingsFile::maxFileBytes || !file.open(QIODevice::ReadOnly)) {
-        err << prefix << "cannot read " << options.settings << ": "
-            << file.errorString().toStdString() << "\n";
+    const BoundedInput file =
+        readBounded(options.settings, static_cast<std::size_t>(SettingsFile::maxFileBytes));
+    if (file.error) {
+        err << prefix << *file.error << "\n";
         return false;
     }
-    const Settings settings = SettingsFormat::parse(file.readAll());
+    const Settings settings = SettingsFormat::parse(QByteArray::fromStdString(file.bytes));
     options.localRows = settings.localCharacters.rows;
     for (const Shortcut& shortcut : settings.textEntry.shortcuts) {
         options.shortcuts.append({shortcut.character, shortcut.text});

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/textfeed.h"
 
+#include "app/cli/boundedinput.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -92,8 +94,7 @@ bool TextFeed::read(std::string& into, std::size_t size) {
     into.resize(got);
     m_bytesRead += got;
     if (m_byteLimit && m_bytesRead > *m_byteLimit) {
-        m_error =
-            "cannot read " + m_name + ": more than " + std::to_string(*m_byteLimit) + " bytes";
+        m_error = "cannot read " + m_name + ": " + moreThan(*m_byteLimit);
         return false;
     }
     return true;
