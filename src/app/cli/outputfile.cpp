@@ -103,7 +103,7 @@ std::variant<FileIdentity, std::filesystem::path> destination(const std::string&
 }
 
 OutputFile::Refusal cannotWrite(const std::string& name, std::error_code error) {
-    return {"cannot write " + name + ": " + error.message()};
+    return {"cannot write " + name + ": " + error.message(), false, error};
 }
 
 } // namespace
@@ -113,7 +113,7 @@ OutputFile::open(const std::string& name, std::span<const FileIdentity> inputs) 
     if (name == "-") {
         if (const auto output = regularFileIdentity(STDOUT_FILENO);
             output && isInput(*output, inputs)) {
-            return Refusal{"standard output is the input file", true};
+            return Refusal{"standard output is the input file", true, {}};
         }
         auto file = std::make_unique<OutputFile>(Token(), "standard output", STDOUT_FILENO, false);
         file->m_seekable = isSeekable(STDOUT_FILENO, file->m_start);
@@ -130,7 +130,7 @@ OutputFile::open(const std::string& name, std::span<const FileIdentity> inputs) 
     }
     if (target.kind == Kind::Regular &&
         isInput(FileIdentity{target.status.st_dev, target.status.st_ino}, inputs)) {
-        return Refusal{"the output " + name + " is the input file", true};
+        return Refusal{"the output " + name + " is the input file", true, {}};
     }
     if (target.kind == Kind::Special) {
         const int fd = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
@@ -169,7 +169,8 @@ bool OutputFile::sameDestination(const std::string& first, const std::string& se
 std::variant<Outputs, OutputFile::Refusal>
 openOutputs(const std::string& wav, const std::string& mp3, std::span<const FileIdentity> inputs) {
     if (!mp3.empty() && OutputFile::sameDestination(wav, mp3)) {
-        return OutputFile::Refusal{"the MP3 " + mp3 + " is the same file as the WAV " + wav, true};
+        return OutputFile::Refusal{
+            "the MP3 " + mp3 + " is the same file as the WAV " + wav, true, {}};
     }
     Outputs outputs;
     auto opened = OutputFile::open(wav, inputs);

@@ -25,6 +25,7 @@ public:
     struct Refusal {
         std::string message;
         bool usage = false;
+        std::error_code error; ///< the system's reason, when it has one
     };
 
     /// Opens `name`; `inputs` are the regular files the command reads, which the output must

@@ -5,6 +5,7 @@
 #include "app/cli/clicommands.h"
 #include "app/cli/interruptwatch.h"
 #include "app/cli/numberoptions.h"
+#include "app/cli/outputfile.h"
 #include "app/cli/terminalanswers.h"
 #include "audio/backends/nullaudiooutput.h"
 #include "audio/backends/portaudiooutput.h"
@@ -122,19 +123,44 @@ void printResult(const QuizSession& quiz, QuizStatistics sorted, std::ostream& o
     printTable(sorted, texts, out);
 }
 
-int saveReport(const QuizSession& quiz, const std::string& path, std::ostream& err) {
+std::string cannotCreateReport(const std::string& path, std::error_code error) {
+    return utf8(base::LocalizedTexts().cantCreateQuizFile) + " " + path + ": " + error.message();
+}
+
+/// The report file, open before the quiz starts so that a report that cannot be written is
+/// known at once; written as render's outputs are, never over the answers' file.
+std::variant<std::unique_ptr<OutputFile>, OutputFile::Refusal> openReport(const std::string& path) {
+    std::vector<FileIdentity> inputs;
+    if (const auto answers = regularFileIdentity(STDIN_FILENO)) {
+        inputs.push_back(*answers);
+    }
+    auto opened = OutputFile::open(path, inputs);
+    if (auto* refusal = std::get_if<OutputFile::Refusal>(&opened); refusal && !refusal->usage) {
+        refusal->message = cannotCreateReport(path, refusal->error);
+    }
+    return opened;
+}
+
+int saveReport(const QuizSession& quiz, OutputFile& report, std::ostream& err) {
     const base::LocalizedTexts texts;
     const training::QuizReportHeaders headers{texts.reportCharacters, texts.reportCode,
                                               texts.reportPlayed, texts.reportErrors,
                                               texts.reportSuccess};
-    using Status = training::QuizReportFile::Result::Status;
-    const auto result = training::QuizReportFile::save(
-        quiz.statistics(), headers, QDateTime::currentDateTime(), QString::fromStdString(path));
-    if (result.status == Status::NothingToSave) {
-        err << prefix << "no character was answered: " << path << " not written\n";
-    } else if (result.status == Status::Failed) {
-        err << prefix << utf8(texts.cantCreateQuizFile) << " " << path << ": "
-            << utf8(result.errorString) << "\n";
+    if (quiz.statistics().isEmpty()) {
+        report.discard();
+        err << prefix << "no character was answered: " << report.name() << " not written\n";
+        return ExitOk;
+    }
+    const QByteArray bytes = training::QuizReportFile::encode(
+        training::QuizReportFile::lines(quiz.statistics(), headers, QDateTime::currentDateTime()));
+    std::error_code error = report.append(std::as_bytes(std::span(bytes.data(), bytes.size())));
+    if (error) {
+        report.discard();
+    } else {
+        error = report.commit();
+    }
+    if (error) {
+        err << prefix << cannotCreateReport(report.name(), error) << "\n";
         return ExitFailure;
     }
     return ExitOk;
@@ -243,6 +269,15 @@ int runQuiz(const audio::TimingSettings& timing, const audio::ToneSettings& tone
         err << prefix << utf8(base::LocalizedTexts().noMorseCharacters) << "\n";
         return ExitFailure;
     }
+    std::unique_ptr<OutputFile> report;
+    if (!options.report.empty()) {
+        auto opened = openReport(options.report);
+        if (const auto* refusal = std::get_if<OutputFile::Refusal>(&opened)) {
+            err << prefix << refusal->message << "\n";
+            return refusal->usage ? ExitUsage : ExitFailure;
+        }
+        report = std::move(std::get<std::unique_ptr<OutputFile>>(opened));
+    }
     std::optional<audio::PortAudioSession> session;
     std::unique_ptr<audio::AudioOutput> output;
     if (options.noSound) {
@@ -270,7 +305,7 @@ int runQuiz(const audio::TimingSettings& timing, const audio::ToneSettings& tone
     runSession(quiz, options);
     engine.setOutput(nullptr, options.noSound);
     printResult(quiz, quiz.statistics(), out);
-    return options.report.empty() ? ExitOk : saveReport(quiz, options.report, err);
+    return report ? saveReport(quiz, *report, err) : ExitOk;
 }
 
 } // namespace kalventor::app::cli
