@@ -69,6 +69,9 @@ for c in render record; do
     case_ 2 "$p the MP3 - is the same file as the WAV -" "%cli $c --text e -o - --mp3 -" \
         '! -s out.bin'
     case_ 0 "" "%cli $c --text e -o m.wav --mp3 m.mp3" '-s m.wav && -s m.mp3'
+    # a failed write names the output that failed
+    case_ 1 "$p cannot write standard output: Bad file descriptor" \
+        "%cli $c --text e -o a.wav --mp3 - >&-" '! -e a.wav && ! -e ./-'
     # standard output, a pipe and devices are written in place
     case_ 0 "" "%cli $c --text e -o -" '$(head -c 4 out.bin) == RIFF && ! -e ./-'
     case_ 0 "" "mkfifo f.wav; timeout 20 cat f.wav >got.wav & %cli $c --text e -o f.wav; rc=\$?; wait; exit \$rc" \

@@ -42,8 +42,7 @@ std::unique_ptr<TextFeed> openFeed(const CliOptions& options, std::ostream& err)
     return std::move(std::get<std::unique_ptr<TextFeed>>(opened));
 }
 
-CommandOutcome failWriting(OutputFile& file, std::error_code error, std::ostream& err) {
-    file.discard();
+CommandOutcome failWriting(const OutputFile& file, std::error_code error, std::ostream& err) {
     err << prefix << "cannot write " << file.name() << ": " << error.message() << "\n";
     return {ExitFailure};
 }
@@ -93,7 +92,7 @@ CommandOutcome render(const CliOptions& options, std::ostream& err) {
     }
     if (result.writeError) {
         discard();
-        return failWriting(file, result.writeError, err);
+        return failWriting(outputs.failed(), result.writeError, err);
     }
     if (!feed->error().empty()) {
         discard();

@@ -212,7 +212,8 @@ std::error_code OutputFile::append(std::span<const std::byte> bytes) {
             continue;
         }
         if (n < 0) {
-            return lastError();
+            m_failure = lastError();
+            return m_failure;
         }
         bytes = bytes.subspan(static_cast<std::size_t>(n));
     }
@@ -227,7 +228,8 @@ std::error_code OutputFile::overwrite(std::uint64_t offset, std::span<const std:
             continue;
         }
         if (n < 0) {
-            return lastError();
+            m_failure = lastError();
+            return m_failure;
         }
         bytes = bytes.subspan(static_cast<std::size_t>(n));
         at += n;

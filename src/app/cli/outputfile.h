@@ -55,6 +55,8 @@ public:
     /// Closes the output and deletes the temporary file, if there is one.
     void discard();
 
+    /// The first write error, to tell which of several outputs failed.
+    [[nodiscard]] std::error_code failure() const { return m_failure; }
     /// The name to show in messages: as given, or "standard output".
     [[nodiscard]] const std::string& name() const { return m_name; }
     /// The temporary file being written, empty when writing directly.
@@ -68,6 +70,7 @@ private:
     bool m_ownsFd;
     bool m_seekable = false;
     off_t m_start = 0; ///< where the output began in a file that was already open
+    std::error_code m_failure;
     std::filesystem::path m_temporary;
     std::filesystem::path m_final;
 };
@@ -77,6 +80,9 @@ private:
 struct Outputs {
     std::unique_ptr<OutputFile> wav;
     std::unique_ptr<OutputFile> mp3; ///< null without --mp3
+
+    /// The output a write error came from: the MP3 if it failed, else the WAV.
+    [[nodiscard]] const OutputFile& failed() const { return mp3 && mp3->failure() ? *mp3 : *wav; }
 };
 
 /// Opens `wav` and, unless `mp3` is empty, `mp3`; nothing is left behind when refused.

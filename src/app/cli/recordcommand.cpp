@@ -85,7 +85,7 @@ CommandOutcome runRecord(const CliOptions& options, std::ostream& err) {
         return {ExitFailure, signal};
     }
     if (error) {
-        return failWriting(*outputs.wav, error, err);
+        return failWriting(outputs.failed(), error, err);
     }
     if (encoder) {
         if (const auto finished = encoder->finish()) {
