@@ -104,7 +104,7 @@ case_ 2 "$p No morse characters to play !" "%cli groups --set chosen:łł"
 case_ 2 "$p option --count may be given only once" "%cli groups --count 5 --count 6"
 case_ 2 "$p --lang: it not in {en,fr,es,de,pt}" "%cli news --lang it"
 case_ 2 "$p --url excludes --html" "%cli news --html a.html --url http://127.0.0.1:1/"
-case_ 1 "$p cannot open missing.html: No such file or directory" "%cli news --html missing.html"
+case_ 1 "$p cannot read missing.html: No such file or directory" "%cli news --html missing.html"
 case_ 1 "$p no headlines in the page (code 6)" "echo '<p>none</p>' >p.html; %cli news --html p.html"
 case_ 1 "$p http://127.0.0.1:1/x: Connection refused" "%cli news --url http://127.0.0.1:1/x"
 case_ 0 "" "printf '<ul><li>10:35 Rain</li></ul>' >p.html; %cli news --html p.html" \
@@ -150,6 +150,17 @@ case_ 1 "$p cannot write a.wav: File too large" \
     "echo old >a.wav; ulimit -f 64; trap '' XFSZ; %cli render --file long.txt -o a.wav" \
     '$(cat a.wav) == old'
 
+# Endless inputs: whatever a command holds whole has a cap, and past it the command fails
+endless="mkfifo z; (yes '' | tr '\\n' '\\0' >z 2>/dev/null &);"
+case_ 1 "$p cannot read z: more than 5 MiB" "$endless %cli news --html z"
+case_ 1 "$p cannot read z: more than 16 MiB" "$endless %cli render --settings z --text e -o a.wav" \
+    '! -e a.wav'
+case_ 1 "$p cannot read z: more than 1 MiB" "$endless %cli record --file z -o a.wav" '! -e a.wav'
+case_ 1 "$p cannot read standard input: more than 1 MiB" "yes e | %cli record - -o a.wav" \
+    '! -e a.wav'
+case_ 1 "$p cannot read standard input: more than 16 MiB" "yes '0 down' | %cli keys -"
+case_ 1 "$p cannot read standard input: more than 256 MiB" "yes | %cli decode -"
+
 # Interrupted: the process ends by the signal and removes its temporary file.
 case_ 143 "" "interrupt TERM" '! -e a.wav'
 case_ 130 "" "interrupt INT" '! -e a.wav'
@@ -173,7 +184,9 @@ case_ 0 "" "printf '0 down\\n60 up\\n120 down\\n420 up\\n' | %cli keys -" '$(cat
 case_ 0 "" "printf '0 dash down\\n10 dash up\\n' >k.txt; %cli keys --paddles k.txt" \
     '$(tail -n 1 out.txt) == "T "'
 case_ 2 "kalventor-cli: line 2: expected '<ms> down|up'" "printf '0 down\\nnow up\\n' | %cli keys"
-case_ 1 "kalventor-cli: cannot open none.txt" "%cli keys none.txt"
+case_ 1 "kalventor-cli: cannot read none.txt: No such file or directory" "%cli keys none.txt"
+case_ 1 "kalventor-cli: cannot read standard input: Bad file descriptor" "%cli keys - <&-"
+case_ 1 "kalventor-cli: cannot read sub: Is a directory" "%cli keys sub"
 
 # decode: any sound file or standard input; text, a missing file or a bad value refused
 case_ 0 "" "%cli render --wpm 20 --text 'cq de f5abc' -o a.wav; %cli decode - <a.wav" \

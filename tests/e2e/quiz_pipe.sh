@@ -88,5 +88,40 @@ refusal 2 "kalventor-cli: --variable-delay needs --variable-speed" --variable-de
 refusal 2 "kalventor-cli: --count: Value 3 not in range 5 to 1000" --count 3
 refusal 1 "kalventor-cli: No morse characters to play !" --set local
 refusal 1 "kalventor-cli: No morse characters to play !" --set chosen:§
+# the report is written as render's outputs are: a pipe, a device or standard output in
+# place, never over the answers' file; a quiz of a second, its characters unanswered
+report_to() { # report_to DESTINATION: the quiz's exit code
+    sleep 1.5 | "$cli" quiz --no-sound --set chosen:e --count 5 --delay 0.2 --report "$1" \
+        >"$work/out.txt" 2>/dev/null
+}
+mkfifo "$work/fifo"
+timeout 20 cat "$work/fifo" >"$work/got.txt" &
+report_to "$work/fifo"
+check "report into a pipe" "$?$(stat -c %F "$work/fifo") $(head -c 14 "$work/got.txt")" \
+    "0fifo KALVENTOR QUIZ"
+wait
+(cd "$work" && report_to -)
+check "report to standard output" "$?$(head -c 14 "$work/out.txt") $(ls "$work" | grep -c '^-$')" \
+    "0KALVENTOR QUIZ 0"
+if [ "$(id -u)" -eq 0 ]; then
+    mknod "$work/null" c 1 3
+    report_to "$work/null"
+    check "report into a device" "$?$(stat -c %F "$work/null")" "0character special file"
+fi
+printf 'eee' >"$work/answers.txt"
+err=$("$cli" quiz --no-sound --set chosen:e --report "$work/answers.txt" 2>&1 \
+    <"$work/answers.txt" >/dev/null)
+check "report over the answers" "$? $err $(cat "$work/answers.txt")" \
+    "2 kalventor-cli: the output $work/answers.txt is the input file eee"
+
+# a delay in any decimal form of one of the quiz's delays is taken, anything else refused
+for delay in 1 1.0 1.00 01 .5 0.50 2.250 3.0 9.000; do
+    "$cli" quiz --no-sound --count 5 --delay "$delay" </dev/null >/dev/null 2>&1
+    check "exit code of --delay $delay" "$?" 0
+done
+for delay in 1.3 1.0001 0.1 10 1,0 1e0 -1 ""; do
+    refusal 2 "kalventor-cli: --delay: must be one of 0.2 .. 0.9, 1, 1.25 .. 2.75, 3, 4 .. 9" \
+        --delay "$delay"
+done
 
 exit $fail

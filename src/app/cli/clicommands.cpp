@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/clicommands.h"
 
+#include "app/cli/boundedinput.h"
 #include "app/cli/feedsource.h"
 #include "app/cli/interruptwatch.h"
 #include "app/cli/mp3tee.h"
@@ -16,13 +17,11 @@
 #include "audio/backends/portaudiosession.h"
 #include "audio/backends/wavfileaudiooutput.h"
 #include "audio/playbackengine.h"
-#include "audio/recording/replacingfile.h"
 #include "base/randomgenerator.h"
 #include "morse/morsetable.h"
 #include "training/randompool.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -42,8 +41,7 @@ std::unique_ptr<TextFeed> openFeed(const CliOptions& options, std::ostream& err)
     return std::move(std::get<std::unique_ptr<TextFeed>>(opened));
 }
 
-CommandOutcome failWriting(OutputFile& file, std::error_code error, std::ostream& err) {
-    file.discard();
+CommandOutcome failWriting(const OutputFile& file, std::error_code error, std::ostream& err) {
     err << prefix << "cannot write " << file.name() << ": " << error.message() << "\n";
     return {ExitFailure};
 }
@@ -56,67 +54,63 @@ CommandOutcome render(const CliOptions& options, std::ostream& err) {
     // watched before the temporary file exists: a signal in between must not leave it behind
     std::optional<InterruptWatch> watch;
     watch.emplace();
-    auto opened = OutputFile::open(options.output, feed->identity());
+    auto opened = openOutputs(options.output, options.mp3, inputFiles(options, *feed));
     if (const auto* refusal = std::get_if<OutputFile::Refusal>(&opened)) {
         err << prefix << refusal->message << "\n";
         return {refusal->usage ? ExitUsage : ExitFailure, watch->caught()};
     }
-    OutputFile& file = *std::get<std::unique_ptr<OutputFile>>(opened);
+    Outputs& outputs = std::get<Outputs>(opened);
+    OutputFile& file = *outputs.wav;
     // only a temporary file needs removing; a device or a pipe is left to the signal
-    if (file.temporaryPath().empty()) {
+    if (file.temporaryPath().empty() && (!outputs.mp3 || outputs.mp3->temporaryPath().empty())) {
         const int early = watch->caught();
         watch.reset();
         if (early != 0) {
             return {ExitFailure, early};
         }
     }
-    std::unique_ptr<audio::ReplacingFile> mp3File;
-    if (!options.mp3.empty()) {
-        auto created = audio::ReplacingFile::create(options.mp3);
-        if (const auto* failure = std::get_if<audio::ReplacingFile::Failure>(&created)) {
-            file.discard();
-            err << prefix << "cannot write " << options.mp3 << ": " << failure->error.message()
-                << "\n";
-            return {ExitFailure};
-        }
-        mp3File = std::move(std::get<std::unique_ptr<audio::ReplacingFile>>(created));
-    }
     std::optional<audio::Mp3Encoder> encoder;
     std::optional<Mp3Tee> tee;
-    if (mp3File) {
-        encoder.emplace(*mp3File, audio::RecordingFormat{});
+    if (outputs.mp3) {
+        encoder.emplace(*outputs.mp3, audio::RecordingFormat{});
         tee.emplace(file, *encoder, audio::WavWriter::headerBytes);
     }
+    const auto discard = [&outputs] {
+        outputs.wav->discard();
+        if (outputs.mp3) {
+            outputs.mp3->discard();
+        }
+    };
     audio::WavWriter writer(tee ? static_cast<audio::ByteSink&>(*tee) : file,
                             morse::framesPerSecond, stereo);
     const RenderResult result = renderWav(options, *feed, writer, watch ? &*watch : nullptr);
     const int signal = result.signal != 0 ? result.signal : (watch ? watch->caught() : 0);
     if (signal != 0) {
-        file.discard();
+        discard();
         return {ExitFailure, signal};
     }
     if (result.writeError) {
-        return failWriting(file, result.writeError, err);
+        discard();
+        return failWriting(outputs.failed(), result.writeError, err);
     }
     if (!feed->error().empty()) {
-        file.discard();
+        discard();
         err << prefix << feed->error() << "\n";
         return {ExitFailure};
     }
     if (encoder) {
         if (const auto error = encoder->finish()) {
-            file.discard();
-            err << prefix << "cannot write " << options.mp3 << ": " << error.message() << "\n";
-            return {ExitFailure};
+            discard();
+            return failWriting(*outputs.mp3, error, err);
         }
     }
     if (const auto error = file.commit()) {
+        discard();
         return failWriting(file, error, err);
     }
-    if (mp3File) {
-        if (const auto error = mp3File->commit()) {
-            err << prefix << "cannot write " << options.mp3 << ": " << error.message() << "\n";
-            return {ExitFailure};
+    if (outputs.mp3) {
+        if (const auto error = outputs.mp3->commit()) {
+            return failWriting(*outputs.mp3, error, err);
         }
     }
     return {};
@@ -161,13 +155,13 @@ CommandOutcome play(const CliOptions& options, std::ostream& out, std::ostream& 
 /// Reads the local characters and shortcuts of --settings into `options`; false when the
 /// file cannot be read. Lines that cannot be used are reported and left out.
 bool readSettings(CliOptions& options, std::ostream& err) {
-    QFile file(QString::fromStdString(options.settings));
-    if (file.size() > SettingsFile::maxFileBytes || !file.open(QIODevice::ReadOnly)) {
-        err << prefix << "cannot read " << options.settings << ": "
-            << file.errorString().toStdString() << "\n";
+    const BoundedInput file =
+        readBounded(options.settings, static_cast<std::size_t>(SettingsFile::maxFileBytes));
+    if (file.error) {
+        err << prefix << *file.error << "\n";
         return false;
     }
-    const Settings settings = SettingsFormat::parse(file.readAll());
+    const Settings settings = SettingsFormat::parse(QByteArray::fromStdString(file.bytes));
     options.localRows = settings.localCharacters.rows;
     for (const Shortcut& shortcut : settings.textEntry.shortcuts) {
         options.shortcuts.append({shortcut.character, shortcut.text});
@@ -197,6 +191,19 @@ int timing(const CliOptions& options, std::ostream& out) {
 }
 
 } // namespace
+
+std::vector<FileIdentity> inputFiles(const CliOptions& options, const TextFeed& feed) {
+    std::vector<FileIdentity> inputs;
+    if (feed.identity()) {
+        inputs.push_back(*feed.identity());
+    }
+    if (!options.settings.empty()) {
+        if (const auto settings = regularFileIdentity(options.settings)) {
+            inputs.push_back(*settings);
+        }
+    }
+    return inputs;
+}
 
 PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOutput& output,
                        InterruptWatch* watch, const PlayKeying* keying) {
@@ -246,6 +253,7 @@ PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOu
             result.signal = signal;
             finish();
         });
+        feed.setInterruption([watch] { return watch->caught() != 0; });
     }
     // The queue is empty: the source's end of play queues the first piece.
     if (keying != nullptr) {
@@ -259,6 +267,7 @@ PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOu
     }
     if (watch != nullptr) {
         watch->setHandler({});
+        feed.setInterruption({});
     }
     if (keying != nullptr) {
         keying->detach(engine);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/cli/clioptions.h"
+#include "app/cli/textfeed.h"
 
 #include <functional>
 #include <iosfwd>
@@ -22,7 +23,6 @@ namespace kalventor::app::cli {
 inline constexpr const char* prefix = "kalventor-cli: ";
 
 class InterruptWatch;
-class TextFeed;
 
 /// Exit codes of kalventor-cli, one meaning each.
 enum ExitCode {
@@ -41,6 +41,9 @@ struct CommandOutcome {
 /// Runs kalventor-cli with the arguments after the program name; messages go to `out` and
 /// `err`, errors as one line. Needs a QCoreApplication.
 CommandOutcome runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+/// The regular files a command reads, none of which it may write: the text and --settings.
+[[nodiscard]] std::vector<FileIdentity> inputFiles(const CliOptions& options, const TextFeed& feed);
 
 /// How playing a text through an output ended.
 struct PlayResult {

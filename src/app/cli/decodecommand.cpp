@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/decodecommand.h"
 
+#include "app/cli/boundedinput.h"
 #include "app/cli/clicommands.h"
 #include "monitor/adaptiveclassifier.h"
 #include "monitor/characterdecoder.h"
@@ -140,9 +141,12 @@ int runDecode(const DecodeOptions& options, std::ostream& out, std::ostream& err
     };
     std::optional<std::string> error;
     if (options.input == "-") {
-        const std::string bytes{std::istreambuf_iterator<char>(std::cin),
-                                std::istreambuf_iterator<char>()};
-        error = monitor::readSoundBytes(bytes, collect);
+        const BoundedInput input = readBounded(options.input, maxDecodeInputBytes);
+        if (input.error) {
+            err << "kalventor-cli: " << *input.error << "\n";
+            return ExitFailure;
+        }
+        error = monitor::readSoundBytes(input.bytes, collect);
     } else {
         error = monitor::readSoundFile(options.input, collect);
     }

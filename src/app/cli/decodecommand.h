@@ -5,6 +5,7 @@
 #include "monitor/audioinputdecoder.h"
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -16,6 +17,10 @@ class App;
 }
 
 namespace kalventor::app::cli {
+
+/// The most decode reads from standard input, which it holds whole: three hours of
+/// 22050 Hz 16-bit mono, far more than any practice recording.
+constexpr std::size_t maxDecodeInputBytes = std::size_t{256} * 1024 * 1024;
 
 /// The options of `kalventor-cli decode`.
 struct DecodeOptions {

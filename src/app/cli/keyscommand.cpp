@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/keyscommand.h"
 
+#include "app/cli/boundedinput.h"
 #include "app/cli/clicommands.h"
 #include "app/cli/keyscript.h"
 #include "base/virtualclock.h"
@@ -17,9 +18,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
-#include <fstream>
-#include <iostream>
 #include <map>
+#include <sstream>
 
 namespace kalventor::app::cli {
 
@@ -167,15 +167,13 @@ int decodeKeys(const KeysOptions& options, std::istream& in, std::ostream& out, 
 }
 
 int runKeys(const KeysOptions& options, std::ostream& out, std::ostream& err) {
-    if (options.input == "-") {
-        return decodeKeys(options, std::cin, out, err);
-    }
-    std::ifstream file(options.input);
-    if (!file) {
-        err << "kalventor-cli: cannot open " << options.input << "\n";
+    const BoundedInput input = readBounded(options.input, maxKeyScriptBytes);
+    if (input.error) {
+        err << "kalventor-cli: " << *input.error << "\n";
         return ExitFailure;
     }
-    return decodeKeys(options, file, out, err);
+    std::istringstream script(input.bytes);
+    return decodeKeys(options, script, out, err);
 }
 
 } // namespace kalventor::app::cli

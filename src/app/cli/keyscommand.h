@@ -4,6 +4,7 @@
 
 #include "monitor/monitordisplay.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -12,6 +13,9 @@ class App;
 }
 
 namespace kalventor::app::cli {
+
+/// The longest key script read: hours of keying, far below what would exhaust memory.
+constexpr std::size_t maxKeyScriptBytes = std::size_t{16} * 1024 * 1024;
 
 /// The options of `kalventor-cli keys`.
 struct KeysOptions {
@@ -30,7 +34,7 @@ void addKeysOptions(CLI::App& command, KeysOptions& options);
 /// Decodes the key script in `in` on a virtual clock, as the monitoring mode would, and
 /// prints the monitor text (after the keyer's elements with --paddles). Returns an ExitCode.
 int decodeKeys(const KeysOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
-/// Opens the script named by the options, then decodes it.
+/// Reads the script named by the options (at most maxKeyScriptBytes), then decodes it.
 int runKeys(const KeysOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace kalventor::app::cli

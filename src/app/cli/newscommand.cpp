@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/newscommand.h"
 
+#include "app/cli/boundedinput.h"
 #include "app/cli/clicommands.h"
 #include "sources/newsdownload.h"
 #include "sources/newspage.h"
 
 #include <CLI/CLI.hpp>
 #include <QEventLoop>
-#include <QFile>
 #include <ostream>
 
 namespace kalventor::app::cli {
@@ -29,19 +29,14 @@ int printLines(const sources::NewsExtraction& extraction, std::ostream& out, std
 }
 
 int readSavedPage(const std::string& path, std::ostream& out, std::ostream& err) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "kalventor-cli: cannot open " << path << ": " << file.errorString().toStdString()
-            << "\n";
+    // a saved page is held to the size a downloaded one may have
+    const BoundedInput page = readBounded(path, sources::WebFetch::Limits{}.maxBytes);
+    if (page.error) {
+        err << "kalventor-cli: " << *page.error << "\n";
         return ExitFailure;
     }
-    const QByteArray page = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        err << "kalventor-cli: cannot read " << path << ": " << file.errorString().toStdString()
-            << "\n";
-        return ExitFailure;
-    }
-    return printLines(sources::NewsExtraction::fromPage(page), out, err);
+    return printLines(sources::NewsExtraction::fromPage(QByteArray::fromStdString(page.bytes)), out,
+                      err);
 }
 
 } // namespace

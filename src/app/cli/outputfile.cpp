@@ -4,6 +4,7 @@
 
 #include "base/filecreationmask.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -80,17 +81,39 @@ bool isSeekable(int fd, off_t& start) {
     return start >= 0 && flags >= 0 && (static_cast<unsigned>(flags) & O_APPEND) == 0;
 }
 
+bool isInput(const FileIdentity& file, std::span<const FileIdentity> inputs) {
+    return std::find(inputs.begin(), inputs.end(), file) != inputs.end();
+}
+
+/// Where a name for an output leads: the file, device or pipe it names, or, for a file
+/// still to be made, its absolute path without links or "..".
+std::variant<FileIdentity, std::filesystem::path> destination(const std::string& name) {
+    struct stat status {};
+    if (name == "-" ? fstat(STDOUT_FILENO, &status) == 0 : stat(name.c_str(), &status) == 0) {
+        return FileIdentity{status.st_dev, status.st_ino};
+    }
+    std::filesystem::path path = name;
+    const auto resolved = resolve(name);
+    if (const auto* target = std::get_if<Resolved>(&resolved)) {
+        path = target->path;
+    }
+    std::error_code error;
+    auto absolute = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+    return error ? path.lexically_normal() : absolute;
+}
+
 OutputFile::Refusal cannotWrite(const std::string& name, std::error_code error) {
-    return {"cannot write " + name + ": " + error.message()};
+    return {"cannot write " + name + ": " + error.message(), false, error};
 }
 
 } // namespace
 
 std::variant<std::unique_ptr<OutputFile>, OutputFile::Refusal>
-OutputFile::open(const std::string& name, const std::optional<FileIdentity>& input) {
+OutputFile::open(const std::string& name, std::span<const FileIdentity> inputs) {
     if (name == "-") {
-        if (input && regularFileIdentity(STDOUT_FILENO) == input) {
-            return Refusal{"standard output is the input file", true};
+        if (const auto output = regularFileIdentity(STDOUT_FILENO);
+            output && isInput(*output, inputs)) {
+            return Refusal{"standard output is the input file", true, {}};
         }
         auto file = std::make_unique<OutputFile>(Token(), "standard output", STDOUT_FILENO, false);
         file->m_seekable = isSeekable(STDOUT_FILENO, file->m_start);
@@ -105,9 +128,9 @@ OutputFile::open(const std::string& name, const std::optional<FileIdentity>& inp
     if (target.kind == Kind::Folder) {
         return cannotWrite(name, std::error_code(EISDIR, std::generic_category()));
     }
-    if (target.kind == Kind::Regular && input &&
-        *input == FileIdentity{target.status.st_dev, target.status.st_ino}) {
-        return Refusal{"the output " + name + " is the input file", true};
+    if (target.kind == Kind::Regular &&
+        isInput(FileIdentity{target.status.st_dev, target.status.st_ino}, inputs)) {
+        return Refusal{"the output " + name + " is the input file", true, {}};
     }
     if (target.kind == Kind::Special) {
         const int fd = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
@@ -139,6 +162,40 @@ OutputFile::open(const std::string& name, const std::optional<FileIdentity>& inp
     return file;
 }
 
+bool OutputFile::sameDestination(const std::string& first, const std::string& second) {
+    return destination(first) == destination(second);
+}
+
+std::variant<Outputs, OutputFile::Refusal>
+openOutputs(const std::string& wav, const std::string& mp3, std::span<const FileIdentity> inputs) {
+    if (!mp3.empty() && OutputFile::sameDestination(wav, mp3)) {
+        return OutputFile::Refusal{
+            "the MP3 " + mp3 + " is the same file as the WAV " + wav, true, {}};
+    }
+    Outputs outputs;
+    auto opened = OutputFile::open(wav, inputs);
+    if (auto* refusal = std::get_if<OutputFile::Refusal>(&opened)) {
+        return *refusal;
+    }
+    outputs.wav = std::move(std::get<std::unique_ptr<OutputFile>>(opened));
+    if (!mp3.empty()) {
+        auto openedMp3 = OutputFile::open(mp3, inputs);
+        if (auto* refusal = std::get_if<OutputFile::Refusal>(&openedMp3)) {
+            return *refusal; // the WAV's temporary file goes with it
+        }
+        outputs.mp3 = std::move(std::get<std::unique_ptr<OutputFile>>(openedMp3));
+    }
+    return outputs;
+}
+
+std::optional<FileIdentity> regularFileIdentity(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
 OutputFile::OutputFile(Token token, std::string name, int fd, bool ownsFd)
     : m_name(std::move(name)), m_fd(fd), m_ownsFd(ownsFd) {
     (void)token;
@@ -155,7 +212,8 @@ std::error_code OutputFile::append(std::span<const std::byte> bytes) {
             continue;
         }
         if (n < 0) {
-            return lastError();
+            m_failure = lastError();
+            return m_failure;
         }
         bytes = bytes.subspan(static_cast<std::size_t>(n));
     }
@@ -170,7 +228,8 @@ std::error_code OutputFile::overwrite(std::uint64_t offset, std::span<const std:
             continue;
         }
         if (n < 0) {
-            return lastError();
+            m_failure = lastError();
+            return m_failure;
         }
         bytes = bytes.subspan(static_cast<std::size_t>(n));
         at += n;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -24,12 +25,17 @@ public:
     struct Refusal {
         std::string message;
         bool usage = false;
+        std::error_code error; ///< the system's reason, when it has one
     };
 
-    /// Opens `name`; `input` is the regular file the text comes from, which the output must
+    /// Opens `name`; `inputs` are the regular files the command reads, which the output must
     /// not replace.
     [[nodiscard]] static std::variant<std::unique_ptr<OutputFile>, Refusal>
-    open(const std::string& name, const std::optional<FileIdentity>& input);
+    open(const std::string& name, std::span<const FileIdentity> inputs);
+
+    /// Whether two names for outputs lead to the same place: the same file, device or pipe,
+    /// or the same name once links and ".." are resolved.
+    [[nodiscard]] static bool sameDestination(const std::string& first, const std::string& second);
 
     /// Use open(); the token keeps construction there.
     struct Token {
@@ -49,6 +55,8 @@ public:
     /// Closes the output and deletes the temporary file, if there is one.
     void discard();
 
+    /// The first write error, to tell which of several outputs failed.
+    [[nodiscard]] std::error_code failure() const { return m_failure; }
     /// The name to show in messages: as given, or "standard output".
     [[nodiscard]] const std::string& name() const { return m_name; }
     /// The temporary file being written, empty when writing directly.
@@ -62,8 +70,26 @@ private:
     bool m_ownsFd;
     bool m_seekable = false;
     off_t m_start = 0; ///< where the output began in a file that was already open
+    std::error_code m_failure;
     std::filesystem::path m_temporary;
     std::filesystem::path m_final;
 };
+
+/// The files a command writes: the WAV of `-o` and, when asked, the MP3 of `--mp3`, both
+/// opened through OutputFile and checked against the inputs and against each other.
+struct Outputs {
+    std::unique_ptr<OutputFile> wav;
+    std::unique_ptr<OutputFile> mp3; ///< null without --mp3
+
+    /// The output a write error came from: the MP3 if it failed, else the WAV.
+    [[nodiscard]] const OutputFile& failed() const { return mp3 && mp3->failure() ? *mp3 : *wav; }
+};
+
+/// Opens `wav` and, unless `mp3` is empty, `mp3`; nothing is left behind when refused.
+[[nodiscard]] std::variant<Outputs, OutputFile::Refusal>
+openOutputs(const std::string& wav, const std::string& mp3, std::span<const FileIdentity> inputs);
+
+/// The identity of the regular file `path` leads to, if it is one.
+[[nodiscard]] std::optional<FileIdentity> regularFileIdentity(const std::string& path);
 
 } // namespace kalventor::app::cli

@@ -5,6 +5,7 @@
 #include "app/cli/clicommands.h"
 #include "app/cli/interruptwatch.h"
 #include "app/cli/numberoptions.h"
+#include "app/cli/outputfile.h"
 #include "app/cli/terminalanswers.h"
 #include "audio/backends/nullaudiooutput.h"
 #include "audio/backends/portaudiooutput.h"
@@ -21,6 +22,7 @@
 #include <CLI/CLI.hpp>
 #include <QDateTime>
 #include <QEventLoop>
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <ostream>
@@ -119,20 +121,45 @@ void printResult(const QuizSession& quiz, QuizStatistics sorted, std::ostream& o
     printTable(sorted, texts, out);
 }
 
-int saveReport(const QuizSession& quiz, const std::string& path, std::ostream& err) {
+std::string cannotCreateReport(const std::string& path, std::error_code error) {
+    return utf8(base::LocalizedTexts().cantCreateQuizFile) + " " + path + ": " + error.message();
+}
+
+/// The report file, open before the quiz starts so that a report that cannot be written is
+/// known at once; written as render's outputs are, never over the answers' file.
+std::variant<std::unique_ptr<OutputFile>, OutputFile::Refusal> openReport(const std::string& path) {
+    std::vector<FileIdentity> inputs;
+    if (const auto answers = regularFileIdentity(STDIN_FILENO)) {
+        inputs.push_back(*answers);
+    }
+    auto opened = OutputFile::open(path, inputs);
+    if (auto* refusal = std::get_if<OutputFile::Refusal>(&opened); refusal && !refusal->usage) {
+        refusal->message = cannotCreateReport(path, refusal->error);
+    }
+    return opened;
+}
+
+int saveReport(const QuizSession& quiz, OutputFile& report, std::ostream& err) {
     const base::LocalizedTexts texts;
     const training::QuizReportHeaders headers{texts.reportCharacters, texts.reportCode,
                                               texts.reportPlayed, texts.reportErrors,
                                               texts.reportSuccess};
-    using Status = training::QuizReportFile::Result::Status;
-    const auto result = training::QuizReportFile::save(
-        quiz.statistics(), headers, QDateTime::currentDateTime(), QString::fromStdString(path),
-        training::QuizReportFile::speedNotes(quiz, texts));
-    if (result.status == Status::NothingToSave) {
-        err << prefix << "no character was answered: " << path << " not written\n";
-    } else if (result.status == Status::Failed) {
-        err << prefix << utf8(texts.cantCreateQuizFile) << " " << path << ": "
-            << utf8(result.errorString) << "\n";
+    if (quiz.statistics().isEmpty()) {
+        report.discard();
+        err << prefix << "no character was answered: " << report.name() << " not written\n";
+        return ExitOk;
+    }
+    const QByteArray bytes = training::QuizReportFile::encode(
+        training::QuizReportFile::lines(quiz.statistics(), headers, QDateTime::currentDateTime(),
+                                        training::QuizReportFile::speedNotes(quiz, texts)));
+    std::error_code error = report.append(std::as_bytes(std::span(bytes.data(), bytes.size())));
+    if (error) {
+        report.discard();
+    } else {
+        error = report.commit();
+    }
+    if (error) {
+        err << prefix << cannotCreateReport(report.name(), error) << "\n";
         return ExitFailure;
     }
     return ExitOk;
@@ -159,6 +186,31 @@ void runSession(QuizSession& quiz, const QuizCliOptions& options) {
     (void)watch.caught(); // a signal that ended the quiz is handled
 }
 
+/// The delay `text` spells in seconds, in any decimal form ("1", "1.0", "01.250"), as a
+/// position of the quiz's delays; 0 when it is none of them.
+int delayPosition(const std::string& text) {
+    constexpr std::size_t msDigits = 3;
+    const auto point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    const auto digits = [](const std::string& part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if ((whole.empty() && fraction.empty()) || !digits(whole) || !digits(fraction) ||
+        whole.size() > msDigits || fraction.find_first_not_of('0', msDigits) != std::string::npos) {
+        return 0;
+    }
+    fraction.resize(msDigits, '0');
+    const int ms = (whole.empty() ? 0 : std::stoi(whole)) * 1000 + std::stoi(fraction);
+    for (int position = training::AnswerDelays::firstPosition;
+         position <= training::AnswerDelays::lastPosition; ++position) {
+        if (training::AnswerDelays::interval(position).count() == ms) {
+            return position;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 void addQuizOptions(CLI::App& command, QuizCliOptions& options) {
@@ -168,16 +220,12 @@ void addQuizOptions(CLI::App& command, QuizCliOptions& options) {
     command
         .add_option_function<std::string>(
             "--delay",
-            [&options](const std::string& v) {
-                options.delayPosition =
-                    training::AnswerDelays::positionOf(QString::fromStdString(v));
-            },
+            [&options](const std::string& v) { options.delayPosition = delayPosition(v); },
             "answer delay in seconds: 0.2 to 0.9 by 0.1, 1 to 3 by 0.25, 4 to 9 (default 3)")
         ->type_name("SECONDS")
         ->check([](const std::string& v) {
-            return training::AnswerDelays::positionOf(QString::fromStdString(v)) != 0
-                       ? std::string()
-                       : "must be one of 0.2 .. 0.9, 1, 1.25 .. 2.75, 3, 4 .. 9";
+            return delayPosition(v) != 0 ? std::string()
+                                         : "must be one of 0.2 .. 0.9, 1, 1.25 .. 2.75, 3, 4 .. 9";
         });
     command.add_flag("--shorten", options.shorten, "evaluate 250 ms after an answer");
     command.add_flag("--equal", options.equal, "each character once before any repeats");
@@ -220,6 +268,15 @@ int runQuiz(const audio::TimingSettings& timing, const audio::ToneSettings& tone
         err << prefix << utf8(base::LocalizedTexts().noMorseCharacters) << "\n";
         return ExitFailure;
     }
+    std::unique_ptr<OutputFile> report;
+    if (!options.report.empty()) {
+        auto opened = openReport(options.report);
+        if (const auto* refusal = std::get_if<OutputFile::Refusal>(&opened)) {
+            err << prefix << refusal->message << "\n";
+            return refusal->usage ? ExitUsage : ExitFailure;
+        }
+        report = std::move(std::get<std::unique_ptr<OutputFile>>(opened));
+    }
     std::optional<audio::PortAudioSession> session;
     std::unique_ptr<audio::AudioOutput> output;
     if (options.noSound) {
@@ -247,7 +304,7 @@ int runQuiz(const audio::TimingSettings& timing, const audio::ToneSettings& tone
     runSession(quiz, options);
     engine.setOutput(nullptr, options.noSound);
     printResult(quiz, quiz.statistics(), out);
-    return options.report.empty() ? ExitOk : saveReport(quiz, options.report, err);
+    return report ? saveReport(quiz, *report, err) : ExitOk;
 }
 
 } // namespace kalventor::app::cli

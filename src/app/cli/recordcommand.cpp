@@ -4,7 +4,8 @@
 
 #include "app/cli/clicommands.h"
 #include "app/cli/interruptwatch.h"
-#include "audio/recording/recordingjob.h"
+#include "app/cli/outputfile.h"
+#include "audio/recording/mp3encoder.h"
 #include "audio/recording/waverecorder.h"
 #include "audio/tonetables.h"
 #include "base/randomgenerator.h"
@@ -19,13 +20,8 @@ namespace kalventor::app::cli {
 namespace {
 
 /// The whole text: its size goes into the header before the first sample.
-std::optional<std::string> readText(const CliOptions& options, std::ostream& err) {
-    auto opened = TextFeed::open(options.textSource, options.text);
-    if (auto* error = std::get_if<std::string>(&opened)) {
-        err << prefix << *error << "\n";
-        return std::nullopt;
-    }
-    TextFeed& feed = *std::get<std::unique_ptr<TextFeed>>(opened);
+std::optional<std::string> readText(TextFeed& feed, std::ostream& err) {
+    feed.setByteLimit(maxRecordTextBytes);
     std::string text;
     while (auto piece = feed.next()) {
         text += *piece;
@@ -37,20 +33,38 @@ std::optional<std::string> readText(const CliOptions& options, std::ostream& err
     return text;
 }
 
+CommandOutcome failWriting(const OutputFile& file, std::error_code error, std::ostream& err) {
+    err << prefix << "cannot write " << file.name() << ": " << error.message() << "\n";
+    return {ExitFailure};
+}
+
 } // namespace
 
 CommandOutcome runRecord(const CliOptions& options, std::ostream& err) {
-    // watched before any file exists: a signal in between must not leave one behind
-    InterruptWatch watch;
-    const auto text = readText(options, err);
-    if (!text) {
-        return {ExitFailure, watch.caught()};
+    // Read before any file exists and before signals are watched: until then a signal ends
+    // the process at once, while it waits for standard input too.
+    auto opened = TextFeed::open(options.textSource, options.text);
+    if (auto* error = std::get_if<std::string>(&opened)) {
+        err << prefix << *error << "\n";
+        return {ExitFailure};
     }
+    TextFeed& feed = *std::get<std::unique_ptr<TextFeed>>(opened);
+    const auto text = readText(feed, err);
+    if (!text) {
+        return {ExitFailure};
+    }
+    InterruptWatch watch;
+    auto created = openOutputs(options.output, options.mp3, inputFiles(options, feed));
+    if (const auto* refusal = std::get_if<OutputFile::Refusal>(&created)) {
+        err << prefix << refusal->message << "\n";
+        return {refusal->usage ? ExitUsage : ExitFailure, watch.caught()};
+    }
+    Outputs& outputs = std::get<Outputs>(created);
+
     morse::MorseTable workingTable = morse::MorseTable::standardTable();
     training::RandomPool pool;
     training::LocalDefinitions definitions(workingTable, pool);
     (void)definitions.load(options.localRows, options.shortcuts);
-
     base::RandomGenerator random;
     audio::ToneTables tables;
     tables.rebuild(options.tone, audio::NoiseSettings{}, random);
@@ -58,20 +72,31 @@ CommandOutcome runRecord(const CliOptions& options, std::ostream& err) {
         tables, workingTable,
         morse::ElementTiming::compute(options.timing.wpm, options.timing.weight),
         options.timing.spacing, options.recording);
-    std::optional<std::filesystem::path> mp3;
-    if (!options.mp3.empty()) {
-        mp3 = options.mp3;
+    std::optional<audio::Mp3Encoder> encoder;
+    if (outputs.mp3) {
+        encoder.emplace(*outputs.mp3, recorder.format());
     }
-    const auto outcome =
-        audio::recordToFiles(recorder, audio::WaveRecorder::withLeadingSpace(*text), options.output,
-                             mp3, [&watch] { return watch.caught() != 0; });
+    const auto error =
+        recorder.write(audio::WaveRecorder::withLeadingSpace(*text), *outputs.wav,
+                       encoder ? &*encoder : nullptr, [&watch] { return watch.caught() != 0; });
     if (const int signal = watch.caught(); signal != 0) {
         return {ExitFailure, signal};
     }
-    if (!outcome.ok()) {
-        err << prefix << "cannot write " << outcome.file.string() << ": " << outcome.error.message()
-            << "\n";
-        return {ExitFailure};
+    if (error) {
+        return failWriting(outputs.failed(), error, err);
+    }
+    if (encoder) {
+        if (const auto finished = encoder->finish()) {
+            return failWriting(*outputs.mp3, finished, err);
+        }
+    }
+    if (const auto committed = outputs.wav->commit()) {
+        return failWriting(*outputs.wav, committed, err);
+    }
+    if (outputs.mp3) {
+        if (const auto committed = outputs.mp3->commit()) {
+            return failWriting(*outputs.mp3, committed, err);
+        }
     }
     return {};
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/cli/textfeed.h"
 
+#include "app/cli/boundedinput.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -90,6 +92,11 @@ bool TextFeed::read(std::string& into, std::size_t size) {
         got += static_cast<std::size_t>(n);
     }
     into.resize(got);
+    m_bytesRead += got;
+    if (m_byteLimit && m_bytesRead > *m_byteLimit) {
+        m_error = "cannot read " + m_name + ": " + moreThan(*m_byteLimit);
+        return false;
+    }
     return true;
 }
 
@@ -108,8 +115,15 @@ void TextFeed::refill() {
 }
 
 std::optional<std::string> TextFeed::next() {
+    const auto interrupted = [this] { return m_interrupted && m_interrupted(); };
     while (m_decodedAt >= m_decoded.size() && !m_ended) {
+        if (interrupted()) {
+            return std::nullopt;
+        }
         refill();
+    }
+    if (interrupted()) {
+        return std::nullopt;
     }
     if (m_decodedAt >= m_decoded.size()) {
         return std::nullopt;

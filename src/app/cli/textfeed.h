@@ -5,6 +5,7 @@
 #include "app/cli/textdecoder.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,8 +49,16 @@ public:
     TextFeed(const TextFeed&) = delete;
     TextFeed& operator=(const TextFeed&) = delete;
 
-    /// The next piece of 8-bit text, never empty; nullopt at the end or after a read error.
+    /// The next piece of 8-bit text, never empty; nullopt at the end, after a read error or
+    /// once `interrupted` says so.
     std::optional<std::string> next();
+    /// Asked before every piece and every read, so that a signal ends even an input that
+    /// never gives a character to play.
+    void setInterruption(std::function<bool()> interrupted) {
+        m_interrupted = std::move(interrupted);
+    }
+    /// Makes more than `bytes` of input a read error, for a reader that keeps it all.
+    void setByteLimit(std::size_t bytes) { m_byteLimit = bytes; }
     /// The read error that ended the text early, empty if none.
     [[nodiscard]] const std::string& error() const { return m_error; }
     /// The regular file the text is read from, if it is one.
@@ -73,6 +82,9 @@ private:
     std::size_t m_decodedAt = 0;
     bool m_ended = false;
     std::string m_error;
+    std::function<bool()> m_interrupted;
+    std::optional<std::size_t> m_byteLimit;
+    std::size_t m_bytesRead = 0;
 };
 
 } // namespace kalventor::app::cli

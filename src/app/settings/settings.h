@@ -328,8 +328,7 @@ struct Settings {
     static constexpr int localCharacterRowLength = 40;
     /// Longer values are cut when read: a path is the longest value the program writes.
     static constexpr int maxValueLength = 4096;
-    /// Lines of keys this version does not know that are kept, and their longest key.
-    static constexpr int maxUnknownLines = 256;
+    /// The longest key of a line this version does not know that is kept.
     static constexpr int maxUnknownKeyLength = 64;
     /// Window corners and sizes are read within this; the screens decide the rest.
     static constexpr int maxWindowCoordinate = 32767;

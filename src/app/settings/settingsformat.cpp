@@ -105,8 +105,8 @@ Settings SettingsFormat::parse(const QByteArray& bytes) {
         const auto codec = codecsByKey().constFind(key);
         if (codec != codecsByKey().constEnd()) {
             (*codec)->read(settings, state, value);
-        } else if (key.size() <= Settings::maxUnknownKeyLength &&
-                   settings.unknownLines.size() < Settings::maxUnknownLines) {
+        } else if (key.size() <= Settings::maxUnknownKeyLength) {
+            // all of them: the file's own size cap bounds how many there can be
             settings.unknownLines.append(key + u'=' + value);
         }
     }

@@ -303,19 +303,20 @@ private Q_SLOTS:
         QCOMPARE(lines.last(), QByteArray("LESSON=xyz #45"));
     }
 
-    // a later version's keys survive a run of this one, after all known keys
+    // a later version's keys survive a run of this one, after all known keys, however many
     void unknownKeysAreKeptInTheirOrder() {
+        constexpr int manyLines = 20000;
         QByteArray file = "FUTURE=1\r\nSPEED=20\r\nX_Y= a=b \r\nFUTURE=2\r\n" +
                           QByteArray(Settings::maxUnknownKeyLength + 1, 'K') + "=too long\r\n";
         QByteArray kept = "FUTURE=1\r\nX_Y= a=b \r\nFUTURE=2\r\n";
-        for (int i = 0; i < Settings::maxUnknownLines + 5; ++i) {
+        for (int i = 0; i < manyLines; ++i) {
             const QByteArray line = "MORE" + QByteArray::number(i) + "=x\r\n";
             file += line;
-            kept += i < Settings::maxUnknownLines - 3 ? line : QByteArray();
+            kept += line;
         }
         const Settings read = SettingsFormat::parse(file);
         QCOMPARE(read.sound.speedWpm, 20);
-        QCOMPARE(read.unknownLines.size(), Settings::maxUnknownLines);
+        QCOMPARE(read.unknownLines.size(), manyLines + 3);
         const QByteArray written = SettingsFormat::serialize(read);
         QVERIFY(written.endsWith("\r\nLOCAL_CHAR= \xE9  ..-..  e\r\n" + kept) ||
                 written.endsWith("\r\nREPLAYRANDOM=1\r\n" + kept) ||
