@@ -4,7 +4,8 @@
 
 namespace kalventor::sources {
 
-NewsDownload::NewsDownload(QObject* parent) : QObject(parent) {
+NewsDownload::NewsDownload(base::Clock* clock, QObject* parent) : QObject(parent), m_fetch(clock) {
+    m_fetch.setLimits(defaultLimits);
     connect(&m_fetch, &WebFetch::finished, this, &NewsDownload::fetched);
 }
 

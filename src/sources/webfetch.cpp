@@ -3,6 +3,7 @@
 #include "sources/webfetch.h"
 
 #include "base/clock.h"
+#include "base/qtclock.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,13 +12,27 @@
 
 namespace kalventor::sources {
 
+namespace {
+
+std::unique_ptr<base::Timer> singleShot(base::Clock& clock, std::function<void()> expired) {
+    auto timer = clock.createTimer();
+    timer->setSingleShot(true);
+    timer->setCallback(std::move(expired));
+    return timer;
+}
+
+QString seconds(std::chrono::milliseconds time) {
+    return QString::number(static_cast<double>(time.count()) / 1000.0);
+}
+
+} // namespace
+
 WebFetch::WebFetch(base::Clock* clock, QObject* parent)
-    : QObject(parent), m_network(std::make_unique<QNetworkAccessManager>()) {
-    if (clock != nullptr) {
-        m_stallTimer = clock->createTimer();
-        m_stallTimer->setSingleShot(true);
-        m_stallTimer->setCallback([this] { stalled(); });
-    }
+    : QObject(parent), m_ownClock(clock == nullptr ? std::make_unique<base::QtClock>() : nullptr),
+      m_network(std::make_unique<QNetworkAccessManager>()) {
+    base::Clock& timing = clock != nullptr ? *clock : *m_ownClock;
+    m_stallTimer = singleShot(timing, [this] { stalled(); });
+    m_deadlineTimer = singleShot(timing, [this] { overran(); });
 }
 
 WebFetch::~WebFetch() {
@@ -45,10 +60,9 @@ void WebFetch::start(const QString& address) {
     // what is fetched must be current: no cached copy
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
-    if (m_stallTimer) {
-        m_stallTimer->start(m_limits.timeout);
-    } else {
-        request.setTransferTimeout(static_cast<int>(m_limits.timeout.count()));
+    m_stallTimer->start(m_limits.timeout);
+    if (m_limits.deadline > std::chrono::milliseconds::zero()) {
+        m_deadlineTimer->start(m_limits.deadline);
     }
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, &WebFetch::received);
@@ -64,8 +78,15 @@ void WebFetch::cancel() {
 
 void WebFetch::stalled() {
     if (m_reply) {
-        m_error = QStringLiteral("no answer within %1 s")
-                      .arg(static_cast<double>(m_limits.timeout.count()) / 1000.0);
+        m_error = noAnswer();
+        m_reply->abort();
+    }
+}
+
+void WebFetch::overran() {
+    if (m_reply) {
+        m_error =
+            QStringLiteral("the page did not arrive within %1 s").arg(seconds(m_limits.deadline));
         m_reply->abort();
     }
 }
@@ -74,12 +95,16 @@ QString WebFetch::tooLarge() const {
     return QStringLiteral("the page is larger than %1 bytes").arg(m_limits.maxBytes);
 }
 
+QString WebFetch::noAnswer() const {
+    return QStringLiteral("no answer within %1 s").arg(seconds(m_limits.timeout));
+}
+
 void WebFetch::received() {
     m_body += m_reply->readAll();
     if (m_body.size() > m_limits.maxBytes) {
         m_error = tooLarge();
         m_reply->abort();
-    } else if (m_stallTimer) {
+    } else {
         m_stallTimer->start(m_limits.timeout);
     }
 }
@@ -88,9 +113,8 @@ void WebFetch::done() {
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
-    if (m_stallTimer) {
-        m_stallTimer->stop();
-    }
+    m_stallTimer->stop();
+    m_deadlineTimer->stop();
     if (m_error.isEmpty() && reply->error() == QNetworkReply::NoError) {
         m_body += reply->readAll();
         if (m_body.size() > m_limits.maxBytes) {
@@ -98,10 +122,7 @@ void WebFetch::done() {
         }
     }
     if (m_error.isEmpty() && reply->error() != QNetworkReply::NoError) {
-        m_error = reply->error() == QNetworkReply::OperationCanceledError
-                      ? QStringLiteral("no answer within %1 s")
-                            .arg(static_cast<double>(m_limits.timeout.count()) / 1000.0)
-                      : reply->errorString();
+        m_error = reply->errorString();
     }
     Result result{m_error.isEmpty(), m_error, m_error.isEmpty() ? m_body : QByteArray()};
     m_body.clear();

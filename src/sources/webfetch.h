@@ -20,9 +20,10 @@ class Timer;
 namespace kalventor::sources {
 
 /// One GET over HTTP(S) kept in memory, without blocking the window: a transfer that stalls
-/// longer than the timeout, a body over the size cap or too many redirects fail, and the
-/// fetch can be cancelled. Nothing is cached. The news download and the release check share
-/// it. Given a clock, the stall timeout runs on that clock, so tests decide when it expires.
+/// longer than the timeout or outlasts the deadline, a body over the size cap or too many
+/// redirects fail, and the fetch can be cancelled. Nothing is cached. The news download and
+/// the release check share it. Given a clock, the time limits run on that clock, so tests
+/// decide when they expire.
 class WebFetch : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ public:
         std::chrono::milliseconds timeout{30000}; ///< longest wait for the next bytes
         qint64 maxBytes = qint64{5} * 1024 * 1024;
         int maxRedirects = 5;
+        /// longest the whole fetch may take, however steadily the bytes come; zero: no limit
+        std::chrono::milliseconds deadline{0};
     };
     struct Result {
         bool ok = false;
@@ -55,10 +58,14 @@ private:
     void received();
     void done();
     void stalled();
+    void overran();
     [[nodiscard]] QString tooLarge() const;
+    [[nodiscard]] QString noAnswer() const;
 
+    std::unique_ptr<base::Clock> m_ownClock; ///< the real one, when none was given
     std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<base::Timer> m_stallTimer; ///< only with a clock
+    std::unique_ptr<base::Timer> m_stallTimer;
+    std::unique_ptr<base::Timer> m_deadlineTimer;
     QPointer<QNetworkReply> m_reply;
     Limits m_limits;
     QByteArray m_body;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "sources/newsdownload.h"
 
+#include "fakes/fakeclock.h"
 #include "fakes/fixturewebserver.h"
 
 #include <QSignalSpy>
@@ -9,6 +10,7 @@
 
 using namespace std::chrono_literals;
 using kalventor::sources::NewsDownload;
+using kalventor::test::FakeClock;
 using kalventor::test::FixtureServer;
 
 namespace {
@@ -96,6 +98,28 @@ private Q_SLOTS:
         const auto outcome = finished.first().first().value<NewsDownload::Outcome>();
         QVERIFY2(outcome.ok, qPrintable(outcome.error));
         QCOMPARE(outcome.extraction.lines.first(), QStringLiteral("One. "));
+    }
+
+    /// A server that sends a few bytes now and then, never pausing long enough to look
+    /// silent, still gets no more than 30 s for the whole page.
+    void aPageTricklingInEndsAtTheDeadline() {
+        FixtureServer server;
+        server.answerWith = FixtureServer::Answer::Trickle;
+        server.page = "<html>\n<ul><li>One</li></ul>\n" + QByteArray(200, ' ');
+        FakeClock clock;
+        NewsDownload download(&clock);
+        QSignalSpy finished(&download, &NewsDownload::finished);
+        download.start(server.address());
+        QTRY_COMPARE(server.requests, 1);
+        while (finished.isEmpty() && server.sendNextPiece()) {
+            QTest::qWait(20); // the piece reaches the download
+            clock.advance(4s);
+        }
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(clock.now() <= 34s);
+        const auto outcome = finished.first().first().value<NewsDownload::Outcome>();
+        QVERIFY(!outcome.ok);
+        QVERIFY2(outcome.error.contains(QStringLiteral("30 s")), qPrintable(outcome.error));
     }
 
     void aPageWithoutHeadlinesFails() {

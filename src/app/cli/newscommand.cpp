@@ -30,7 +30,7 @@ int printLines(const sources::NewsExtraction& extraction, std::ostream& out, std
 
 int readSavedPage(const std::string& path, std::ostream& out, std::ostream& err) {
     // a saved page is held to the size a downloaded one may have
-    const BoundedInput page = readBounded(path, sources::WebFetch::Limits{}.maxBytes);
+    const BoundedInput page = readBounded(path, sources::NewsDownload::defaultLimits.maxBytes);
     if (page.error) {
         err << "kalventor-cli: " << *page.error << "\n";
         return ExitFailure;
