@@ -15,7 +15,8 @@ NewsDownload::~NewsDownload() {
 
 void NewsDownload::fetched(const WebFetch::Result& result) {
     if (!result.ok) {
-        Q_EMIT finished({false, result.error, {}});
+        // an error can quote the server's own words
+        Q_EMIT finished({false, withoutControlCharacters(result.error), {}});
         return;
     }
     Outcome outcome{true, {}, NewsExtraction::fromPage(result.body)};

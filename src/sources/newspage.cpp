@@ -94,6 +94,20 @@ void appendWithTimeSplit(QStringList& lines, const QString& line) {
 
 } // namespace
 
+QString withoutControlCharacters(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool lineLayout = code == u'\t' || code == u'\n' || code == u'\r';
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        if (!control || lineLayout) {
+            kept.append(c);
+        }
+    }
+    return kept;
+}
+
 std::optional<QString> NewsPages::path(const QString& language) {
     for (const auto& [code, pagePath] : pagePaths) {
         if (language == QLatin1String(code)) {
@@ -137,7 +151,8 @@ NewsExtraction NewsExtraction::fromPage(const QByteArray& page) {
     NewsExtraction extraction;
     for (const QByteArray& item : splitItems(list)) {
         // the page is UTF-8
-        appendWithTimeSplit(extraction.lines, QString::fromUtf8(stripTags(item)));
+        appendWithTimeSplit(extraction.lines,
+                            withoutControlCharacters(QString::fromUtf8(stripTags(item))));
         extraction.lines.append(QStringLiteral(" "));
     }
     return extraction;

@@ -23,9 +23,13 @@ struct NewsPages {
     [[nodiscard]] static QString address(const QString& host, const QString& language);
 };
 
+/// `text` without the control characters that would drive a terminal or garble a window
+/// (C0 but for tab and line ends, DEL, C1): what a web server sends is shown as plain text.
+[[nodiscard]] QString withoutControlCharacters(const QString& text);
+
 /// Turns a downloaded news page into the lines the file player plays: the first headline
 /// list, an item per line closed by ". ", tags stripped, a line of one space after each,
-/// and a time at the head of a headline ("10:35") on a line of its own.
+/// a time at the head of a headline ("10:35") on a line of its own, and no control characters.
 struct NewsExtraction {
     enum class Result {
         Ok = 0,

@@ -49,7 +49,8 @@ public:
         return true;
     }
     Answer answerWith = Answer::Page;
-    int requests = 0; ///< requests received so far
+    QByteArray notFoundReason = "Not Found"; ///< the words after NotFound's status code
+    int requests = 0;                        ///< requests received so far
     QByteArray page = "<html>\n<ul><li>One</li><li>Two</li></ul>\n";
 
 private:
@@ -65,8 +66,8 @@ private:
             socket->disconnectFromHost();
             break;
         case Answer::NotFound:
-            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"
-                          "Connection: close\r\n\r\n");
+            socket->write("HTTP/1.1 404 " + notFoundReason +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             socket->disconnectFromHost();
             break;
         case Answer::Silent:

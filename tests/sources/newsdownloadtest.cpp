@@ -64,6 +64,17 @@ private Q_SLOTS:
         QVERIFY2(outcome.error.contains(error), qPrintable(outcome.error));
     }
 
+    /// An error quotes the server's words, but never its control characters.
+    void theServersWordsComeWithoutControlCharacters() {
+        FixtureServer server;
+        server.answerWith = FixtureServer::Answer::NotFound;
+        server.notFoundReason = "\x1B[31mGone\x07";
+        NewsDownload download;
+        const auto outcome = waitFor(download, server.address());
+        QVERIFY(!outcome.ok);
+        QVERIFY2(outcome.error.endsWith(QStringLiteral(": [31mGone")), qPrintable(outcome.error));
+    }
+
     /// The network is down: the failure is said, and the next download works again.
     void aRefusedConnectionFailsAndTheNextDownloadWorks() {
         FixtureServer down;

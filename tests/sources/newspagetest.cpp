@@ -39,6 +39,9 @@ private Q_SLOTS:
         QTest::newRow("UTF-8 text")
             << QByteArray("<ul><li>\xC3\xA9t\xC3\xA9</li></ul>") << Result::Ok
             << QStringList{QStringLiteral("\u00e9t\u00e9. "), sp, "", sp};
+        QTest::newRow("control characters")
+            << QByteArrayLiteral("<ul><li>\x1B[31mRed\x00 al\302\233ert\x07</li></ul>")
+            << Result::Ok << QStringList{"[31mRed alert. ", sp, "", sp};
         QTest::newRow("byte-order mark")
             << QByteArray("\xEF\xBB\xBF<ul><li>a</li></ul>") << Result::NotAPage << QStringList{};
         QTest::newRow("shorter than three bytes")
@@ -54,6 +57,27 @@ private Q_SLOTS:
         const NewsExtraction extraction = NewsExtraction::fromPage(page);
         QCOMPARE(extraction.result, result);
         QCOMPARE(extraction.lines, lines);
+    }
+
+    void controlCharactersAreDropped_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("NUL and SOH") << QStringLiteral("a\u0000b\u0001c") << "abc";
+        QTest::newRow("colour escape") << "\x1B[31mred\x1B[0m"
+                                       << "[31mred[0m";
+        QTest::newRow("bell, backspace, form feed, DEL") << "a\x07\x08\x0C\177b"
+                                                         << "ab";
+        QTest::newRow("C1, CSI among them") << QStringLiteral("\u0080x\u009B2J\u009F") << "x2J";
+        QTest::newRow("tab and line ends stay") << "a\tb\r\nc\n"
+                                                << "a\tb\r\nc\n";
+        QTest::newRow("text around the controls stays")
+            << QStringLiteral("\u00A0\u00E9t\u00E9 \u2014 \U0001F4FB")
+            << QStringLiteral("\u00A0\u00E9t\u00E9 \u2014 \U0001F4FB");
+    }
+    void controlCharactersAreDropped() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(kalventor::sources::withoutControlCharacters(text), shown);
     }
 
     void newsFileNamesChooseTheirPage() {
