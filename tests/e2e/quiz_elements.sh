@@ -47,11 +47,17 @@ dash=${reference[0]}
 take() {
     local pid
     start_recording "$work/rec.raw"
-    # no answers: each character waits its whole delay, then the next starts from silence
-    sleep 60 | "$cli" quiz --wpm 20 --set chosen:o --count "$count" --delay 1 --seed 1 \
-        >"$work/quiz.log" 2>&1 &
+    # no answers: each character waits its whole delay, then the next starts from silence;
+    # the input stays open (the end of the input would stop the quiz) until the quiz ends
+    rm -f "$work/answers"
+    mkfifo "$work/answers"
+    sleep 60 >"$work/answers" &
+    local open=$!
+    "$cli" quiz --wpm 20 --set chosen:o --count "$count" --delay 1 --seed 1 \
+        <"$work/answers" >"$work/quiz.log" 2>&1 &
     pid=$!
     for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill "$open" 2>/dev/null
     kill -0 "$pid" 2>/dev/null && { echo "FAIL: the quiz did not end" >&2; exit 1; }
     stop_recording
     runs "$work/rec.raw" | awk '{ printf "%.1f\n", $1 / 22.05 }'
