@@ -9,6 +9,7 @@ set -uo pipefail
 cli=$(realpath "$1")
 here=$(dirname "$0")
 source "$here/pulse_session.sh"
+source "$here/tone_runs.sh"
 command -v sox >/dev/null || { echo "SKIP: sox is not installed"; exit 77; }
 start_pulse || { echo "SKIP: no PulseAudio server could be started"; exit 77; }
 work=$(mktemp -d)
@@ -19,27 +20,9 @@ cleanup() {
 trap cleanup EXIT
 count=6
 
-# tone runs of a raw 22050 Hz mono recording, one length in samples per line: a run is
-# where some sample of the last 40 (more than a period of the 800 Hz tone) is above a
-# quarter of the recording's peak, so a dropout of 2 ms or more splits it
-runs() {
-    od -An -v -td2 -w2 "$1" | awk '
-        { v[NR] = $1 < 0 ? -$1 : $1; if (v[NR] > peak) peak = v[NR] }
-        END {
-            for (i = 1; i <= NR; i++) {
-                if (v[i] > peak / 4) last = i
-                on = last && i - last < 40
-                if (on && !was) start = i
-                if (!on && was) print i - start
-                was = on
-            }
-            if (was) print NR + 1 - start
-        }'
-}
-
 "$cli" render --wpm 20 --text O -o "$work/ref.wav" || { echo "FAIL: render exited $?"; exit 1; }
 sox "$work/ref.wav" -t raw -r 22050 -e signed -b 16 -c 1 "$work/ref.raw"
-mapfile -t reference < <(runs "$work/ref.raw")
+mapfile -t reference < <(tone_runs "$work/ref.raw" | awk '$1 == "tone" { print $2 }')
 [ "${#reference[@]}" -eq 3 ] || { echo "FAIL: the rendered O has ${#reference[@]} tones"; exit 1; }
 dash=${reference[0]}
 
@@ -60,7 +43,7 @@ take() {
     kill "$open" 2>/dev/null
     kill -0 "$pid" 2>/dev/null && { echo "FAIL: the quiz did not end" >&2; exit 1; }
     stop_recording
-    runs "$work/rec.raw" | awk '{ printf "%.1f\n", $1 / 22.05 }'
+    tone_runs "$work/rec.raw" | awk '$1 == "tone" { printf "%.1f\n", $2 / 22.05 }'
 }
 
 dash_ms=$(awk -v d="$dash" 'BEGIN { printf "%.1f", d / 22.05 }')

@@ -289,6 +289,9 @@ RenderResult renderWav(const CliOptions& options, TextFeed& feed, audio::WavWrit
     if (output.error() || !feed.error().empty()) {
         return {output.error()};
     }
+    if (const std::error_code error = output.flushFiller()) {
+        return {error};
+    }
     return {writer.finish()};
 }
 

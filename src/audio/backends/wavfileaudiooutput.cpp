@@ -15,7 +15,11 @@ int WavFileAudioOutput::open(int deviceIndex) {
 }
 
 int WavFileAudioOutput::write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) {
-    (void)kind;
+    if (kind == BufferKind::Filler) {
+        m_filler.assign(values.begin(), values.end());
+        return 0;
+    }
+    m_filler.clear();
     if (m_error = m_writer.append(values); m_error) {
         return writeFailed;
     }
@@ -28,6 +32,14 @@ int WavFileAudioOutput::write(std::span<const std::int16_t> values, BufferId id,
         },
         Qt::QueuedConnection);
     return 0;
+}
+
+std::error_code WavFileAudioOutput::flushFiller() {
+    if (!m_filler.empty() && !m_error) {
+        m_error = m_writer.append(m_filler);
+    }
+    m_filler.clear();
+    return m_error;
 }
 
 void WavFileAudioOutput::setCompletionHandler(CompletionHandler handler) {
