@@ -7,6 +7,7 @@
 # card failed, 2 the command line is wrong.
 set -uo pipefail
 cli=$(realpath "$1")
+here=$(realpath "$(dirname "$0")")
 work=$(mktemp -d)
 cleanup() {
     chmod -R u+w "$work" 2>/dev/null
@@ -25,31 +26,7 @@ fixtures() {
     head -c 20000 /dev/zero | tr '\0' 'e' >long.txt
 }
 
-# case_ CODE LINE COMMAND [CHECK]
-#   COMMAND is shell code run through `eval` in a fresh folder, %cli standing for the
-#   program (so it may set things up first and redirect); LINE is the exact stderr (""
-#   for none); CHECK is a bash test, `[[ CHECK ]]`, that must hold afterwards. A
-#   temporary file (NAME.XXXXXX.part) must never be left behind.
-case_() {
-    local code=$1 line=$2 command=$3 check=${4:-}
-    fixtures
-    local err rc
-    err=$(eval "${command//%cli/\"\$cli\"}" 2>&1 >out.txt)
-    rc=$?
-    if [ "$rc" -ne "$code" ] || [ "$err" != "$line" ]; then
-        echo "FAIL: '$command' gave exit $rc and stderr '$err'"
-        echo "      expected exit $code and '$line'"
-        fail=1
-    fi
-    if [ -n "$check" ] && ! eval "[[ $check ]]"; then
-        echo "FAIL: '$command': afterwards not [[ $check ]]; folder: $(ls -A | tr '\n' ' ')"
-        fail=1
-    fi
-    if compgen -G '*.??????.part' >/dev/null; then
-        echo "FAIL: '$command' left $(compgen -G '*.??????.part')"
-        fail=1
-    fi
-}
+source "$here/cli_cases.sh"
 
 # Renders a text of hours in the background and sends it signal $1 once the temporary file
 # exists; exits with the render's status.

@@ -6,6 +6,7 @@
 # written in place, never replaced. One table of cases, run for each command.
 set -uo pipefail
 cli=$(realpath "$1")
+here=$(realpath "$(dirname "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -26,25 +27,12 @@ fixtures() {
     fi
 }
 
-# case_ CODE LINE COMMAND CHECK: as in cli_errors.sh, %cli standing for the program, LINE
-# the exact stderr, CHECK a bash test that must hold afterwards. The input must survive.
-case_() {
-    local code=$1 line=$2 command=$3 check=$4
-    fixtures
-    local err rc
-    err=$(eval "${command//%cli/\"\$cli\"}" 2>&1 >out.bin)
-    rc=$?
-    if [ "$rc" -ne "$code" ] || [ "$err" != "$line" ]; then
-        echo "FAIL: '$command' gave exit $rc and stderr '$err'"
-        echo "      expected exit $code and '$line'"
-        fail=1
-    fi
-    if ! eval "[[ $check ]]"; then
-        echo "FAIL: '$command': afterwards not [[ $check ]]; folder: $(ls -A | tr '\n' ' ')"
-        fail=1
-    fi
+source "$here/cli_cases.sh"
+case_output=out.bin
+# whatever a case did, the input survives and no temporary file is left
+case_after() {
     if [ "$(cat in.txt)" != "cq de f5abc" ] || [ ! -L link.txt ] || compgen -G '*.part' >/dev/null; then
-        echo "FAIL: '$command' changed the input or left $(ls -A | tr '\n' ' ')"
+        echo "FAIL: '$1' changed the input or left $(ls -A | tr '\n' ' ')"
         fail=1
     fi
 }
