@@ -7,7 +7,7 @@
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "base/views/windowplacing.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 #include "sources/beacon.h"
 #include "sources/views/beaconwindow.h"
 #include "transmit/transmitkeyer.h"
@@ -25,23 +25,22 @@ constexpr int beaconHelpTopic = 34;
 
 } // namespace
 
-BeaconWiring::BeaconWiring(Context context, QObject* parent)
-    : QObject(parent), m_ctx(std::move(context)),
-      m_window(std::make_unique<sources::BeaconWindow>(&m_ctx.form)),
+BeaconWiring::BeaconWiring(const FeatureContext& context, Options options, QObject* parent)
+    : QObject(parent), m_ctx(context), m_options(std::move(options)),
+      m_window(std::make_unique<sources::BeaconWindow>(&m_ctx.frame.widget())),
       m_schedule(std::make_unique<sources::BeaconSchedule>(m_ctx.clock, [this] { sendBeacon(); })) {
     m_chooseFile = [this](const QString& path) {
         return QFileDialog::getOpenFileName(m_window.get(), QString(), path,
                                             QStringLiteral("Fichiers Texte .txt (*.txt)"));
     };
     using sources::BeaconWindow;
-    connect(m_ctx.form.parts().menus.beacon, &QAction::triggered, this,
-            &BeaconWiring::MenuBaliseClick);
+    connect(m_ctx.parts.menus.beacon, &QAction::triggered, this, &BeaconWiring::MenuBaliseClick);
     connect(m_window.get(), &BeaconWindow::startToggled, this,
             [this](bool on) { m_schedule->setRunning(on); });
     connect(m_window.get(), &BeaconWindow::periodChanged, this,
             [this](int minutes) { m_schedule->setPeriod(std::chrono::minutes(minutes)); });
     connect(m_window.get(), &BeaconWindow::keyOnlyToggled, this,
-            [this](bool on) { m_ctx.keyer.setBeaconOnly(on); });
+            [this](bool on) { m_options.keyer.setBeaconOnly(on); });
     connect(m_window.get(), &BeaconWindow::testClicked, this, &BeaconWiring::sendBeacon);
     connect(m_window.get(), &BeaconWindow::browseClicked, this, &BeaconWiring::browse);
     connect(m_window.get(), &BeaconWindow::helpClicked, this,
@@ -57,7 +56,7 @@ void BeaconWiring::MenuBaliseClick() {
     if (!m_placed) {
         // first shown over the middle of the main window; later where the user left it
         m_window->adjustSize();
-        base::showCentredOver(*m_window, m_ctx.form);
+        base::showCentredOver(*m_window, m_ctx.frame.widget());
         m_placed = true;
     }
     m_window->show();
@@ -67,18 +66,18 @@ void BeaconWiring::MenuBaliseClick() {
 
 void BeaconWiring::sendBeacon() {
     // a beacon falling due while something plays is skipped, not queued
-    if (!m_ctx.form.parts().shared.messageButtons.at(0)->isEnabled()) {
+    if (!m_ctx.parts.shared.messageButtons.at(0)->isEnabled()) {
         return;
     }
-    const sources::BeaconText beacon =
-        sources::assembleBeacon(m_window->content(), m_ctx.messages.memories(), m_ctx.timeOfDay());
+    const sources::BeaconText beacon = sources::assembleBeacon(
+        m_window->content(), m_options.messages.memories(), m_options.timeOfDay());
     m_window->showFileProblem(beacon.file);
     if (beacon.text.isEmpty()) {
         return;
     }
     m_playing = true;
-    m_ctx.keyer.setBeaconPlaying(true);
-    m_ctx.messages.sendByReplay(beacon.text);
+    m_options.keyer.setBeaconPlaying(true);
+    m_options.messages.sendByReplay(beacon.text);
 }
 
 void BeaconWiring::playingEnded() {
@@ -86,7 +85,7 @@ void BeaconWiring::playingEnded() {
         return;
     }
     m_playing = false;
-    m_ctx.keyer.setBeaconPlaying(false);
+    m_options.keyer.setBeaconPlaying(false);
     if (m_window->isVisible()) {
         m_window->activateWindow();
     }
@@ -122,7 +121,7 @@ void BeaconWiring::applySettings(const Settings& settings) {
     m_schedule->setPeriod(
         std::chrono::minutes(sources::BeaconPeriod::minutesAt(m_window->periodPosition())));
     m_window->setKeyOnlyWhenSending(beacon.keyOnlyWhenSending);
-    m_ctx.keyer.setBeaconOnly(beacon.keyOnlyWhenSending);
+    m_options.keyer.setBeaconOnly(beacon.keyOnlyWhenSending);
     // a beacon saved as running runs again, its first sending a period from now
     m_window->setStarted(beacon.on);
     m_schedule->setRunning(beacon.on);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 
 #include <QObject>
 #include <QString>
@@ -15,9 +16,6 @@ class PlaybackEngine;
 }
 namespace kalventor::base {
 class Clock;
-}
-namespace kalventor::shell {
-class MainWindow;
 }
 namespace kalventor::sources {
 class BeaconSchedule;
@@ -40,17 +38,15 @@ class BeaconWiring : public QObject, public Feature {
 public:
     using OpenFileChooser = std::function<QString(const QString& path)>;
 
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
+    /// What this feature needs beyond the common context.
+    struct Options {
         MessagesWiring& messages;
         transmit::TransmitKeyer& keyer;
-        audio::PlaybackEngine& engine;
-        base::Clock& clock;
         std::function<QTime()> timeOfDay;
     };
 
-    explicit BeaconWiring(Context context, QObject* parent = nullptr);
+    explicit BeaconWiring(const FeatureContext& context, Options options,
+                          QObject* parent = nullptr);
     ~BeaconWiring() override;
 
     void applySettings(const Settings& settings) override;
@@ -67,7 +63,8 @@ private:
     void browse();
     void playingEnded();
 
-    Context m_ctx;
+    FeatureContext m_ctx;
+    Options m_options;
     std::unique_ptr<sources::BeaconWindow> m_window;
     std::unique_ptr<sources::BeaconSchedule> m_schedule;
     OpenFileChooser m_chooseFile;

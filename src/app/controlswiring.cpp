@@ -12,8 +12,8 @@
 #include "audio/views/soundcardpanel.h"
 #include "audio/views/spacingpanel.h"
 #include "audio/views/zoomwindow.h"
-#include "shell/mainwindow.h"
 #include "shell/updown.h"
+#include "shell/windowparts.h"
 #include "sources/textentry.h"
 
 #include <QAction>
@@ -35,10 +35,10 @@ template <typename Panel> Panel* placeIn(QWidget* frame) {
 
 } // namespace
 
-ControlsWiring::ControlsWiring(ControlsContext context, QObject* parent)
-    : QObject(parent), m_context(std::move(context)),
-      m_spacing(placeIn<audio::SpacingPanel>(m_context.form.parts().frames.spacing)),
-      m_soundCardPanel(placeIn<audio::SoundCardPanel>(m_context.form.parts().frames.soundCard)),
+ControlsWiring::ControlsWiring(const FeatureContext& context, Options options, QObject* parent)
+    : QObject(parent), m_context(context), m_options(std::move(options)),
+      m_spacing(placeIn<audio::SpacingPanel>(m_context.parts.frames.spacing)),
+      m_soundCardPanel(placeIn<audio::SoundCardPanel>(m_context.parts.frames.soundCard)),
       m_zoom(std::make_unique<audio::ZoomWindow>()) {
     connectSpeedAndLevel();
     connectWeight();
@@ -60,7 +60,7 @@ void ControlsWiring::applySettings(const Settings& settings) {
     constexpr int slidersPitchHz = 800;
     controls.setTone(settings.sound.examPitch() ? slidersPitchHz : settings.sound.notePitchHz,
                      settings.sound.examPitch());
-    m_context.soundCard.setDeviceNumbers(settings.sound.outputDevice, settings.sound.inputDevice);
+    m_options.soundCard.setDeviceNumbers(settings.sound.outputDevice, settings.sound.inputDevice);
     m_zoom->setCaseDown(settings.window.zoomLowerCase);
     // the zoom window has no place before it is first shown; the window system finds one
     if (settings.window.zoomWindowPlace != WindowPlace{-1, -1}) {
@@ -78,9 +78,9 @@ void ControlsWiring::storeSettings(Settings& settings) const {
     settings.sound.wordSpacing = spacing.words;
     settings.sound.fineWordSpacing = spacing.wordsFine;
     settings.sound.leadingSpaces = spacing.leading;
-    settings.sound.outputDevice = m_context.soundCard.outputNumber();
-    settings.sound.inputDevice = m_context.soundCard.inputNumber();
-    settings.window.zoomWindowShown = m_context.form.parts().menus.zoom->isChecked();
+    settings.sound.outputDevice = m_options.soundCard.outputNumber();
+    settings.sound.inputDevice = m_options.soundCard.inputNumber();
+    settings.window.zoomWindowShown = m_context.parts.menus.zoom->isChecked();
     settings.window.zoomLowerCase = m_zoom->caseDown();
     if (m_zoom->testAttribute(Qt::WA_WState_Created)) { // it has been shown this run
         settings.window.zoomWindowPlace = {m_zoom->y(), m_zoom->x()};
@@ -89,7 +89,7 @@ void ControlsWiring::storeSettings(Settings& settings) const {
 
 void ControlsWiring::connectSpeedAndLevel() {
     auto& controls = m_context.controls;
-    const shell::SoundControlParts& parts = m_context.form.parts().sound;
+    const shell::SoundControlParts& parts = m_context.parts.sound;
     auto* speed = parts.speed;
     auto* level = parts.level;
     auto* speedBox = parts.speedBox;
@@ -100,7 +100,7 @@ void ControlsWiring::connectSpeedAndLevel() {
     connect(&controls, &audio::SoundControls::realSpeedChanged, this,
             [this, speedBox] { showRealSpeed(speedBox); });
     // the keyboard-only commands (Ctrl+U/D, Alt+U/D) step within their own limits
-    const shell::GeneralMenuItems& menus = m_context.form.parts().menus;
+    const shell::GeneralMenuItems& menus = m_context.parts.menus;
     connect(menus.speedUp, &QAction::triggered, &controls, &audio::SoundControls::speedUp);
     connect(menus.speedDown, &QAction::triggered, &controls, &audio::SoundControls::speedDown);
     connect(menus.levelUp, &QAction::triggered, &controls, &audio::SoundControls::levelUp);
@@ -111,7 +111,7 @@ void ControlsWiring::connectSpeedAndLevel() {
 }
 
 void ControlsWiring::setSpeedFixed(bool fixed) {
-    const shell::WindowParts& parts = m_context.form.parts();
+    const shell::WindowParts& parts = m_context.parts;
     parts.sound.speed->setEnabled(!fixed);
     parts.sound.speedBox->setReadOnly(fixed);
     parts.menus.speedUp->setEnabled(!fixed);
@@ -119,7 +119,7 @@ void ControlsWiring::setSpeedFixed(bool fixed) {
 }
 
 void ControlsWiring::languageChanged() {
-    showRealSpeed(m_context.form.parts().sound.speedBox);
+    showRealSpeed(m_context.parts.sound.speedBox);
 }
 
 void ControlsWiring::showRealSpeed(QLineEdit* speedBox) {
@@ -131,7 +131,7 @@ void ControlsWiring::showRealSpeed(QLineEdit* speedBox) {
 void ControlsWiring::connectWeight() {
     constexpr int lightestWeight = 3;
     int weight = lightestWeight;
-    for (QAction* action : m_context.form.parts().menus.weights) {
+    for (QAction* action : m_context.parts.menus.weights) {
         connect(action, &QAction::triggered, &m_context.controls,
                 [this, w = weight] { m_context.controls.setWeight(w); });
         ++weight;
@@ -139,7 +139,7 @@ void ControlsWiring::connectWeight() {
 }
 
 void ControlsWiring::connectSpacingPanel() {
-    QWidget* frame = m_context.form.parts().frames.spacing;
+    QWidget* frame = m_context.parts.frames.spacing;
     m_context.panels.add(frame);
     m_spacing->showSpacing(m_context.controls.spacing());
     connect(m_spacing, &audio::SpacingPanel::boxChanged, &m_context.controls,
@@ -149,14 +149,14 @@ void ControlsWiring::connectSpacingPanel() {
     connect(m_spacing, &audio::SpacingPanel::okClicked, frame, &QWidget::hide);
     connect(m_spacing, &audio::SpacingPanel::helpClicked, this,
             [this] { m_context.shell.openHelp(spacingHelpTopic); });
-    for (QAction* item : m_context.form.parts().menus.spacing) {
+    for (QAction* item : m_context.parts.menus.spacing) {
         connect(item, &QAction::triggered, this, [this, frame] { m_context.panels.open(frame); });
     }
 }
 
 void ControlsWiring::connectSoundCardPanel() {
-    m_context.panels.add(m_context.form.parts().frames.soundCard, {}, false);
-    connect(m_context.form.parts().menus.soundCard, &QAction::triggered, this,
+    m_context.panels.add(m_context.parts.frames.soundCard, {}, false);
+    connect(m_context.parts.menus.soundCard, &QAction::triggered, this,
             &ControlsWiring::openSoundCardPanel);
     connect(m_soundCardPanel, &audio::SoundCardPanel::okClicked, this,
             &ControlsWiring::soundCardOk);
@@ -165,35 +165,35 @@ void ControlsWiring::connectSoundCardPanel() {
 }
 
 void ControlsWiring::openSoundCardPanel() {
-    if (m_context.anythingPlaying()) {
+    if (m_options.anythingPlaying()) {
         m_context.shell.warn(m_context.shell.texts().stopPlayingBeforeSoundCard);
         return;
     }
-    const auto state = m_context.soundCard.panelState();
+    const auto state = m_options.soundCard.panelState();
     m_soundCardPanel->showDevices(state.chooseMyself, state.inputs, state.outputs, state.inputRow,
                                   state.outputRow);
-    m_context.panels.open(m_context.form.parts().frames.soundCard);
+    m_context.panels.open(m_context.parts.frames.soundCard);
 }
 
 void ControlsWiring::soundCardOk() {
     const auto answer =
-        m_context.soundCard.accept(m_soundCardPanel->chooseMyself(), m_soundCardPanel->inputRow(),
+        m_options.soundCard.accept(m_soundCardPanel->chooseMyself(), m_soundCardPanel->inputRow(),
                                    m_soundCardPanel->outputRow());
     if (answer == SoundCardAnswer::Beep) {
         m_context.shell.beep();
         return;
     }
-    m_context.form.parts().frames.soundCard->hide();
+    m_context.parts.frames.soundCard->hide();
     if (answer == SoundCardAnswer::ReopenFailed) {
         m_context.shell.warn(QStringLiteral("Err %1 : %2")
-                                 .arg(m_context.soundCard.lastError().value_or(0))
+                                 .arg(m_options.soundCard.lastError().value_or(0))
                                  .arg(m_context.shell.texts().cantOpenSoundCard));
     }
 }
 
 void ControlsWiring::connectTextMenu() {
     auto& entry = m_context.textEntry;
-    const shell::GeneralMenuItems& menus = m_context.form.parts().menus;
+    const shell::GeneralMenuItems& menus = m_context.parts.menus;
     connect(menus.delayedPlay, &QAction::toggled, &entry, &sources::TextEntry::setDelayedPlay);
     using std::chrono::milliseconds;
     // in the order of the menu: No, 1 s, 10 s, 1 min, 5 min
@@ -207,9 +207,9 @@ void ControlsWiring::connectTextMenu() {
 }
 
 void ControlsWiring::connectZoom() {
-    QAction* menu = m_context.form.parts().menus.zoom;
+    QAction* menu = m_context.parts.menus.zoom;
     menu->setCheckable(true);
-    QWidget* box = m_context.form.parts().shared.textBox;
+    QWidget* box = m_context.parts.shared.textBox;
     connect(menu, &QAction::triggered, this, [this, box](bool shown) {
         m_zoom->setVisible(shown);
         box->setFocus();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "shell/zoomscaler.h"
 
 #include <QObject>
@@ -20,9 +21,6 @@ class PlaybackEngine;
 namespace kalventor::sources {
 class TextEntry;
 }
-namespace kalventor::shell {
-class MainWindow;
-}
 
 namespace kalventor::app {
 
@@ -30,25 +28,19 @@ class SettingsPanels;
 class ShellServices;
 class SoundCardChoice;
 
-/// What the sound controls' wiring works with.
-struct ControlsContext {
-    shell::MainWindow& form;
-    ShellServices& shell;
-    audio::PlaybackEngine& engine;
-    audio::SoundControls& controls;
-    sources::TextEntry& textEntry;
-    SettingsPanels& panels;
-    SoundCardChoice& soundCard;
-    /// True while anything plays that a sound-card change would cut.
-    std::function<bool()> anythingPlaying;
-};
-
 /// Connects the speed, level and weight controls, the spacing panel, the sound-card panel,
 /// the text-replay menu and the zoom window to their owners, and keeps their settings.
 class ControlsWiring : public QObject, public Feature {
     Q_OBJECT
 public:
-    explicit ControlsWiring(ControlsContext context, QObject* parent = nullptr);
+    /// What the sound controls need beyond the common context.
+    struct Options {
+        SoundCardChoice& soundCard;
+        /// True while anything plays that a sound-card change would cut.
+        std::function<bool()> anythingPlaying;
+    };
+
+    ControlsWiring(const FeatureContext& context, Options options, QObject* parent = nullptr);
     ~ControlsWiring() override;
 
     void applySettings(const Settings& settings) override;
@@ -76,7 +68,8 @@ private:
     void connectTextMenu();
     void connectZoom();
 
-    ControlsContext m_context;
+    FeatureContext m_context;
+    Options m_options;
     audio::SpacingPanel* m_spacing;
     audio::SoundCardPanel* m_soundCardPanel;
     std::unique_ptr<audio::ZoomWindow> m_zoom;

@@ -6,7 +6,7 @@
 #include "app/shellservices.h"
 #include "base/localizedtexts.h"
 #include "shell/clipboardcommands.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,13 +27,15 @@ QFont firstFont() {
 }
 } // namespace
 
-DisplayOptionsWiring::DisplayOptionsWiring(Context context, QObject* parent)
-    : QObject(parent), m_ctx(std::move(context)), m_secondary(m_ctx.form) {
+DisplayOptionsWiring::DisplayOptionsWiring(const FeatureContext& context, Options options,
+                                           QObject* parent)
+    : QObject(parent), m_ctx(context), m_options(std::move(options)),
+      m_secondary(m_ctx.frame.widget()) {
     connectMenus();
 }
 
 void DisplayOptionsWiring::connectMenus() {
-    const shell::DisplayMenuItems& menus = m_ctx.form.parts().displayMenus;
+    const shell::DisplayMenuItems& menus = m_ctx.parts.displayMenus;
     for (std::size_t i = 0; i < menus.enlargeTo.size(); ++i) {
         connect(menus.enlargeTo.at(i), &QAction::triggered, this,
                 [this, i] { enlargeTo(shell::zoomPercents.at(i)); });
@@ -46,21 +48,21 @@ void DisplayOptionsWiring::connectMenus() {
 void DisplayOptionsWiring::applySettings(const Settings& settings) {
     m_font = shell::FontChoice::parse(settings.window.font);
     if (m_font) {
-        m_ctx.fontChosen(*m_font, false);
+        m_options.fontChosen(*m_font, false);
     }
-    m_ctx.form.parts().displayMenus.enlarge->setEnabled(zoomOffered());
+    m_ctx.parts.displayMenus.enlarge->setEnabled(zoomOffered());
     const int percent = settings.window.mainZoomPercent;
     if (zoomOffered() && percent != 100 && shell::zoomStep(percent)) {
         // the remembered size is the enlarged one: the window is laid out at 100 % first
         const WindowSize& size = settings.window.mainWindowSize;
         if (size.width > 0 && size.height > 0) {
-            m_ctx.form.setWindowSize(
+            m_ctx.frame.setWindowSize(
                 {unscaled(size.width, percent), unscaled(size.height, percent)});
         }
-        m_mainScaler.apply(m_ctx.form, percent);
+        m_mainScaler.apply(m_ctx.frame.widget(), percent);
         m_percent = percent;
         m_secondary.setPercent(percent);
-        m_ctx.enlarged(*shell::zoomStep(percent), true);
+        m_options.enlarged(*shell::zoomStep(percent), true);
     }
     checkZoomItem(m_percent);
 }
@@ -71,7 +73,7 @@ void DisplayOptionsWiring::storeSettings(Settings& settings) const {
 }
 
 void DisplayOptionsWiring::checkZoomItem(int percent) {
-    const auto& items = m_ctx.form.parts().displayMenus.enlargeTo;
+    const auto& items = m_ctx.parts.displayMenus.enlargeTo;
     for (std::size_t i = 0; i < items.size(); ++i) {
         items.at(i)->setChecked(shell::zoomPercents.at(i) == percent);
     }
@@ -84,16 +86,16 @@ void DisplayOptionsWiring::enlargeTo(int percent) {
         return;
     }
     checkZoomItem(percent);
-    if (m_ctx.leaveKidsMode) {
-        m_ctx.leaveKidsMode();
+    if (m_options.leaveKidsMode) {
+        m_options.leaveKidsMode();
     }
     // open secondary windows take the new enlargement when they are opened again
     m_secondary.hideShown();
     m_mainScaler.restore();
-    m_mainScaler.apply(m_ctx.form, percent);
+    m_mainScaler.apply(m_ctx.frame.widget(), percent);
     m_percent = percent;
     m_secondary.setPercent(percent);
-    m_ctx.enlarged(*step, !m_started);
+    m_options.enlarged(*step, !m_started);
 }
 
 void DisplayOptionsWiring::MenuPoliceClick() {
@@ -102,22 +104,22 @@ void DisplayOptionsWiring::MenuPoliceClick() {
         return;
     }
     const QFont initial = m_font ? m_font->font() : firstFont();
-    const std::optional<QFont> picked = m_ctx.pickFont(initial, &m_ctx.form);
+    const std::optional<QFont> picked = m_options.pickFont(initial, &m_ctx.frame.widget());
     if (!picked) {
         return;
     }
-    m_font = shell::FontChoice::fromFont(*picked, m_ctx.screenDpi, m_font ? m_font->colour : 0);
-    m_ctx.fontChosen(*m_font, true);
+    m_font = shell::FontChoice::fromFont(*picked, m_options.screenDpi, m_font ? m_font->colour : 0);
+    m_options.fontChosen(*m_font, true);
 }
 
 void DisplayOptionsWiring::menuCopierClick() {
-    if (!shell::ClipboardCommands(m_ctx.clipboardAreas()).copy()) {
+    if (!shell::ClipboardCommands(m_options.clipboardAreas()).copy()) {
         m_ctx.shell.warn(m_ctx.shell.texts().nothingToCopy);
     }
 }
 
 void DisplayOptionsWiring::MenuCollerClick() {
-    shell::ClipboardCommands(m_ctx.clipboardAreas()).paste();
+    shell::ClipboardCommands(m_options.clipboardAreas()).paste();
 }
 
 } // namespace kalventor::app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "shell/fontchoice.h"
 #include "shell/secondarywindowzoom.h"
 #include "shell/zoomscaler.h"
@@ -14,10 +15,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace kalventor::shell {
-class MainWindow;
-}
 
 namespace kalventor::app {
 
@@ -32,9 +29,8 @@ public:
     /// The font dialog: the font confirmed, or nothing when cancelled.
     using FontPicker = std::function<std::optional<QFont>(const QFont& initial, QWidget* parent)>;
 
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
+    /// What this feature needs beyond the common context.
+    struct Options {
         /// The screen's logical dots per inch, read once at start.
         int screenDpi;
         FontPicker pickFont;
@@ -47,7 +43,8 @@ public:
         std::function<void()> leaveKidsMode;
     };
 
-    explicit DisplayOptionsWiring(Context context, QObject* parent = nullptr);
+    explicit DisplayOptionsWiring(const FeatureContext& context, Options options,
+                                  QObject* parent = nullptr);
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
@@ -55,7 +52,9 @@ public:
     /// The program has started: enlargements from now on are the user's.
     void startupComplete() { m_started = true; }
     [[nodiscard]] int zoomPercent() const { return m_percent; }
-    [[nodiscard]] bool zoomOffered() const { return m_ctx.screenDpi == shell::zoomableScreenDpi; }
+    [[nodiscard]] bool zoomOffered() const {
+        return m_options.screenDpi == shell::zoomableScreenDpi;
+    }
     [[nodiscard]] const std::optional<shell::FontChoice>& fontChoice() const { return m_font; }
     [[nodiscard]] shell::SecondaryWindowZoom& secondaryWindows() { return m_secondary; }
 
@@ -70,7 +69,8 @@ private:
     void checkZoomItem(int percent);
     void restoreAtStart(int percent);
 
-    Context m_ctx;
+    FeatureContext m_ctx;
+    Options m_options;
     shell::ZoomScaler m_mainScaler;
     shell::SecondaryWindowZoom m_secondary;
     int m_percent = 100;

@@ -8,7 +8,7 @@
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "morse/ansicodec.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 #include "sources/fileplayer.h"
 #include "sources/newspage.h"
 #include "sources/textfile.h"
@@ -63,20 +63,20 @@ private:
 
 } // namespace
 
-FileWiring::FileWiring(shell::MainWindow& form, ShellServices& shell, audio::PlaybackEngine& engine,
-                       PlaybackArbiter& arbiter, base::Clock& clock,
-                       std::function<void()> leaveMode, QObject* parent)
-    : QObject(parent), m_form(form), m_shell(shell), m_parts(form.parts()), m_arbiter(arbiter),
-      m_leaveMode(std::move(leaveMode)), m_player(std::make_unique<FilePlayer>(engine, clock)),
+FileWiring::FileWiring(const FeatureContext& context, std::function<void()> leaveMode,
+                       QObject* parent)
+    : QObject(parent), m_frame(context.frame), m_shell(context.shell), m_parts(context.parts),
+      m_arbiter(context.arbiter), m_leaveMode(std::move(leaveMode)),
+      m_player(std::make_unique<FilePlayer>(context.engine, context.clock)),
       m_panel(new sources::FilePanel(m_parts.frames.file)),
       m_maskPanel(new sources::MaskedTextPanel(m_parts.frames.maskedText)) {
     m_parts.frames.file->layout()->addWidget(m_panel);
     m_parts.frames.maskedText->layout()->addWidget(m_maskPanel);
-    m_news = std::make_unique<NewsFetch>(m_form, m_shell.texts().downloadingNews);
-    m_demo = std::make_unique<sources::DemoWindow>(&m_form);
+    m_news = std::make_unique<NewsFetch>(m_frame.widget(), m_shell.texts().downloadingNews);
+    m_demo = std::make_unique<sources::DemoWindow>(&m_frame.widget());
     m_panel->setHideCaptions(m_shell.texts().hide, m_shell.texts().show);
     m_chooseFile = [this](const QString& folder, const QString& filter) {
-        return QFileDialog::getOpenFileName(&m_form, QString(), folder, filter);
+        return QFileDialog::getOpenFileName(&m_frame.widget(), QString(), folder, filter);
     };
     connectButtons();
     connectPlayer();

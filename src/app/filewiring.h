@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "shell/windowparts.h"
 
 #include <QObject>
@@ -23,9 +24,6 @@ class MaskedTextPanel;
 class DemoWindow;
 struct TextFileRead;
 } // namespace kalventor::sources
-namespace kalventor::shell {
-class MainWindow;
-}
 
 namespace kalventor::app {
 
@@ -43,8 +41,7 @@ public:
     using FileChooser = std::function<QString(const QString& folder, const QString& filter)>;
 
     /// `leaveMode` goes back to the mode shown before File when no file could be shown.
-    FileWiring(shell::MainWindow& form, ShellServices& shell, audio::PlaybackEngine& engine,
-               PlaybackArbiter& arbiter, base::Clock& clock, std::function<void()> leaveMode,
+    FileWiring(const FeatureContext& context, std::function<void()> leaveMode,
                QObject* parent = nullptr);
     ~FileWiring() override;
 
@@ -98,7 +95,7 @@ private:
     bool fetchNews(const QString& path);
     void newsArrived(const QString& path, const QStringList& lines);
 
-    shell::MainWindow& m_form;
+    MainFrame& m_frame;
     ShellServices& m_shell;
     shell::WindowParts m_parts;
     PlaybackArbiter& m_arbiter;

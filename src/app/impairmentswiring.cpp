@@ -10,7 +10,7 @@
 #include "audio/soundcontrols.h"
 #include "audio/views/impairmentwindows.h"
 #include "audio/views/pitchwindow.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 #include "sources/fileplayer.h"
 #include "sources/textentry.h"
 #include "sources/views/filepanel.h"
@@ -25,17 +25,18 @@ namespace {
 constexpr int impairmentsHelpTopic = 3;
 }
 
-ImpairmentsWiring::ImpairmentsWiring(Context context, QObject* parent)
-    : QObject(parent), m_ctx(context), m_impairments(context.random),
-      m_noiseWindow(new audio::NoiseWindow(&context.form)),
-      m_fadingWindow(new audio::FadingWindow(&context.form)),
-      m_driftWindow(new audio::DriftWindow(&context.form)),
-      m_pitchWindow(new audio::PitchWindow(&context.form)) {
+ImpairmentsWiring::ImpairmentsWiring(const FeatureContext& context, Options options,
+                                     QObject* parent)
+    : QObject(parent), m_ctx(context), m_options(std::move(options)), m_impairments(context.random),
+      m_noiseWindow(new audio::NoiseWindow(&context.frame.widget())),
+      m_fadingWindow(new audio::FadingWindow(&context.frame.widget())),
+      m_driftWindow(new audio::DriftWindow(&context.frame.widget())),
+      m_pitchWindow(new audio::PitchWindow(&context.frame.widget())) {
     connectWindows();
     connectFilePanel();
-    auto& controller = m_ctx.randomMode.controller();
+    auto& controller = m_options.randomMode.controller();
     controller.setImpairmentSource([this](bool character) {
-        const auto down = m_ctx.randomMode.randomPanel().impairments();
+        const auto down = m_options.randomMode.randomPanel().impairments();
         return m_impairments.next({down.noise, down.fading, down.drift}, character,
                                   m_ctx.engine.timing().wpm);
     });
@@ -64,9 +65,9 @@ void ImpairmentsWiring::showWindow(int window) {
 }
 
 void ImpairmentsWiring::connectFilePanel() {
-    sources::FilePlayer& player = m_ctx.fileMode.player();
+    sources::FilePlayer& player = m_options.fileMode.player();
     player.setImpairmentSource([this](bool character) {
-        return m_impairments.next(m_ctx.fileMode.panel().impairments(), character,
+        return m_impairments.next(m_options.fileMode.panel().impairments(), character,
                                   m_ctx.engine.timing().wpm);
     });
     connect(&player, &sources::FilePlayer::playingChanged, this, [this](bool playing) {
@@ -79,7 +80,7 @@ void ImpairmentsWiring::connectFilePanel() {
 }
 
 void ImpairmentsWiring::connectWindows() {
-    const auto& menus = m_ctx.form.parts().impairmentMenus;
+    const auto& menus = m_ctx.parts.impairmentMenus;
     connect(menus.noise, &QAction::triggered, this, &ImpairmentsWiring::showNoiseWindow);
     connect(menus.qsb, &QAction::triggered, this, &ImpairmentsWiring::showFadingWindow);
     connect(menus.drift, &QAction::triggered, this, &ImpairmentsWiring::showDriftWindow);
@@ -95,13 +96,14 @@ void ImpairmentsWiring::connectWindows() {
         }
     });
     // both panels list their windows in the same order: noise, fading, drift
-    connect(&m_ctx.randomMode.randomPanel(), &training::RandomPanel::impairmentSettingsRequested,
-            this, [this](auto window) { showWindow(static_cast<int>(window)); });
-    connect(&m_ctx.fileMode.panel(), &sources::FilePanel::impairmentSettingsRequested, this,
+    connect(&m_options.randomMode.randomPanel(),
+            &training::RandomPanel::impairmentSettingsRequested, this,
             [this](auto window) { showWindow(static_cast<int>(window)); });
-    connect(&m_ctx.randomMode.randomPanel(), &training::RandomPanel::driftToggled, this,
+    connect(&m_options.fileMode.panel(), &sources::FilePanel::impairmentSettingsRequested, this,
+            [this](auto window) { showWindow(static_cast<int>(window)); });
+    connect(&m_options.randomMode.randomPanel(), &training::RandomPanel::driftToggled, this,
             &ImpairmentsWiring::driftToggled);
-    connect(&m_ctx.fileMode.panel(), &sources::FilePanel::driftToggled, this,
+    connect(&m_options.fileMode.panel(), &sources::FilePanel::driftToggled, this,
             &ImpairmentsWiring::driftToggled);
     const auto openHelp = [this] { m_ctx.shell.openHelp(impairmentsHelpTopic); };
     connect(m_noiseWindow, &audio::NoiseWindow::helpRequested, this, openHelp);
@@ -133,7 +135,7 @@ void ImpairmentsWiring::showFadingWindow() {
 }
 
 QString ImpairmentsWiring::driftTitle() const {
-    QString title = m_ctx.form.parts().impairmentMenus.drift->text();
+    QString title = m_ctx.parts.impairmentMenus.drift->text();
     title.remove(QLatin1Char('&'));
     return title;
 }
@@ -157,7 +159,7 @@ void ImpairmentsWiring::showPitchWindow() {
 }
 
 void ImpairmentsWiring::setPitchFixed(bool fixed) {
-    m_ctx.form.parts().impairmentMenus.pitch->setEnabled(!fixed);
+    m_ctx.parts.impairmentMenus.pitch->setEnabled(!fixed);
     if (fixed) {
         m_pitchWindow->hide();
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "audio/signalimpairments.h"
 
 #include <QObject>
@@ -23,9 +24,6 @@ class TextEntry;
 namespace kalventor::base {
 class RandomGenerator;
 }
-namespace kalventor::shell {
-class MainWindow;
-}
 
 namespace kalventor::app {
 
@@ -40,18 +38,14 @@ class ShellServices;
 class ImpairmentsWiring : public QObject, public Feature {
     Q_OBJECT
 public:
-    struct Context {
-        shell::MainWindow& form;
-        audio::PlaybackEngine& engine;
-        audio::SoundControls& controls;
-        sources::TextEntry& textEntry;
-        base::RandomGenerator& random;
+    /// What this feature needs beyond the common context.
+    struct Options {
         RandomWiring& randomMode;
         FileWiring& fileMode;
-        ShellServices& shell;
     };
 
-    explicit ImpairmentsWiring(Context context, QObject* parent = nullptr);
+    explicit ImpairmentsWiring(const FeatureContext& context, Options options,
+                               QObject* parent = nullptr);
 
     void applySettings(const Settings& settings) override;
     void storeSettings(Settings& settings) const override;
@@ -85,7 +79,8 @@ private:
     void pitchChosen();
     void driftToggled(bool down);
 
-    Context m_ctx;
+    FeatureContext m_ctx;
+    Options m_options;
     audio::SignalImpairments m_impairments;
     int m_noiseLevel = 10;               ///< the noise slider's position, kept for the settings
     audio::NoiseWindow* m_noiseWindow;   ///< owned by the main window

@@ -5,17 +5,17 @@
 #include "app/settings/settings.h"
 #include "app/shellservices.h"
 #include "shell/instructorwindow.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 
 #include <QAction>
 
 namespace kalventor::app {
 
-InstructorWiring::InstructorWiring(Context context, QObject* parent)
-    : QObject(parent), m_ctx(std::move(context)), m_lock(m_ctx.clock, m_ctx.hashIterations),
-      m_window(std::make_unique<shell::InstructorWindow>(&m_ctx.form)) {
-    connect(m_ctx.form.parts().shellMenus.instructor, &QAction::triggered, this,
-            &InstructorWiring::open);
+InstructorWiring::InstructorWiring(const FeatureContext& context, Options options, QObject* parent)
+    : QObject(parent), m_ctx(context), m_options(std::move(options)),
+      m_lock(m_ctx.clock, m_options.hashIterations),
+      m_window(std::make_unique<shell::InstructorWindow>(&m_ctx.frame.widget())) {
+    connect(m_ctx.parts.shellMenus.instructor, &QAction::triggered, this, &InstructorWiring::open);
     connect(m_window.get(), &shell::InstructorWindow::okClicked, this,
             &InstructorWiring::BitBtnOKClick);
     connect(m_window.get(), &shell::InstructorWindow::cancelClicked, this,
@@ -72,7 +72,7 @@ void InstructorWiring::BitBtnCancelClick() {
 }
 
 void InstructorWiring::apply(const shell::InstructorRestrictions& inForce) {
-    const RestrictionTargets& targets = m_ctx.targets;
+    const RestrictionTargets& targets = m_options.targets;
     targets.maskFile(inForce.maskedFile);
     targets.maskRandom(inForce.maskedRandom);
     targets.fixPitch(inForce.fixedPitch);

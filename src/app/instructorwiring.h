@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "app/instructorlock.h"
 
 #include <QObject>
@@ -13,7 +14,6 @@ namespace kalventor::base {
 class Clock;
 }
 namespace kalventor::shell {
-class MainWindow;
 class InstructorWindow;
 } // namespace kalventor::shell
 
@@ -34,15 +34,14 @@ struct RestrictionTargets {
 class InstructorWiring : public QObject, public Feature {
     Q_OBJECT
 public:
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
-        base::Clock& clock;
+    /// What this feature needs beyond the common context.
+    struct Options {
         int hashIterations;
         RestrictionTargets targets;
     };
 
-    explicit InstructorWiring(Context context, QObject* parent = nullptr);
+    explicit InstructorWiring(const FeatureContext& context, Options options,
+                              QObject* parent = nullptr);
     ~InstructorWiring() override;
 
     void applySettings(const Settings& settings) override;
@@ -59,7 +58,8 @@ private:
     void BitBtnCancelClick();
     void apply(const shell::InstructorRestrictions& inForce);
 
-    Context m_ctx;
+    FeatureContext m_ctx;
+    Options m_options;
     InstructorLock m_lock;
     std::unique_ptr<shell::InstructorWindow> m_window;
     shell::InstructorRestrictions m_snapshot;

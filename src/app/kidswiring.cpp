@@ -10,7 +10,7 @@
 #include "monitor/rabbitanimation.h"
 #include "monitor/views/kidsview.h"
 #include "monitor/views/monitorpanel.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -28,11 +28,11 @@ monitor::KidsView::Pictures picturesOf(const shell::KidsParts& parts) {
 } // namespace
 
 KidsWiring::KidsWiring(const Context& context, QObject* parent)
-    : QObject(parent), m_form(context.form), m_engine(context.engine), m_decoder(context.decoder),
-      m_panel(context.panel), m_item(context.form.parts().monitorMenus.kids),
-      m_textField(context.form.parts().shared.textBox),
+    : QObject(parent), m_form(context.frame), m_engine(context.engine), m_decoder(context.decoder),
+      m_panel(context.panel), m_item(context.parts.monitorMenus.kids),
+      m_textField(context.parts.shared.textBox),
       m_rabbit(std::make_unique<RabbitAnimation>(context.clock.createTimer())),
-      m_view(new monitor::KidsView(picturesOf(context.form.parts().kids), context.table, this)),
+      m_view(new monitor::KidsView(picturesOf(context.parts.kids), context.table, this)),
       m_applause(SoundResources::applause()) {
     connect(m_item, &QAction::triggered, this, &KidsWiring::toggled);
     connect(m_item, &QAction::toggled, &m_panel, &monitor::MonitorPanel::setKidsDown);
@@ -74,10 +74,10 @@ void KidsWiring::applySettings(const Settings& settings) {
     m_kidsSize = settings.monitor.kidsWindowSize;
     // never set: room for the pictures beside the window and the charts below it
     if (m_kidsSize.width == 0) {
-        m_kidsSize.width = m_form.width() + monitor::KidsView::pictureWidth + 30;
+        m_kidsSize.width = m_form.size().width() + monitor::KidsView::pictureWidth + 30;
     }
     if (m_kidsSize.height == 0) {
-        m_kidsSize.height = m_form.height() + monitor::KidsView::chartHeight + 10;
+        m_kidsSize.height = m_form.size().height() + monitor::KidsView::chartHeight + 10;
     }
     updateTarget();
 }

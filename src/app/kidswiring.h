@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "app/featurecontext.h"
 #include "app/settings/settings.h"
 
 #include <QObject>
@@ -30,7 +31,7 @@ class MonitorPanel;
 class RabbitAnimation;
 } // namespace kalventor::monitor
 namespace kalventor::shell {
-class MainWindow;
+struct WindowParts;
 }
 
 namespace kalventor::app {
@@ -43,7 +44,8 @@ class KidsWiring : public QObject {
     Q_OBJECT
 public:
     struct Context {
-        shell::MainWindow& form;
+        MainFrame& frame;
+        const shell::WindowParts& parts;
         audio::PlaybackEngine& engine;
         monitor::CharacterDecoder& decoder;
         monitor::MonitorPanel& panel;
@@ -84,7 +86,7 @@ private:
     [[nodiscard]] QSize kidsSize() const;
     [[nodiscard]] WindowSize percentOf(QSize size) const;
 
-    shell::MainWindow& m_form;
+    MainFrame& m_form;
     audio::PlaybackEngine& m_engine;
     monitor::CharacterDecoder& m_decoder;
     monitor::MonitorPanel& m_panel;

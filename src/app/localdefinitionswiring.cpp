@@ -6,7 +6,7 @@
 #include "app/settingspanels.h"
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 #include "sources/textentry.h"
 #include "training/localcharactereditor.h"
 #include "training/localdefinitions.h"
@@ -26,10 +26,11 @@ constexpr int localCharactersHelpTopic = 25;
 
 } // namespace
 
-LocalDefinitionsWiring::LocalDefinitionsWiring(Context context, QObject* parent)
-    : QObject(parent), m_context(context),
+LocalDefinitionsWiring::LocalDefinitionsWiring(const FeatureContext& context, Options options,
+                                               QObject* parent)
+    : QObject(parent), m_context(context), m_options(std::move(options)),
       m_definitions(
-          std::make_unique<training::LocalDefinitions>(context.workingTable, context.pool)),
+          std::make_unique<training::LocalDefinitions>(context.workingTable, options.pool)),
       m_localEditor(std::make_unique<training::LocalCharacterEditor>(*m_definitions)),
       m_shortcutEditor(std::make_unique<training::ShortcutEditor>(*m_definitions)) {
     m_context.engine.setShortcuts(&m_definitions->shortcutTable());
@@ -40,7 +41,7 @@ LocalDefinitionsWiring::LocalDefinitionsWiring(Context context, QObject* parent)
         return m_definitions->shortcutText(QChar(static_cast<char16_t>(key)));
     });
     placePanels();
-    const auto& menus = m_context.form.parts().menus;
+    const auto& menus = m_context.parts.menus;
     connect(menus.localCharacters, &QAction::triggered, this, [this] { openLocalCharacters(); });
     connect(menus.shortcuts, &QAction::triggered, this, [this] { openShortcuts(); });
 }
@@ -51,7 +52,7 @@ LocalDefinitionsWiring::~LocalDefinitionsWiring() {
 }
 
 void LocalDefinitionsWiring::placePanels() {
-    const auto& frames = m_context.form.parts().frames;
+    const auto& frames = m_context.parts.frames;
     ShellServices& shell = m_context.shell;
     // the question is looked up when asked: it follows the language of that moment
     const auto hooks = [this, &shell](QWidget* frame, QString base::LocalizedTexts::*question) {
@@ -81,19 +82,19 @@ void LocalDefinitionsWiring::placePanels() {
 
 void LocalDefinitionsWiring::closePanel(QWidget* frame) {
     m_context.panels.hide(frame);
-    QLineEdit* box = m_context.form.parts().shared.textBox;
+    QLineEdit* box = m_context.parts.shared.textBox;
     if (box->isEnabled()) {
         box->setFocus();
     }
 }
 
 void LocalDefinitionsWiring::openLocalCharacters(QChar preset) {
-    m_context.panels.open(m_context.form.parts().frames.localCharacters);
+    m_context.panels.open(m_context.parts.frames.localCharacters);
     m_localPanel->opened(m_context.shell.texts().localPageFull, preset);
 }
 
 void LocalDefinitionsWiring::openShortcuts(QChar preset) {
-    m_context.panels.open(m_context.form.parts().frames.shortcuts);
+    m_context.panels.open(m_context.parts.frames.shortcuts);
     m_shortcutPanel->opened(m_context.shell.texts().shortcutPageFull, preset);
 }
 

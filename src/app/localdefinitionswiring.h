@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 
 #include <QObject>
 #include <memory>
@@ -15,9 +16,6 @@ class MorseTable;
 }
 namespace kalventor::sources {
 class TextEntry;
-}
-namespace kalventor::shell {
-class MainWindow;
 }
 namespace kalventor::training {
 class LocalDefinitions;
@@ -38,17 +36,13 @@ class ShellServices;
 class LocalDefinitionsWiring : public QObject, public Feature {
     Q_OBJECT
 public:
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
-        SettingsPanels& panels;
-        audio::PlaybackEngine& engine;
-        sources::TextEntry& textEntry;
-        morse::MorseTable& workingTable;
+    /// What this feature needs beyond the common context.
+    struct Options {
         training::RandomPool& pool;
     };
 
-    explicit LocalDefinitionsWiring(Context context, QObject* parent = nullptr);
+    explicit LocalDefinitionsWiring(const FeatureContext& context, Options options,
+                                    QObject* parent = nullptr);
     ~LocalDefinitionsWiring() override;
 
     void applySettings(const Settings& settings) override;
@@ -64,7 +58,8 @@ private:
     void placePanels();
     void closePanel(QWidget* frame);
 
-    Context m_context;
+    FeatureContext m_context;
+    Options m_options;
     std::unique_ptr<training::LocalDefinitions> m_definitions;
     std::unique_ptr<training::LocalCharacterEditor> m_localEditor;
     std::unique_ptr<training::ShortcutEditor> m_shortcutEditor;

@@ -8,8 +8,8 @@
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "morse/ansicodec.h"
-#include "shell/mainwindow.h"
 #include "shell/paneldocking.h"
+#include "shell/windowparts.h"
 #include "sources/textentry.h"
 #include "sources/views/messagepanel.h"
 
@@ -28,8 +28,8 @@ constexpr int messagesHelpTopic = 32;
 
 } // namespace
 
-MessagesWiring::MessagesWiring(Context context, QObject* parent)
-    : QObject(parent), m_ctx(context), m_parts(context.form.parts()),
+MessagesWiring::MessagesWiring(const FeatureContext& context, QObject* parent)
+    : QObject(parent), m_ctx(context), m_parts(context.parts),
       m_panel(new sources::MessagePanel(m_parts.frames.messages)),
       m_docking(
           std::make_unique<shell::PanelDocking>(*m_parts.frames.messages, m_panel->dragHandle())) {

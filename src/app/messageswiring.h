@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "sources/messagememories.h"
 
 #include <QObject>
@@ -13,7 +14,6 @@ namespace kalventor::audio {
 class PlaybackEngine;
 }
 namespace kalventor::shell {
-class MainWindow;
 class PanelDocking;
 struct WindowParts;
 } // namespace kalventor::shell
@@ -34,16 +34,7 @@ class ShellServices;
 class MessagesWiring : public QObject, public Feature {
     Q_OBJECT
 public:
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
-        SettingsPanels& panels;
-        audio::PlaybackEngine& engine;
-        PlaybackArbiter& arbiter;
-        sources::TextEntry& textEntry;
-    };
-
-    explicit MessagesWiring(Context context, QObject* parent = nullptr);
+    explicit MessagesWiring(const FeatureContext& context, QObject* parent = nullptr);
     ~MessagesWiring() override;
 
     void applySettings(const Settings& settings) override;
@@ -70,7 +61,7 @@ private:
     void closePanel();
     void showHints();
 
-    Context m_ctx;
+    FeatureContext m_ctx;
     const shell::WindowParts& m_parts;
     sources::MessagePanel* m_panel; ///< owned by its frame
     sources::MessageMemories m_memories;

@@ -30,7 +30,7 @@
 #include "monitor/views/monitorinfowindow.h"
 #include "monitor/views/monitorpanel.h"
 #include "morse/morsetable.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,16 +139,17 @@ app::KeyerPort settingsPortOf(KeyPort port) {
 
 } // namespace
 
-MonitorWiring::MonitorWiring(Context context, QObject* parent)
-    : QObject(parent), m_ctx(std::move(context)), m_parts(m_ctx.form.parts()),
+MonitorWiring::MonitorWiring(const FeatureContext& context, Options options, QObject* parent)
+    : QObject(parent), m_ctx(context), m_options(std::move(options)), m_parts(m_ctx.parts),
       m_panel(new monitor::MonitorPanel(m_parts.frames.monitor)),
-      m_silent(std::make_unique<SilentSource>()), m_serial(context.serial),
+      m_silent(std::make_unique<SilentSource>()), m_serial(options.serial),
       m_lines(new monitor::KeyerLinesBox(m_parts.frames.port)) {
     m_parts.frames.monitor->layout()->addWidget(m_panel);
     m_display = std::make_unique<monitor::MonitorDisplay>(m_ctx.shell.texts());
     m_decoder = std::make_unique<monitor::CharacterDecoder>(m_ctx.workingTable, *m_display);
     m_gapTimer = std::make_unique<monitor::GapTimer>(
-        m_ctx.devices.gapTimer ? m_ctx.devices.gapTimer() : m_ctx.clock.createTimer(), *m_decoder);
+        m_options.devices.gapTimer ? m_options.devices.gapTimer() : m_ctx.clock.createTimer(),
+        *m_decoder);
     m_straightKey = std::make_unique<monitor::StraightKeyClassifier>(*m_decoder, *m_gapTimer);
     m_gapTimer->setCharacterClosedHandler([this] { m_straightKey->characterClosed(); });
     m_player = std::make_unique<monitor::TimedElementPlayer>(m_ctx.clock, monitor::KeyerTiming{});
@@ -167,7 +168,7 @@ MonitorWiring::MonitorWiring(Context context, QObject* parent)
             m_inputs->comLineChanged(change.line, change.on, change.at);
         });
     }
-    m_joystick = m_ctx.devices.joystick ? m_ctx.devices.joystick() : nullptr;
+    m_joystick = m_options.devices.joystick ? m_options.devices.joystick() : nullptr;
     if (m_joystick) {
         m_joystick->setButtonHandler([this](int button, bool pressed, monitor::KeyTime at) {
             m_inputs->joystickButton(button, pressed, at);
@@ -176,15 +177,15 @@ MonitorWiring::MonitorWiring(Context context, QObject* parent)
     }
     m_classifier = std::make_unique<monitor::AdaptiveClassifier>(*m_decoder);
     m_audioDecoder = std::make_unique<monitor::AudioInputDecoder>(*m_classifier);
-    m_input = m_ctx.devices.audioInput ? m_ctx.devices.audioInput() : nullptr;
-    m_filterWindow = std::make_unique<monitor::FilterWindow>(&m_ctx.form);
-    m_infoWindow = std::make_unique<monitor::MonitorInfoWindow>(&m_ctx.form);
+    m_input = m_options.devices.audioInput ? m_options.devices.audioInput() : nullptr;
+    m_filterWindow = std::make_unique<monitor::FilterWindow>(&m_ctx.frame.widget());
+    m_infoWindow = std::make_unique<monitor::MonitorInfoWindow>(&m_ctx.frame.widget());
     m_chooseSave = [this](const QString& folder, const QString& name) {
-        return QFileDialog::getSaveFileName(&m_ctx.form, QString(), folder + u'/' + name,
+        return QFileDialog::getSaveFileName(&m_ctx.frame.widget(), QString(), folder + u'/' + name,
                                             m_ctx.shell.texts().textFileFilter);
     };
     m_kids = std::make_unique<KidsWiring>(
-        KidsWiring::Context{m_ctx.form, m_ctx.engine, *m_decoder, *m_panel, *m_inputs,
+        KidsWiring::Context{m_ctx.frame, m_ctx.parts, m_ctx.engine, *m_decoder, *m_panel, *m_inputs,
                             morse::MorseTable::standardTable(), m_ctx.clock});
     m_parts.shared.textBox->installEventFilter(this);
     connect(m_decoder.get(), &monitor::CharacterDecoder::textChanged, this,
@@ -207,8 +208,8 @@ MonitorWiring::~MonitorWiring() {
 }
 
 std::chrono::microseconds MonitorWiring::now() const {
-    if (m_ctx.devices.keyTime) {
-        return m_ctx.devices.keyTime();
+    if (m_options.devices.keyTime) {
+        return m_options.devices.keyTime();
     }
     return std::chrono::duration_cast<std::chrono::microseconds>(m_ctx.clock.now());
 }
@@ -596,16 +597,16 @@ void MonitorWiring::openDevices() {
     if (m_panel->powerDown() && m_power && !m_power->on() && m_power->switchOn()) {
         showPower(true);
     }
-    if (m_ctx.devices.sidetoneStream) {
+    if (m_options.devices.sidetoneStream) {
         m_sidetone->setTone(m_ctx.engine.tables(),
                             static_cast<int>(std::lround(m_ctx.controls.pitch())));
-        m_ctx.devices.sidetoneStream(*m_sidetone, true);
+        m_options.devices.sidetoneStream(*m_sidetone, true);
     }
 }
 
 void MonitorWiring::closeDevices() {
-    if (m_ctx.devices.sidetoneStream) {
-        m_ctx.devices.sidetoneStream(*m_sidetone, false);
+    if (m_options.devices.sidetoneStream) {
+        m_options.devices.sidetoneStream(*m_sidetone, false);
     }
 }
 
@@ -629,7 +630,7 @@ void MonitorWiring::connectAudio() {
     connect(m_panel, &monitor::MonitorPanel::filterWindowAsked, m_filterWindow.get(),
             &monitor::FilterWindow::showAtLastPlace);
     connect(m_panel, &monitor::MonitorPanel::hintsClicked, this,
-            [this] { m_infoWindow->toggle(m_ctx.form); });
+            [this] { m_infoWindow->toggle(m_ctx.frame.widget()); });
     connect(m_infoWindow.get(), &monitor::MonitorInfoWindow::helpRequested, this,
             [this] { m_ctx.shell.openHelp(monitor::MonitorInfoWindow::helpTopic); });
     connect(m_parts.monitorMenus.audioFilter, &QAction::triggered, m_filterWindow.get(),
@@ -663,8 +664,8 @@ void MonitorWiring::chooseChannel(monitor::AudioChannel channel) {
 
 void MonitorWiring::openInput() {
     m_audioDecoder->open();
-    if (m_ctx.soundCard.releaseOutput) {
-        m_ctx.soundCard.releaseOutput();
+    if (m_options.soundCard.releaseOutput) {
+        m_options.soundCard.releaseOutput();
         m_outputReleased = true;
     }
     if (m_input) {
@@ -672,9 +673,10 @@ void MonitorWiring::openInput() {
     }
     int error = 0;
     const bool outputFailed =
-        m_ctx.soundCard.outputFailedAtStart && m_ctx.soundCard.outputFailedAtStart();
+        m_options.soundCard.outputFailedAtStart && m_options.soundCard.outputFailedAtStart();
     if (m_input && !outputFailed) {
-        error = m_input->open(m_ctx.soundCard.inputDevice ? m_ctx.soundCard.inputDevice() : -1);
+        error =
+            m_input->open(m_options.soundCard.inputDevice ? m_options.soundCard.inputDevice() : -1);
     }
     if (error != 0) {
         m_ctx.shell.warn(
@@ -709,8 +711,8 @@ void MonitorWiring::closeInput() {
     m_panel->showLevels({});
     if (m_outputReleased) {
         m_outputReleased = false;
-        if (m_ctx.soundCard.restoreOutput) {
-            m_ctx.soundCard.restoreOutput();
+        if (m_options.soundCard.restoreOutput) {
+            m_options.soundCard.restoreOutput();
         }
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "shell/windowparts.h"
 
 #include <QObject>
@@ -49,9 +50,6 @@ enum class KeyerPort;
 enum class AudioChannel;
 struct KeyerPortOutcome;
 } // namespace kalventor::monitor
-namespace kalventor::shell {
-class MainWindow;
-}
 
 namespace kalventor::app {
 
@@ -92,14 +90,8 @@ struct SoundCardLink {
 class MonitorWiring : public QObject, public Feature {
     Q_OBJECT
 public:
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
-        PlaybackArbiter& arbiter;
-        audio::SoundControls& controls;
-        audio::PlaybackEngine& engine;
-        const morse::MorseTable& workingTable;
-        base::Clock& clock;
+    /// What this feature needs beyond the common context.
+    struct Options {
         KeyDevices devices;
         SoundCardLink soundCard{};
         /// The serial port the key lines are read from; the port panel opens and closes it.
@@ -108,7 +100,8 @@ public:
     /// Asks where to save the monitor text, from `folder` with `name`; empty when cancelled.
     using SaveChooser = std::function<QString(const QString& folder, const QString& name)>;
 
-    explicit MonitorWiring(Context context, QObject* parent = nullptr);
+    explicit MonitorWiring(const FeatureContext& context, Options options,
+                           QObject* parent = nullptr);
     ~MonitorWiring() override;
 
     void applySettings(const Settings& settings) override;
@@ -178,7 +171,8 @@ private:
     void setFilterActive(bool active);
     [[nodiscard]] std::chrono::microseconds now() const;
 
-    Context m_ctx;
+    FeatureContext m_ctx;
+    Options m_options;
     shell::WindowParts m_parts;
     monitor::MonitorPanel* m_panel;
     std::unique_ptr<audio::PlaybackSource> m_silent;

@@ -12,6 +12,7 @@
 #include "app/kidswiring.h"
 #include "app/lifecycle.h"
 #include "app/localdefinitionswiring.h"
+#include "app/mainwindowframe.h"
 #include "app/messageswiring.h"
 #include "app/modeswitcher.h"
 #include "app/monitorwiring.h"
@@ -125,6 +126,10 @@ void ProgramWiring::createWindows() {
     m_modes = std::make_unique<ModeSwitcher>(*m_form);
     m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, *m_textEntry,
                                                   PlaybackArbiter::windowOf(*m_form));
+    m_frame = std::make_unique<MainWindowFrame>(*m_form);
+    m_context = std::make_unique<FeatureContext>(
+        FeatureContext{*m_shell, *m_frame, m_form->parts(), *m_arbiter, *m_engine, *m_controls,
+                       *m_textEntry, *m_workingTable, m_env.clock, *m_random, *m_panels});
     createFeatures();
     connectStopAndQuit();
     connectSources();
@@ -151,86 +156,97 @@ void ProgramWiring::connectHelpViewers() {
 }
 
 void ProgramWiring::createFeatures() {
-    auto textBox = std::make_unique<TextBoxWiring>(*m_form, *m_shell, *m_textEntry, *m_engine,
-                                                   *m_arbiter, [] { return false; });
-    auto controls = std::make_unique<ControlsWiring>(
-        ControlsContext{*m_form, *m_shell, *m_engine, *m_controls, *m_textEntry, *m_panels,
-                        *m_soundCard, [this] { return anythingPlaying(); }});
-    auto random = std::make_unique<RandomWiring>(*m_form, *m_shell, *m_engine, *m_controls,
-                                                 *m_arbiter, m_env.clock, *m_random);
-    auto file = std::make_unique<FileWiring>(*m_form, *m_shell, *m_engine, *m_arbiter, m_env.clock,
-                                             [this] { m_modes->switchBack(); });
-    auto definitions = std::make_unique<LocalDefinitionsWiring>(LocalDefinitionsWiring::Context{
-        *m_form, *m_shell, *m_panels, *m_engine, *m_textEntry, *m_workingTable, random->pool()});
-    m_controlsWiring = controls.get();
-    m_randomMode = random.get();
-    m_fileMode = file.get();
-    LocalDefinitionsWiring* local = definitions.get();
-    const ReferenceListWiring::Context lists{*m_form, *m_shell, *m_engine, *m_arbiter};
-    addFeature(std::move(textBox));
-    addFeature(std::move(controls));
+    addFeature(std::make_unique<TextBoxWiring>(*m_context, [] { return false; }));
+    createControls();
     // the local characters are in the working table and the pool before anything draws
-    addFeature(std::move(definitions));
+    auto random = std::make_unique<RandomWiring>(*m_context);
+    createLocalDefinitions(random->pool());
+    addFeature(std::make_unique<ReferenceListWiring>(*m_context, shell::ModeChoice::CodeQ));
+    addFeature(std::make_unique<ReferenceListWiring>(*m_context, shell::ModeChoice::Abbreviations));
+    createRandomModes(std::move(random));
+    createTransmit();
+    createMonitoring();
+    connectTransmitter();
+    createMessages();
+    createRecording();
+    createImpairments();
+    addFeature(std::make_unique<TileGameWiring>(*m_context));
+    m_release = adopt(std::make_unique<ReleaseWiring>(*m_context));
+    createDisplayOptions();
+    // last: the restrictions lock what the other features have just set up
+    createInstructor();
+    // the settings panels of the features close with the window's own
+    m_panels->addExternal([this] { return closeFeaturePanel(); });
+}
+
+void ProgramWiring::createControls() {
+    m_controlsWiring = adopt(std::make_unique<ControlsWiring>(
+        *m_context, ControlsWiring::Options{*m_soundCard, [this] { return anythingPlaying(); }}));
+}
+
+void ProgramWiring::createLocalDefinitions(training::RandomPool& pool) {
+    LocalDefinitionsWiring* local = adopt(std::make_unique<LocalDefinitionsWiring>(
+        *m_context, LocalDefinitionsWiring::Options{pool}));
     addFeature(std::make_unique<ReferenceListWiring>(
-        lists, shell::ModeChoice::Alphabet, &local->definitions(),
+        *m_context, shell::ModeChoice::Alphabet, &local->definitions(),
         ReferenceListWiring::PanelOpeners{[local](QChar c) { local->openLocalCharacters(c); },
                                           [local](QChar c) { local->openShortcuts(c); }}));
-    addFeature(std::make_unique<ReferenceListWiring>(lists, shell::ModeChoice::CodeQ));
-    addFeature(std::make_unique<ReferenceListWiring>(lists, shell::ModeChoice::Abbreviations));
-    auto quiz = std::make_unique<QuizWiring>(
-        QuizWiring::Context{*m_form, *m_shell, *m_engine, *m_controls, *m_arbiter, *m_workingTable,
-                            m_env.clock, *m_random, *random});
-    m_quizMode = quiz.get();
-    addFeature(std::move(random));
-    addFeature(std::move(file));
+}
+
+void ProgramWiring::createRandomModes(std::unique_ptr<RandomWiring> random) {
+    m_randomMode = adopt(std::move(random));
+    m_fileMode = adopt(std::make_unique<FileWiring>(*m_context, [this] { m_modes->switchBack(); }));
     // after Random: the quiz reads the Enter and closing-sound items Random has set
-    addFeature(std::move(quiz));
+    m_quizMode =
+        adopt(std::make_unique<QuizWiring>(*m_context, QuizWiring::Options{*m_randomMode}));
+}
+
+void ProgramWiring::createTransmit() {
     // one serial port for the key lines and the transmitter; the port panel opens it, and
     // its settings come before the Monitoring mode's, whose supply needs it open
     m_serial = m_env.keyDevices.serialPort ? m_env.keyDevices.serialPort() : nullptr;
-    auto transmit = std::make_unique<TransmitWiring>(
-        TransmitWiring::Context{*m_form, *m_shell, *m_panels, *m_arbiter, *m_engine, m_env.clock,
-                                m_serial.get(), m_env.keyDevices.serialPortNames,
-                                [this] { return m_audio->latency(); }, m_env.transmitDevices});
-    m_transmit = transmit.get();
-    addFeature(std::move(transmit));
-    auto monitoring = std::make_unique<MonitorWiring>(MonitorWiring::Context{
-        *m_form, *m_shell, *m_arbiter, *m_controls, *m_engine, *m_workingTable, m_env.clock,
-        m_env.keyDevices,
-        SoundCardLink{[this] { return m_soundCard->inputNumber(); },
-                      [this] { m_audio->release(*m_engine); },
-                      [this] { (void)m_audio->attach(*m_engine, m_soundCard->outputNumber()); },
-                      [this] { return m_openError.has_value(); }},
-        m_serial.get()});
-    m_monitorMode = monitoring.get();
-    addFeature(std::move(monitoring));
-    connectTransmitter();
-    auto messages = std::make_unique<MessagesWiring>(
-        MessagesWiring::Context{*m_form, *m_shell, *m_panels, *m_engine, *m_arbiter, *m_textEntry});
-    m_messages = messages.get();
-    addFeature(std::move(messages));
-    auto beacon = std::make_unique<BeaconWiring>(
-        BeaconWiring::Context{*m_form, *m_shell, *m_messages, m_transmit->keyer(), *m_engine,
-                              m_env.clock, m_env.timeOfDay});
-    m_beacon = beacon.get();
-    addFeature(std::move(beacon));
+    m_transmit = adopt(std::make_unique<TransmitWiring>(
+        *m_context,
+        TransmitWiring::Options{m_serial.get(), m_env.keyDevices.serialPortNames,
+                                [this] { return m_audio->latency(); }, m_env.transmitDevices}));
+}
+
+void ProgramWiring::createMonitoring() {
+    const SoundCardLink soundCard{
+        [this] { return m_soundCard->inputNumber(); }, [this] { m_audio->release(*m_engine); },
+        [this] { (void)m_audio->attach(*m_engine, m_soundCard->outputNumber()); },
+        [this] { return m_openError.has_value(); }};
+    m_monitorMode = adopt(std::make_unique<MonitorWiring>(
+        *m_context, MonitorWiring::Options{m_env.keyDevices, soundCard, m_serial.get()}));
+}
+
+void ProgramWiring::createMessages() {
+    m_messages = adopt(std::make_unique<MessagesWiring>(*m_context));
+    m_beacon = adopt(std::make_unique<BeaconWiring>(
+        *m_context, BeaconWiring::Options{*m_messages, m_transmit->keyer(), m_env.timeOfDay}));
+}
+
+void ProgramWiring::createRecording() {
     RandomWiring* randomMode = m_randomMode;
-    auto recording = std::make_unique<RecordingWiring>(RecordingWiring::Context{
-        *m_form, *m_shell, *m_panels, *m_engine, *m_controls, *m_workingTable,
-        [randomMode] { return randomMode->controller().memo().text(); },
-        [randomMode] { return randomMode->controller().isRunning(); }});
-    m_recording = recording.get();
-    addFeature(std::move(recording));
-    auto impairments = std::make_unique<ImpairmentsWiring>(
-        ImpairmentsWiring::Context{*m_form, *m_engine, *m_controls, *m_textEntry, *m_random,
-                                   *m_randomMode, *m_fileMode, *m_shell});
-    ImpairmentsWiring& pitch = *impairments;
-    addFeature(std::move(impairments));
-    addFeature(std::make_unique<TileGameWiring>(
-        TileGameWiring::Context{*m_form, *m_shell, *m_textEntry, m_env.clock, *m_random}));
-    createShellFeatures(pitch);
-    // the settings panels of the features close with the window's own
-    m_panels->addExternal([this] { return closeFeaturePanel(); });
+    m_recording = adopt(std::make_unique<RecordingWiring>(
+        *m_context,
+        RecordingWiring::Options{[randomMode] { return randomMode->controller().memo().text(); },
+                                 [randomMode] { return randomMode->controller().isRunning(); }}));
+}
+
+void ProgramWiring::createImpairments() {
+    m_impairments = adopt(std::make_unique<ImpairmentsWiring>(
+        *m_context, ImpairmentsWiring::Options{*m_randomMode, *m_fileMode}));
+}
+
+void ProgramWiring::createInstructor() {
+    RestrictionTargets targets{
+        [this](bool on) { m_fileMode->setMaskedByInstructor(on); },
+        [this](bool on) { m_randomMode->controller().memo().setMaskedByInstructor(on); },
+        [this](bool on) { m_impairments->setPitchFixed(on); },
+        [this](bool on) { m_controlsWiring->setSpeedFixed(on); }};
+    m_instructor = adopt(std::make_unique<InstructorWiring>(
+        *m_context, InstructorWiring::Options{m_env.instructorHashIterations, std::move(targets)}));
 }
 
 void ProgramWiring::connectTransmitter() {
@@ -241,24 +257,6 @@ void ProgramWiring::connectTransmitter() {
             &TransmitWiring::setHeldAsPower);
     connect(&m_monitorMode->keyInputs(), &monitor::KeyInputs::straightKeyChanged, m_transmit,
             &TransmitWiring::straightKey);
-}
-
-void ProgramWiring::createShellFeatures(ImpairmentsWiring& impairments) {
-    auto release =
-        std::make_unique<ReleaseWiring>(ReleaseWiring::Context{*m_form, *m_shell, m_env.clock});
-    m_release = release.get();
-    addFeature(std::move(release));
-    createDisplayOptions();
-    // last: the restrictions lock what the other features have just set up
-    RestrictionTargets targets{
-        [this](bool on) { m_fileMode->setMaskedByInstructor(on); },
-        [this](bool on) { m_randomMode->controller().memo().setMaskedByInstructor(on); },
-        [&impairments](bool on) { impairments.setPitchFixed(on); },
-        [this](bool on) { m_controlsWiring->setSpeedFixed(on); }};
-    auto instructor = std::make_unique<InstructorWiring>(InstructorWiring::Context{
-        *m_form, *m_shell, m_env.clock, m_env.instructorHashIterations, std::move(targets)});
-    m_instructor = instructor.get();
-    addFeature(std::move(instructor));
 }
 
 void ProgramWiring::createDisplayOptions() {
@@ -273,9 +271,7 @@ void ProgramWiring::createDisplayOptions() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int dpi = m_env.screenDpi.value_or(screen ? qRound(screen->logicalDotsPerInch())
                                                     : shell::zoomableScreenDpi);
-    DisplayOptionsWiring::Context context{*m_form,
-                                          *m_shell,
-                                          dpi,
+    DisplayOptionsWiring::Options options{dpi,
                                           std::move(pickFont),
                                           [this](const shell::ZoomStep& step, bool atStart) {
                                               m_dialog->setZoomPercent(step.percent);
@@ -298,11 +294,9 @@ void ProgramWiring::createDisplayOptions() {
                                               return areas;
                                           },
                                           [this] { m_monitorMode->kids().leave(); }};
-    auto display = std::make_unique<DisplayOptionsWiring>(std::move(context));
-    m_display = display.get();
+    m_display = adopt(std::make_unique<DisplayOptionsWiring>(*m_context, std::move(options)));
     // the message dialog scales itself
     shell::SecondaryWindowZoom::exempt(*m_dialog);
-    addFeature(std::move(display));
 }
 
 void ProgramWiring::addFeature(std::unique_ptr<Feature> feature) {

@@ -4,6 +4,7 @@
 
 #include "app/audiosetup.h"
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "app/monitorwiring.h"
 #include "app/passwordhash.h"
 #include "app/settings/settings.h"
@@ -35,6 +36,9 @@ class ZoomWindow;
 } // namespace kalventor::audio
 namespace kalventor::sources {
 class TextEntry;
+}
+namespace kalventor::training {
+class RandomPool;
 }
 namespace kalventor::shell {
 class MainWindow;
@@ -145,8 +149,22 @@ private:
     void createWindows();
     void applySettings();
     void createFeatures();
-    void createShellFeatures(ImpairmentsWiring& impairments);
+    void createControls();
+    void createLocalDefinitions(training::RandomPool& pool);
+    void createRandomModes(std::unique_ptr<RandomWiring> random);
+    void createTransmit();
+    void createMonitoring();
+    void createMessages();
+    void createRecording();
+    void createImpairments();
+    void createInstructor();
     void createDisplayOptions();
+    /// Adds the feature and keeps a typed pointer for the links between features.
+    template <typename F> F* adopt(std::unique_ptr<F> feature) {
+        F* typed = feature.get();
+        addFeature(std::move(feature));
+        return typed;
+    }
     bool closeFeaturePanel();
     void connectStopAndQuit();
     void connectSources();
@@ -175,6 +193,8 @@ private:
     std::unique_ptr<ModeSwitcher> m_modes;
     std::unique_ptr<PlaybackArbiter> m_arbiter;
     std::unique_ptr<ShellServices> m_shell;
+    std::unique_ptr<MainFrame> m_frame;
+    std::unique_ptr<FeatureContext> m_context;
     /// Every mode and panel, in the order their settings are applied and stored.
     std::vector<std::unique_ptr<Feature>> m_features;
     ControlsWiring* m_controlsWiring = nullptr;
@@ -190,6 +210,7 @@ private:
     ReleaseWiring* m_release = nullptr;
     InstructorWiring* m_instructor = nullptr;
     DisplayOptionsWiring* m_display = nullptr;
+    ImpairmentsWiring* m_impairments = nullptr;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::optional<int> m_openError;
 };

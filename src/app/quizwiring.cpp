@@ -7,7 +7,7 @@
 #include "app/settings/settings.h"
 #include "app/shellservices.h"
 #include "audio/soundcontrols.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 #include "shell/zoomtable.h"
 #include "training/quiz/quizreportfile.h"
 #include "training/quiz/views/quizpanel.h"
@@ -36,19 +36,20 @@ void QuizWiring::Speed::setSpeed(int wpm) {
     m_controls.setSpeed(wpm);
 }
 
-QuizWiring::QuizWiring(Context context)
-    : m_context(context), m_parts(context.form.parts()), m_speed(context.controls),
-      m_quiz(context.engine, context.table, context.random, context.clock,
-             context.randomMode.pool()) {
+QuizWiring::QuizWiring(const FeatureContext& context, Options options)
+    : m_context(context), m_options(std::move(options)), m_parts(context.parts),
+      m_speed(context.controls), m_quiz(context.engine, context.workingTable, context.random,
+                                        context.clock, options.randomMode.pool()) {
     m_quiz.setSpeedControl(&m_speed);
     m_panel = std::make_unique<training::QuizPanel>(m_quiz);
     m_parts.frames.quiz->layout()->addWidget(m_panel.get());
     // a window of the main window's: kept above it, enlarged with it
-    m_report = std::make_unique<training::QuizReportWindow>(m_quiz.statistics(), &context.form);
+    m_report =
+        std::make_unique<training::QuizReportWindow>(m_quiz.statistics(), &context.frame.widget());
     m_report->setWindowFlag(Qt::Tool);
     m_report->setTexts(m_context.shell.texts());
-    m_panel->setLessonCaption(m_context.randomMode.lessonCaption());
-    connect(&m_context.randomMode, &RandomWiring::lessonCaptionChanged, this,
+    m_panel->setLessonCaption(m_options.randomMode.lessonCaption());
+    connect(&m_options.randomMode, &RandomWiring::lessonCaptionChanged, this,
             [this](const QString& caption) {
                 m_panel->setLessonCaption(caption);
                 m_report->setLessonCaption(caption);
@@ -89,7 +90,7 @@ void QuizWiring::connectMenus() {
 
 void QuizWiring::connectQuiz() {
     connect(m_panel.get(), &training::QuizPanel::playRequested, this, [this] {
-        m_quiz.setPoolWindow(m_context.randomMode.controller().poolWindow());
+        m_quiz.setPoolWindow(m_options.randomMode.controller().poolWindow());
         m_context.arbiter.take(PlaybackHolder::Quiz, &m_quiz);
     });
     connect(m_panel.get(), &training::QuizPanel::detailedReportRequested, this,
@@ -98,7 +99,7 @@ void QuizWiring::connectQuiz() {
             [this] { m_context.shell.openHelp(quizHelpTopic); });
     connect(m_panel.get(), &training::QuizPanel::lessonClicked, this,
             &QuizWiring::chooseCharacters);
-    connect(&m_context.randomMode.lessonPanels(), &training::LessonPanels::quizPlayEnabled,
+    connect(&m_options.randomMode.lessonPanels(), &training::LessonPanels::quizPlayEnabled,
             m_panel.get(), &training::QuizPanel::setPlayEnabled);
     connect(&m_quiz, &QuizSession::controlsRunningChanged, this, [this](bool running) {
         m_parts.quizMenus.equalOccurrence->setEnabled(!running);
@@ -139,7 +140,7 @@ void QuizWiring::chooseCharacters() {
     if (m_quiz.controlsRunning()) {
         m_quiz.ButtonQuizStopClick();
     }
-    m_context.randomMode.lessonPanels().MenuChoixCaracteresClick();
+    m_options.randomMode.lessonPanels().MenuChoixCaracteresClick();
 }
 
 void QuizWiring::changeOptions(const std::function<void(QuizOptions&)>& change) {
@@ -204,9 +205,9 @@ void QuizWiring::saveReport() {
 
 void QuizWiring::entered() {
     m_quiz.RadioButtonQuizClick();
-    if (m_context.randomMode.wordSeriesChosen()) {
+    if (m_options.randomMode.wordSeriesChosen()) {
         // a quiz asks single characters: a character set must be chosen
-        m_context.randomMode.chooseCharactersInstead();
+        m_options.randomMode.chooseCharactersInstead();
     }
     m_parts.randomMenus.quickSeries->setEnabled(false);
     m_parts.randomMenus.exam->setEnabled(false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "training/quiz/quizsession.h"
 #include "training/quiz/speedcontrol.h"
 
@@ -21,7 +22,6 @@ namespace kalventor::morse {
 class MorseTable;
 }
 namespace kalventor::shell {
-class MainWindow;
 struct WindowParts;
 } // namespace kalventor::shell
 namespace kalventor::training {
@@ -42,19 +42,12 @@ class ShellServices;
 class QuizWiring : public QObject, public Feature {
     Q_OBJECT
 public:
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
-        audio::PlaybackEngine& engine;
-        audio::SoundControls& controls;
-        PlaybackArbiter& arbiter;
-        const morse::MorseTable& table;
-        base::Clock& clock;
-        base::RandomGenerator& random;
+    /// What this feature needs beyond the common context.
+    struct Options {
         RandomWiring& randomMode;
     };
 
-    explicit QuizWiring(Context context);
+    QuizWiring(const FeatureContext& context, Options options);
     ~QuizWiring() override;
 
     [[nodiscard]] std::optional<shell::ModeChoice> mode() const override {
@@ -94,7 +87,8 @@ private:
     void showReport();
     void saveReport();
 
-    Context m_context;
+    FeatureContext m_context;
+    Options m_options;
     const shell::WindowParts& m_parts;
     Speed m_speed;
     training::QuizSession m_quiz;

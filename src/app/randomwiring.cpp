@@ -9,7 +9,7 @@
 #include "app/soundresources.h"
 #include "app/wordserieswiring.h"
 #include "audio/playbackengine.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 #include "training/lessoncaption.h"
 #include "training/views/entrysheetwindow.h"
 #include "training/views/lessonpanels.h"
@@ -52,17 +52,16 @@ QString defaultSaveFile(QWidget* window, const QString& folder, const QString& f
 
 } // namespace
 
-RandomWiring::RandomWiring(shell::MainWindow& form, ShellServices& shell,
-                           audio::PlaybackEngine& engine, audio::SoundControls& controls,
-                           PlaybackArbiter& arbiter, base::Clock& clock,
-                           base::RandomGenerator& random)
-    : m_form(form), m_shell(shell), m_parts(form.parts()), m_engine(engine), m_arbiter(arbiter),
-      m_controller(engine, random, clock, m_pool), m_chooser(m_book, m_pool),
-      m_lessonEditor(m_book, m_chooser), m_closingSound(SoundResources::closingSound()) {
+RandomWiring::RandomWiring(const FeatureContext& context)
+    : m_frame(context.frame), m_shell(context.shell), m_parts(context.parts),
+      m_engine(context.engine), m_arbiter(context.arbiter),
+      m_controller(context.engine, context.random, context.clock, m_pool),
+      m_chooser(m_book, m_pool), m_lessonEditor(m_book, m_chooser),
+      m_closingSound(SoundResources::closingSound()) {
     // before any setting is read the chosen characters are a single space: no lesson
     m_chooser.setText(training::LessonBook::emptyLesson());
     m_chooseSaveFile = [this](const QString& folder, const QString& filter) {
-        return defaultSaveFile(&m_form, folder, filter);
+        return defaultSaveFile(&m_frame.widget(), folder, filter);
     };
     placePanels();
     m_optionMenus = std::make_unique<RandomOptionMenus>(
@@ -71,9 +70,9 @@ RandomWiring::RandomWiring(shell::MainWindow& form, ShellServices& shell,
                                  [this] { m_randomPanel->showSeriesCount(); },
                                  [this](bool on) { entrySheetSwitched(on); }});
     m_wordSeries = std::make_unique<WordSeriesWiring>(WordSeriesWiring::Context{
-        m_form, m_shell, m_parts.randomMenus, *m_parts.menus.french, m_controller, *m_randomPanel,
-        *m_optionMenus, controls, m_pool, random, clock,
-        [this] { return m_form.currentMode() == shell::ModeChoice::Random; },
+        m_frame.widget(), m_shell, m_parts.randomMenus, *m_parts.menus.french, m_controller,
+        *m_randomPanel, *m_optionMenus, context.controls, m_pool, context.random, context.clock,
+        [this] { return m_frame.currentMode() == shell::ModeChoice::Random; },
         [this](const QString& caption) { showLessonCaption(caption); }});
     connectSetMenu();
     connectToolMenus();
@@ -91,8 +90,9 @@ void RandomWiring::placePanels() {
     m_parts.frames.random->layout()->addWidget(m_randomPanel.get());
     m_lessonPanels = std::make_unique<training::LessonPanels>(
         m_chooser, m_lessonEditor, m_book,
-        training::LessonPanels::Frames{m_parts.frames.choice, m_parts.frames.lessons, &m_form});
-    m_sheet = std::make_unique<training::EntrySheetWindow>(&m_form);
+        training::LessonPanels::Frames{m_parts.frames.choice, m_parts.frames.lessons,
+                                       &m_frame.widget()});
+    m_sheet = std::make_unique<training::EntrySheetWindow>(&m_frame.widget());
 }
 
 // Mode ------------------------------------------------------------------------------------
@@ -120,7 +120,7 @@ bool RandomWiring::closeOpenPanel() {
 }
 
 bool RandomWiring::handleEnter() {
-    if (m_form.currentMode() != shell::ModeChoice::Random || m_controller.countdownActive() ||
+    if (m_frame.currentMode() != shell::ModeChoice::Random || m_controller.countdownActive() ||
         focusInSettingsPanel()) {
         return false;
     }
@@ -137,7 +137,7 @@ void RandomWiring::showSpacing(int spacing, const QString& realSpeed) {
 }
 
 void RandomWiring::showEntrySheet() {
-    m_sheet->showSheet(m_form);
+    m_sheet->showSheet(m_frame.widget());
 }
 
 // Settings --------------------------------------------------------------------------------
@@ -269,7 +269,7 @@ void RandomWiring::connectSetMenu() {
 }
 
 void RandomWiring::entrySheetSwitched(bool on) {
-    const shell::ModeChoice mode = m_form.currentMode();
+    const shell::ModeChoice mode = m_frame.currentMode();
     if (!on) {
         m_sheet->hide();
     } else if (mode == shell::ModeChoice::Random || mode == shell::ModeChoice::File) {
@@ -391,11 +391,7 @@ void RandomWiring::seriesStateChanged() {
 }
 
 void RandomWiring::seriesRefused() {
-    QRadioButton* random = m_form.modeButton(shell::ModeChoice::Random);
-    // an exclusive radio button cannot be unchecked directly
-    random->setAutoExclusive(false);
-    random->setChecked(false);
-    random->setAutoExclusive(true);
+    m_frame.uncheckModeButton(shell::ModeChoice::Random);
     seriesStateChanged();
     m_shell.warn(m_wordSeries->active() ? m_wordSeries->refusalText()
                                         : m_shell.texts().noMorseCharacters);

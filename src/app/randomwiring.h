@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "training/characterset.h"
 #include "training/lessonbook.h"
 #include "training/lessonchooser.h"
@@ -30,7 +31,6 @@ class Clock;
 class RandomGenerator;
 } // namespace kalventor::base
 namespace kalventor::shell {
-class MainWindow;
 struct WindowParts;
 } // namespace kalventor::shell
 namespace kalventor::training {
@@ -65,9 +65,7 @@ public:
     using SaveFileChooser =
         std::function<QString(const QString& initialFolder, const QString& filter)>;
 
-    RandomWiring(shell::MainWindow& form, ShellServices& shell, audio::PlaybackEngine& engine,
-                 audio::SoundControls& controls, PlaybackArbiter& arbiter, base::Clock& clock,
-                 base::RandomGenerator& random);
+    explicit RandomWiring(const FeatureContext& context);
     ~RandomWiring() override;
 
     [[nodiscard]] std::optional<shell::ModeChoice> mode() const override {
@@ -152,7 +150,7 @@ private:
     [[nodiscard]] bool seriesActive() const;
     void focusTextEntry();
 
-    shell::MainWindow& m_form;
+    MainFrame& m_frame;
     ShellServices& m_shell;
     const shell::WindowParts& m_parts;
     audio::PlaybackEngine& m_engine;

@@ -11,7 +11,7 @@
 #include "audio/soundcontrols.h"
 #include "audio/views/recordingpanel.h"
 #include "morse/ansicodec.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -31,16 +31,16 @@ const QString clipboardPrefix = QStringLiteral("KALVENTOR:");
 
 } // namespace
 
-RecordingWiring::RecordingWiring(Context context, QObject* parent)
-    : QObject(parent), m_ctx(std::move(context)) {
-    const auto& parts = m_ctx.form.parts();
+RecordingWiring::RecordingWiring(const FeatureContext& context, Options options, QObject* parent)
+    : QObject(parent), m_ctx(context), m_options(std::move(options)) {
+    const auto& parts = m_ctx.parts;
     m_panel = new audio::RecordingPanel(parts.recording.panel); // owned by its frame
     parts.recording.panel->layout()->addWidget(m_panel);
     m_ctx.panels.add(parts.recording.panel, [this] { close(); });
     m_chooseFile = [this](const QString& folder, const QString& name) {
         // QFileDialog asks before overwriting
-        return QFileDialog::getSaveFileName(&m_ctx.form, QString(), QDir(folder).filePath(name),
-                                            waveFilter);
+        return QFileDialog::getSaveFileName(&m_ctx.frame.widget(), QString(),
+                                            QDir(folder).filePath(name), waveFilter);
     };
     connect(parts.recording.recordTextBox, &QAction::triggered, this,
             &RecordingWiring::recordTextBox);
@@ -75,7 +75,7 @@ void RecordingWiring::storeSettings(Settings& settings) const {
 }
 
 bool RecordingWiring::panelOpen() const {
-    return m_ctx.panels.isOpen(m_ctx.form.parts().recording.panel);
+    return m_ctx.panels.isOpen(m_ctx.parts.recording.panel);
 }
 
 bool RecordingWiring::closeOpenPanel() {
@@ -84,7 +84,7 @@ bool RecordingWiring::closeOpenPanel() {
 
 void RecordingWiring::recordTextBox() {
     const auto& texts = m_ctx.shell.texts();
-    if (m_ctx.form.parts().shared.textBox->text().isEmpty()) {
+    if (m_ctx.parts.shared.textBox->text().isEmpty()) {
         m_ctx.shell.warn(texts.nothingToRecord);
         return;
     }
@@ -97,11 +97,11 @@ void RecordingWiring::recordTextBox() {
 
 void RecordingWiring::recordMemo() {
     const auto& texts = m_ctx.shell.texts();
-    if (m_ctx.randomRunning()) {
+    if (m_options.randomRunning()) {
         m_ctx.shell.warn(texts.stopRandomBeforeRecording);
         return;
     }
-    if (m_ctx.memoText().isEmpty()) {
+    if (m_options.memoText().isEmpty()) {
         m_ctx.shell.warn(texts.nothingToRecord);
         return;
     }
@@ -114,18 +114,18 @@ void RecordingWiring::recordMemo() {
 
 void RecordingWiring::open(bool textBox) {
     m_textBox = textBox;
-    m_ctx.form.parts().shared.textBox->setReadOnly(true);
+    m_ctx.parts.shared.textBox->setReadOnly(true);
     estimate();
-    m_ctx.panels.open(m_ctx.form.parts().recording.panel);
+    m_ctx.panels.open(m_ctx.parts.recording.panel);
 }
 
 std::string RecordingWiring::textToRecord() const {
     QString text;
     if (m_textBox) {
-        text = m_ctx.form.parts().shared.textBox->text();
+        text = m_ctx.parts.shared.textBox->text();
     } else {
         // the lines joined with CR LF: the line ends themselves are not recorded
-        text = m_ctx.memoText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+        text = m_options.memoText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
     }
     return audio::WaveRecorder::withLeadingSpace(morse::ansi::fromUtf8(text.toStdString()));
 }
@@ -141,7 +141,8 @@ void RecordingWiring::estimate() {
 }
 
 void RecordingWiring::yes() {
-    const bool stillPossible = !m_ctx.engine.isPlaying() && (m_textBox || !m_ctx.randomRunning());
+    const bool stillPossible =
+        !m_ctx.engine.isPlaying() && (m_textBox || !m_options.randomRunning());
     if (!stillPossible) {
         m_ctx.shell.warn(m_ctx.shell.texts().stopPlayingBeforeRecording);
         return;
@@ -177,8 +178,8 @@ void RecordingWiring::yes() {
 }
 
 void RecordingWiring::close() {
-    m_ctx.panels.hide(m_ctx.form.parts().recording.panel);
-    auto* textBox = m_ctx.form.parts().shared.textBox;
+    m_ctx.panels.hide(m_ctx.parts.recording.panel);
+    auto* textBox = m_ctx.parts.shared.textBox;
     textBox->setReadOnly(false);
     textBox->setFocus();
 }

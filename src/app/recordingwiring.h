@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "audio/recording/recordingformat.h"
 
 #include <QObject>
@@ -17,9 +18,6 @@ class SoundControls;
 } // namespace kalventor::audio
 namespace kalventor::morse {
 class MorseTable;
-}
-namespace kalventor::shell {
-class MainWindow;
 }
 
 namespace kalventor::app {
@@ -36,18 +34,14 @@ public:
     /// Asks for the WAV file's name in `folder`, proposing `name`; empty when cancelled.
     using SaveFileChooser = std::function<QString(const QString& folder, const QString& name)>;
 
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
-        SettingsPanels& panels;
-        audio::PlaybackEngine& engine;
-        audio::SoundControls& controls;
-        const morse::MorseTable& workingTable;
+    /// What this feature needs beyond the common context.
+    struct Options {
         std::function<QString()> memoText;   ///< the random groups' text
         std::function<bool()> randomRunning; ///< a random series runs
     };
 
-    explicit RecordingWiring(Context context, QObject* parent = nullptr);
+    explicit RecordingWiring(const FeatureContext& context, Options options,
+                             QObject* parent = nullptr);
     ~RecordingWiring() override;
 
     void applySettings(const Settings& settings) override;
@@ -70,7 +64,8 @@ private:
     void yes();
     void close();
 
-    Context m_ctx;
+    FeatureContext m_ctx;
+    Options m_options;
     audio::RecordingPanel* m_panel = nullptr;
     SaveFileChooser m_chooseFile;
     bool m_textBox = true; ///< the text box is recorded, else the random groups' text

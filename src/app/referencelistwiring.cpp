@@ -6,7 +6,7 @@
 #include "audio/playbackengine.h"
 #include "base/views/fontsize.h"
 #include "morse/ansicodec.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 #include "training/localdefinitions.h"
 #include "training/referencelists.h"
 
@@ -39,11 +39,11 @@ QListWidget* listOf(const shell::WindowParts& parts, shell::ModeChoice mode) {
 
 } // namespace
 
-ReferenceListWiring::ReferenceListWiring(Context context, shell::ModeChoice mode,
+ReferenceListWiring::ReferenceListWiring(const FeatureContext& context, shell::ModeChoice mode,
                                          const training::LocalDefinitions* definitions,
                                          PanelOpeners openers, QObject* parent)
     : QObject(parent), m_context(context), m_mode(mode), m_definitions(definitions),
-      m_openers(std::move(openers)), m_list(listOf(context.form.parts(), mode)) {
+      m_openers(std::move(openers)), m_list(listOf(context.parts, mode)) {
     if (m_mode != shell::ModeChoice::CodeQ) {
         m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "app/playbackarbiter.h"
 
 #include <QObject>
@@ -12,9 +13,6 @@ class QListWidget;
 
 namespace kalventor::audio {
 class PlaybackEngine;
-}
-namespace kalventor::shell {
-class MainWindow;
 }
 namespace kalventor::training {
 class LocalDefinitions;
@@ -37,16 +35,9 @@ public:
         std::function<void(QChar)> shortcut;
     };
 
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
-        audio::PlaybackEngine& engine;
-        PlaybackArbiter& arbiter;
-    };
-
     /// `mode` is Alphabet, CodeQ or Abbreviations; the alphabet takes `definitions` and
     /// `openers`, the two others neither.
-    ReferenceListWiring(Context context, shell::ModeChoice mode,
+    ReferenceListWiring(const FeatureContext& context, shell::ModeChoice mode,
                         const training::LocalDefinitions* definitions = nullptr,
                         PanelOpeners openers = {}, QObject* parent = nullptr);
 
@@ -69,7 +60,7 @@ private:
     void openPanelOf(int row);
     [[nodiscard]] PlaybackHolder holder() const;
 
-    Context m_context;
+    FeatureContext m_context;
     shell::ModeChoice m_mode;
     const training::LocalDefinitions* m_definitions;
     PanelOpeners m_openers;

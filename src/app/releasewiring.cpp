@@ -6,7 +6,7 @@
 #include "app/shellservices.h"
 #include "base/clock.h"
 #include "shell/infowindow.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -14,9 +14,9 @@
 
 namespace kalventor::app {
 
-ReleaseWiring::ReleaseWiring(Context context, QObject* parent)
+ReleaseWiring::ReleaseWiring(const FeatureContext& context, QObject* parent)
     : QObject(parent), m_ctx(context), m_check(context.clock),
-      m_info(std::make_unique<shell::InfoWindow>(&context.form)),
+      m_info(std::make_unique<shell::InfoWindow>(&context.frame.widget())),
       m_firstIdle(context.clock.createTimer()),
       m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     connectMenus();
@@ -30,7 +30,7 @@ ReleaseWiring::ReleaseWiring(Context context, QObject* parent)
 ReleaseWiring::~ReleaseWiring() = default;
 
 void ReleaseWiring::connectMenus() {
-    const shell::ShellMenuItems& menus = m_ctx.form.parts().shellMenus;
+    const shell::ShellMenuItems& menus = m_ctx.parts.shellMenus;
     connect(menus.info, &QAction::triggered, this, &ReleaseWiring::About1Click);
     connect(menus.getVersion, &QAction::triggered, &m_check, &ReleaseCheck::MenuGetVersionClick);
     connect(menus.releaseNumber, &QAction::triggered, this, &ReleaseWiring::MenuNumVersionClick);
@@ -47,25 +47,25 @@ void ReleaseWiring::connectInfoWindow() {
     connect(m_info.get(), &shell::InfoWindow::newReleaseClicked, this,
             &ReleaseWiring::BitBtnNewReleaseClick);
     connect(m_info.get(), &shell::InfoWindow::checkAtStartClicked,
-            m_ctx.form.parts().shellMenus.checkAtStart, &QAction::setChecked);
+            m_ctx.parts.shellMenus.checkAtStart, &QAction::setChecked);
     connect(m_info.get(), &shell::InfoWindow::helpRequested, this,
             [this](int topic) { m_ctx.shell.openHelp(topic); });
     connect(&m_check, &ReleaseCheck::checkedOnDemand, this, &ReleaseWiring::answeredOnDemand);
 }
 
 void ReleaseWiring::ApplicationEvents1Idle() {
-    if (m_ctx.form.parts().shellMenus.checkAtStart->isChecked()) {
+    if (m_ctx.parts.shellMenus.checkAtStart->isChecked()) {
         m_check.startupCheck();
     }
 }
 
 void ReleaseWiring::About1Click() {
-    m_info->showFor(m_ctx.form.parts().shellMenus.checkAtStart->isChecked(), m_site);
+    m_info->showFor(m_ctx.parts.shellMenus.checkAtStart->isChecked(), m_site);
 }
 
 void ReleaseWiring::languageChanged() {
     if (!m_newVersion.isEmpty()) {
-        m_ctx.form.parts().shellMenus.releaseNumber->setText(
+        m_ctx.parts.shellMenus.releaseNumber->setText(
             base::LocalizedTexts::releaseNumber(m_newVersion));
     }
     if (m_info->isVisible()) {
@@ -105,24 +105,24 @@ void ReleaseWiring::answeredOnDemand(const QString& version) {
 }
 
 void ReleaseWiring::showNewRelease(const QString& version) {
-    const shell::ShellMenuItems& menus = m_ctx.form.parts().shellMenus;
+    const shell::ShellMenuItems& menus = m_ctx.parts.shellMenus;
     m_newVersion = version;
     menus.releaseNumber->setText(base::LocalizedTexts::releaseNumber(version));
     menus.newRelease->menuAction()->setVisible(true);
 }
 
 void ReleaseWiring::hideNewRelease() {
-    m_ctx.form.parts().shellMenus.newRelease->menuAction()->setVisible(false);
+    m_ctx.parts.shellMenus.newRelease->menuAction()->setVisible(false);
 }
 
 void ReleaseWiring::applySettings(const Settings& settings) {
-    m_ctx.form.parts().shellMenus.checkAtStart->setChecked(settings.window.checkAtStart);
+    m_ctx.parts.shellMenus.checkAtStart->setChecked(settings.window.checkAtStart);
     m_site = settings.window.releaseSite;
     m_check.setSite(m_site);
 }
 
 void ReleaseWiring::storeSettings(Settings& settings) const {
-    settings.window.checkAtStart = m_ctx.form.parts().shellMenus.checkAtStart->isChecked();
+    settings.window.checkAtStart = m_ctx.parts.shellMenus.checkAtStart->isChecked();
     settings.window.releaseSite = m_site;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "app/releasecheck.h"
 
 #include <QObject>
@@ -15,7 +16,6 @@ class Clock;
 class Timer;
 } // namespace kalventor::base
 namespace kalventor::shell {
-class MainWindow;
 class InfoWindow;
 } // namespace kalventor::shell
 
@@ -29,15 +29,10 @@ class ShellServices;
 class ReleaseWiring : public QObject, public Feature {
     Q_OBJECT
 public:
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
-        base::Clock& clock;
-    };
     /// Opens a web page in the user's browser.
     using UrlOpener = std::function<void(const QUrl&)>;
 
-    explicit ReleaseWiring(Context context, QObject* parent = nullptr);
+    explicit ReleaseWiring(const FeatureContext& context, QObject* parent = nullptr);
     ~ReleaseWiring() override;
 
     void applySettings(const Settings& settings) override;
@@ -59,7 +54,7 @@ private:
     void showNewRelease(const QString& version);
     void hideNewRelease();
 
-    Context m_ctx;
+    FeatureContext m_ctx;
     ReleaseCheck m_check;
     std::unique_ptr<shell::InfoWindow> m_info;
     std::unique_ptr<base::Timer> m_firstIdle;

@@ -5,7 +5,7 @@
 #include "app/playbackarbiter.h"
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 #include "sources/textentry.h"
 
 #include <QAbstractButton>
@@ -15,16 +15,14 @@
 
 namespace kalventor::app {
 
-TextBoxWiring::TextBoxWiring(shell::MainWindow& form, ShellServices& shell,
-                             sources::TextEntry& textEntry, audio::PlaybackEngine& engine,
-                             PlaybackArbiter& arbiter, std::function<bool()> enterKey,
+TextBoxWiring::TextBoxWiring(const FeatureContext& context, std::function<bool()> enterKey,
                              QObject* parent)
-    : QObject(parent), m_shell(shell), m_textEntry(textEntry), m_engine(engine), m_arbiter(arbiter),
-      m_enterKey(std::move(enterKey)), m_box(form.parts().shared.textBox),
-      m_replay(form.parts().shared.replayText) {
+    : QObject(parent), m_shell(context.shell), m_textEntry(context.textEntry),
+      m_engine(context.engine), m_arbiter(context.arbiter), m_enterKey(std::move(enterKey)),
+      m_box(context.parts.shared.textBox), m_replay(context.parts.shared.replayText) {
     m_box->installEventFilter(this);
     connect(m_box, &QLineEdit::textChanged, &m_textEntry, &sources::TextEntry::textChanged);
-    connect(form.parts().shared.clearText, &QAbstractButton::clicked, &m_textEntry,
+    connect(context.parts.shared.clearText, &QAbstractButton::clicked, &m_textEntry,
             &sources::TextEntry::clearClicked);
     connect(&m_textEntry, &sources::TextEntry::clearRequested, m_box, &QLineEdit::clear);
     connect(&m_textEntry, &sources::TextEntry::readOnlyChanged, m_box, &QLineEdit::setReadOnly);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 
 #include <QObject>
 #include <functional>
@@ -15,9 +16,6 @@ class PlaybackEngine;
 }
 namespace kalventor::sources {
 class TextEntry;
-}
-namespace kalventor::shell {
-class MainWindow;
 }
 
 namespace kalventor::app {
@@ -32,9 +30,8 @@ class TextBoxWiring : public QObject, public Feature {
     Q_OBJECT
 public:
     /// `enterKey` runs for Enter in the box and returns true when a mode used it.
-    TextBoxWiring(shell::MainWindow& form, ShellServices& shell, sources::TextEntry& textEntry,
-                  audio::PlaybackEngine& engine, PlaybackArbiter& arbiter,
-                  std::function<bool()> enterKey, QObject* parent = nullptr);
+    TextBoxWiring(const FeatureContext& context, std::function<bool()> enterKey,
+                  QObject* parent = nullptr);
 
     /// The text box keeps no settings of its own yet.
     void applySettings(const Settings& settings) override { (void)settings; }

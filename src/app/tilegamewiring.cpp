@@ -4,7 +4,7 @@
 
 #include "app/settings/settings.h"
 #include "app/shellservices.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 #include "sources/textentry.h"
 #include "training/tiles/tilegame.h"
 #include "training/tiles/views/tilegamewindow.h"
@@ -20,11 +20,12 @@ constexpr int tileGameHelpTopic = 29;
 
 } // namespace
 
-TileGameWiring::TileGameWiring(Context context, QObject* parent)
+TileGameWiring::TileGameWiring(const FeatureContext& context, QObject* parent)
     : QObject(parent), m_ctx(context),
       m_game(std::make_unique<training::tiles::TileGame>(context.random, context.clock)),
-      m_window(std::make_unique<training::tiles::TileGameWindow>(*m_game, &context.form)) {
-    connect(m_ctx.form.parts().menus.tileGame, &QAction::triggered, this,
+      m_window(
+          std::make_unique<training::tiles::TileGameWindow>(*m_game, &context.frame.widget())) {
+    connect(m_ctx.parts.menus.tileGame, &QAction::triggered, this,
             &TileGameWiring::MenuQuadrilloClick);
     connect(m_game.get(), &training::tiles::TileGame::characterPlayed, this,
             &TileGameWiring::playCharacter);
@@ -47,7 +48,7 @@ void TileGameWiring::languageChanged() {
 
 void TileGameWiring::playCharacter(char character) {
     // as if typed into the text box: not while the box takes no typing (a replay, a series)
-    const QLineEdit* box = m_ctx.form.parts().shared.textBox;
+    const QLineEdit* box = m_ctx.parts.shared.textBox;
     if (!box->isEnabled() || box->isReadOnly()) {
         return;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 
 #include <QObject>
 #include <memory>
@@ -11,9 +12,6 @@ namespace kalventor::base {
 class Clock;
 class RandomGenerator;
 } // namespace kalventor::base
-namespace kalventor::shell {
-class MainWindow;
-}
 namespace kalventor::sources {
 class TextEntry;
 }
@@ -32,15 +30,7 @@ class ShellServices;
 class TileGameWiring : public QObject, public Feature {
     Q_OBJECT
 public:
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
-        sources::TextEntry& textEntry;
-        base::Clock& clock;
-        base::RandomGenerator& random;
-    };
-
-    explicit TileGameWiring(Context context, QObject* parent = nullptr);
+    explicit TileGameWiring(const FeatureContext& context, QObject* parent = nullptr);
     ~TileGameWiring() override;
 
     void applySettings(const Settings& settings) override;
@@ -54,7 +44,7 @@ public:
 private:
     void playCharacter(char character);
 
-    Context m_ctx;
+    FeatureContext m_ctx;
     std::unique_ptr<training::tiles::TileGame> m_game;
     std::unique_ptr<training::tiles::TileGameWindow> m_window;
 };

@@ -8,7 +8,7 @@
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "base/clock.h"
-#include "shell/mainwindow.h"
+#include "shell/windowparts.h"
 #include "transmit/mmkeyingtimer.h"
 #include "transmit/transmitkeyer.h"
 #include "transmit/transmitport.h"
@@ -40,34 +40,33 @@ transmit::ParallelSlots discoveredSlots(const TransmitDevices& devices) {
 
 } // namespace
 
-TransmitWiring::TransmitWiring(Context context, QObject* parent)
-    : QObject(parent), m_ctx(std::move(context)), m_frame(m_ctx.form.parts().frames.port),
-      m_panel(new transmit::PortPanel(m_frame)), m_parallel(discoveredSlots(m_ctx.devices)) {
+TransmitWiring::TransmitWiring(const FeatureContext& context, Options options, QObject* parent)
+    : QObject(parent), m_ctx(context), m_options(std::move(options)),
+      m_frame(m_ctx.parts.frames.port), m_panel(new transmit::PortPanel(m_frame)),
+      m_parallel(discoveredSlots(m_options.devices)) {
     m_frame->layout()->addWidget(m_panel);
     m_ctx.panels.add(m_frame, [this] { closePanel(); });
     m_keyer = std::make_unique<transmit::TransmitKeyer>(
         m_ctx.engine.keyingSchedule(),
-        m_ctx.devices.keyingTimer ? m_ctx.devices.keyingTimer()
-                                  : std::make_unique<transmit::MMKeyingTimer>(),
+        m_options.devices.keyingTimer ? m_options.devices.keyingTimer()
+                                      : std::make_unique<transmit::MMKeyingTimer>(),
         m_ctx.clock.createTimer());
-    if (m_ctx.outputLatency) {
-        m_keyer->setOutputLatency(m_ctx.outputLatency);
+    if (m_options.outputLatency) {
+        m_keyer->setOutputLatency(m_options.outputLatency);
     }
     m_ctx.engine.setTransmitKeying(m_keyer.get());
-    if (m_ctx.serial != nullptr) {
-        m_port = std::make_unique<transmit::TransmitPort>(*m_ctx.serial, *m_keyer);
+    if (m_options.serial != nullptr) {
+        m_port = std::make_unique<transmit::TransmitPort>(*m_options.serial, *m_keyer);
     }
     // the CW steps signal from the keying timer's thread: the lamps change on this one
-    connect(m_keyer.get(), &transmit::TransmitKeyer::ledsChanged, this, [this](bool ptt, bool cw) {
-        m_ctx.form.setPttLamp(ptt);
-        m_ctx.form.setCwLamp(cw);
-    });
+    connect(m_keyer.get(), &transmit::TransmitKeyer::ledsChanged, this,
+            [this](bool ptt, bool cw) { m_ctx.frame.showKeyingLamps(ptt, cw); });
     connect(m_keyer.get(), &transmit::TransmitKeyer::parallelPortFailed, this,
             [this] { m_ctx.shell.beep(); });
     // queued: the port is let go once the keyer's step that found it gone has ended
     connect(m_keyer.get(), &transmit::TransmitKeyer::serialPortFailed, this,
             &TransmitWiring::serialPortLost, Qt::QueuedConnection);
-    connect(m_ctx.form.parts().menus.port, &QAction::triggered, this, &TransmitWiring::openPanel);
+    connect(m_ctx.parts.menus.port, &QAction::triggered, this, &TransmitWiring::openPanel);
     m_panel->showParallelSlots(m_parallel.slots());
     connectPanel();
 }
@@ -119,7 +118,7 @@ void TransmitWiring::connectPanel() {
 
 void TransmitWiring::openPanel() {
     if (m_ctx.arbiter.holds(PlaybackHolder::Quiz)) {
-        m_ctx.form.parts().shared.stop->click(); // a running quiz stops as with Stop
+        m_ctx.parts.shared.stop->click(); // a running quiz stops as with Stop
     }
     m_ctx.panels.open(m_frame);
 }
@@ -127,7 +126,7 @@ void TransmitWiring::openPanel() {
 void TransmitWiring::closePanel() {
     m_frame->hide();
     if (!m_ctx.arbiter.holds(PlaybackHolder::FilePlay)) {
-        m_ctx.form.parts().shared.textBox->setFocus();
+        m_ctx.parts.shared.textBox->setFocus();
     }
 }
 
@@ -156,7 +155,7 @@ void TransmitWiring::chooseCom(int item) {
     if (!error.isEmpty()) {
         m_panel->setComItem(0);
         m_ctx.shell.warn(error);
-        m_ctx.form.parts().shared.textBox->setFocus();
+        m_ctx.parts.shared.textBox->setFocus();
     }
     if (wasOpen || serialPortOpen()) {
         Q_EMIT serialPortChanged(serialPortOpen());
@@ -246,10 +245,10 @@ void TransmitWiring::reopenParallel() {
     m_register.reset();
     m_panel->showParallelError({});
     const auto target = m_parallel.target();
-    if (!target || !m_ctx.devices.openParallel) {
+    if (!target || !m_options.devices.openParallel) {
         return;
     }
-    auto opened = m_ctx.devices.openParallel(*target);
+    auto opened = m_options.devices.openParallel(*target);
     if (auto* reason = std::get_if<QString>(&opened)) {
         m_ctx.shell.beep();
         m_panel->showParallelError(*reason);
@@ -273,7 +272,8 @@ void TransmitWiring::releasePorts() {
 
 void TransmitWiring::applySettings(const Settings& settings) {
     const TransmitSettings& t = settings.transmit;
-    const QStringList ports = m_ctx.serialPortNames ? m_ctx.serialPortNames() : QStringList{};
+    const QStringList ports =
+        m_options.serialPortNames ? m_options.serialPortNames() : QStringList{};
     m_panel->setComPorts(ports);
     // a port missing or busy at this start is remembered, not forgotten
     m_comKept = t.comPort;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/feature.h"
+#include "app/featurecontext.h"
 #include "transmit/parallelportchoice.h"
 
 #include <QObject>
@@ -19,9 +20,6 @@ class PlaybackEngine;
 }
 namespace kalventor::monitor {
 class SerialPort;
-}
-namespace kalventor::shell {
-class MainWindow;
 }
 namespace kalventor::transmit {
 class ControlRegister;
@@ -55,13 +53,8 @@ struct TransmitDevices {
 class TransmitWiring : public QObject, public Feature {
     Q_OBJECT
 public:
-    struct Context {
-        shell::MainWindow& form;
-        ShellServices& shell;
-        SettingsPanels& panels;
-        PlaybackArbiter& arbiter;
-        audio::PlaybackEngine& engine;
-        base::Clock& clock;
+    /// What this feature needs beyond the common context.
+    struct Options {
         monitor::SerialPort* serial;
         /// The serial ports offered, as device names under /dev.
         std::function<QStringList()> serialPortNames;
@@ -70,7 +63,8 @@ public:
         TransmitDevices devices;
     };
 
-    explicit TransmitWiring(Context context, QObject* parent = nullptr);
+    explicit TransmitWiring(const FeatureContext& context, Options options,
+                            QObject* parent = nullptr);
     ~TransmitWiring() override;
 
     void applySettings(const Settings& settings) override;
@@ -104,7 +98,8 @@ private:
     void showLines();
     void closePanel();
 
-    Context m_ctx;
+    FeatureContext m_ctx;
+    Options m_options;
     QWidget* m_frame;
     transmit::PortPanel* m_panel; ///< owned by its frame
     std::unique_ptr<transmit::TransmitKeyer> m_keyer;

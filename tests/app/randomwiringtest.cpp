@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/randomwiring.h"
 
+#include "app/mainwindowframe.h"
 #include "app/playbackarbiter.h"
 #include "app/settings/settings.h"
+#include "app/settingspanels.h"
 #include "app/soundresources.h"
 #include "app/wordserieswiring.h"
 #include "audio/playbackengine.h"
@@ -17,6 +19,7 @@
 #include "morse/morsetable.h"
 #include "shell/helpdispatcher.h"
 #include "shell/mainwindow.h"
+#include "sources/textentry.h"
 #include "training/views/entrysheetwindow.h"
 
 #include <QAction>
@@ -100,6 +103,9 @@ private:
     kalventor::test::FakeShellServices m_shell;
     kalventor::audio::PlaybackSource m_idleSource;
     std::unique_ptr<PlaybackArbiter> m_arbiter;
+    std::unique_ptr<kalventor::sources::TextEntry> m_textEntry;
+    kalventor::app::SettingsPanels m_panels;
+    std::unique_ptr<kalventor::app::MainWindowFrame> m_frame;
 
 private Q_SLOTS:
     void init() {
@@ -112,8 +118,11 @@ private Q_SLOTS:
                                                       PlaybackArbiter::windowOf(*m_form));
         m_shell = kalventor::test::FakeShellServices();
         m_controls = std::make_unique<kalventor::audio::SoundControls>(*m_engine);
-        m_wiring = std::make_unique<RandomWiring>(*m_form, m_shell, *m_engine, *m_controls,
-                                                  *m_arbiter, m_clock, m_random);
+        m_textEntry = std::make_unique<kalventor::sources::TextEntry>(*m_engine, m_clock);
+        m_frame = std::make_unique<kalventor::app::MainWindowFrame>(*m_form);
+        m_wiring = std::make_unique<RandomWiring>(kalventor::app::FeatureContext{
+            m_shell, *m_frame, m_form->parts(), *m_arbiter, *m_engine, *m_controls, *m_textEntry,
+            m_table, m_clock, m_random, m_panels});
         m_chosenWordFile.clear();
         m_wordFileDialogs = 0;
         m_wiring->wordSeries().setOpenFileChooser([this](const QString&) {
