@@ -97,8 +97,8 @@ void FileWiring::connectDemo() {
                                     : m_parts.shared.playFile;
         play->click();
     });
-    connect(m_demo.get(), &sources::DemoWindow::stopClicked, m_parts.shared.stop,
-            &QPushButton::click);
+    connect(m_demo.get(), &sources::DemoWindow::stopClicked, this,
+            [this] { m_arbiter.requestStop(); });
     connect(m_player.get(), &FilePlayer::finished, this, [this] {
         if (!m_player->continuousReplay()) {
             m_demo->hide();
@@ -161,9 +161,9 @@ void FileWiring::connectPanel() {
             [this] { m_shell.openHelp(16); });
     connect(m_panel, &sources::FilePanel::escapePressed, this, [this] {
         if (m_player->playing()) {
-            m_parts.shared.stop->click();
+            m_arbiter.requestStop();
         } else {
-            m_parts.shared.quit->click();
+            m_arbiter.requestQuit();
         }
     });
     connect(m_panel, &sources::FilePanel::spacePressed, this, [this](bool& used) {

@@ -92,7 +92,7 @@ bool MessagesWiring::eventFilter(QObject* watched, QEvent* event) {
 
 void MessagesWiring::openPanel() {
     if (m_ctx.arbiter.holds(PlaybackHolder::Quiz)) {
-        m_parts.shared.stop->click(); // a running quiz stops as with Stop
+        m_ctx.arbiter.requestStop(); // a running quiz stops as with Stop
     }
     m_ctx.panels.open(m_parts.frames.messages);
     m_panel->focusFirst();
@@ -124,7 +124,7 @@ void MessagesWiring::sendByReplay(const QString& text) {
         return;
     }
     QLineEdit* box = m_parts.shared.textBox;
-    m_parts.shared.clearText->click();
+    m_ctx.textEntry.clearClicked();
     box->setText(text);
     box->setCursorPosition(static_cast<int>(text.size()));
     box->setFocus();

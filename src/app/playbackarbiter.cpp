@@ -6,6 +6,7 @@
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,10 +18,12 @@ using shell::ModeChoice;
 
 PlaybackArbiter::Window PlaybackArbiter::windowOf(shell::MainWindow& window) {
     Window parts{
-        window.parts().shared, {}, [&window](bool playing) { window.showPlaying(playing); }};
+        window.parts().shared, {}, [&window](bool playing) { window.showPlaying(playing); }, {}};
     for (const ModeChoice mode : shell::allModes) {
         parts.modeButtons[mode] = window.modeButton(mode);
     }
+    const shell::RandomMenuItems& random = window.parts().randomMenus;
+    parts.seriesItems = {random.quickSeries, random.exam, random.vocabulary};
     return parts;
 }
 
@@ -124,6 +127,41 @@ bool PlaybackArbiter::isLocked(SharedControl control) const {
     });
 }
 
+void PlaybackArbiter::setTextBoxReadOnly(ReadOnlyOwner owner, bool readOnly) {
+    if (readOnly) {
+        m_readOnly.insert(owner);
+    } else {
+        m_readOnly.erase(owner);
+    }
+    if (m_window.controls.textBox != nullptr) {
+        m_window.controls.textBox->setReadOnly(!m_readOnly.empty());
+    }
+}
+
+void PlaybackArbiter::requestStop() {
+    m_window.controls.stop->click();
+}
+
+void PlaybackArbiter::requestQuit() {
+    m_window.controls.quit->click();
+}
+
+void PlaybackArbiter::requestStopOrQuit() {
+    if (m_window.controls.stop->isHidden()) {
+        requestQuit();
+    } else {
+        requestStop();
+    }
+}
+
+void PlaybackArbiter::focusTextBox() {
+    QLineEdit* box = m_window.controls.textBox;
+    setLocked(SharedControl::TextBox, isLocked(SharedControl::TextBox));
+    if (box->isEnabled()) {
+        box->setFocus();
+    }
+}
+
 void PlaybackArbiter::applyLocks() {
     for (const SharedControl control :
          {SharedControl::TextBox, SharedControl::ReplayText, SharedControl::PlayFile,
@@ -160,7 +198,8 @@ std::vector<QWidget*> PlaybackArbiter::widgetsOf(SharedControl control) const {
     case SharedControl::Stop:
         return {c.stop};
     case SharedControl::ModeButtons:
-        break; // per button, in applyLocks
+    case SharedControl::SeriesItems:
+        break; // per button in applyLocks, menu items in setLocked
     }
     return {};
 }
@@ -170,6 +209,11 @@ void PlaybackArbiter::setLocked(SharedControl control, bool locked) {
     const bool usable = !locked && (wanted == m_wanted.end() || wanted->second);
     for (QWidget* widget : widgetsOf(control)) {
         widget->setEnabled(usable);
+    }
+    if (control == SharedControl::SeriesItems) {
+        for (QAction* item : m_window.seriesItems) {
+            item->setEnabled(usable);
+        }
     }
 }
 

@@ -10,8 +10,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
+class QAction;
 class QRadioButton;
 
 namespace kalventor::audio {
@@ -49,6 +51,13 @@ enum class SharedControl {
     ReferenceLists,
     ModeButtons, ///< every mode button but the holder's own mode
     Stop,
+    SeriesItems, ///< Random's quick series, exam and vocabulary items
+};
+
+/// Who may want the text box read-only: it is while any of them does.
+enum class ReadOnlyOwner {
+    TextEntry, ///< the text entry while it replays or waits
+    Recording, ///< the recording panel records the box's text
 };
 
 /// What one holder does to the shared controls while it holds.
@@ -69,6 +78,7 @@ public:
         shell::SharedControls controls;
         std::map<shell::ModeChoice, QRadioButton*> modeButtons;
         std::function<void(bool playing)> showPlaying;
+        std::vector<QAction*> seriesItems;
     };
 
     /// The shared controls of the program's main window.
@@ -89,6 +99,16 @@ public:
     /// text); it is usable when its owner wants it and no holder locks it.
     void setWanted(SharedControl control, bool wanted);
     [[nodiscard]] bool isLocked(SharedControl control) const;
+    void setTextBoxReadOnly(ReadOnlyOwner owner, bool readOnly);
+
+    /// Stop, as its button: what plays stops, or the open settings panel closes.
+    void requestStop();
+    /// Quit, as its button.
+    void requestQuit();
+    /// Escape in a mode's text: Stop while Stop is shown, otherwise Quit.
+    void requestStopOrQuit();
+    /// The text box takes the focus when it is usable.
+    void focusTextBox();
 
 private:
     void applyLocks();
@@ -102,6 +122,7 @@ private:
     std::vector<PlaybackHolder> m_holders;
     std::optional<PlaybackHolder> m_sourceHolder;
     std::map<SharedControl, bool> m_wanted;
+    std::set<ReadOnlyOwner> m_readOnly;
     bool m_enginePlaying = false;
 };
 

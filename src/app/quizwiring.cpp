@@ -209,9 +209,8 @@ void QuizWiring::entered() {
         // a quiz asks single characters: a character set must be chosen
         m_options.randomMode.chooseCharactersInstead();
     }
-    m_parts.randomMenus.quickSeries->setEnabled(false);
-    m_parts.randomMenus.exam->setEnabled(false);
-    m_parts.randomMenus.vocabulary->setEnabled(false);
+    // the quiz draws from the chosen characters alone
+    m_context.arbiter.setWanted(SharedControl::SeriesItems, false);
     m_panel->showIdle();
 }
 
@@ -221,9 +220,7 @@ void QuizWiring::left() {
         m_quiz.stopForModeSwitch();
     }
     m_report->hide();
-    m_parts.randomMenus.quickSeries->setEnabled(true);
-    m_parts.randomMenus.exam->setEnabled(true);
-    m_parts.randomMenus.vocabulary->setEnabled(true);
+    m_context.arbiter.setWanted(SharedControl::SeriesItems, true);
 }
 
 bool QuizWiring::busy() const {

@@ -468,8 +468,7 @@ void RandomWiring::ButtonChangeLessonClick() {
 
 void RandomWiring::escapeInMemo() {
     // Stop while something plays; otherwise Quit, which first closes an open settings panel
-    QPushButton* stop = m_parts.shared.stop;
-    (stop->isHidden() ? m_parts.shared.quit : stop)->click();
+    m_arbiter.requestStopOrQuit();
 }
 
 // Lesson panels ---------------------------------------------------------------------------
@@ -509,8 +508,7 @@ bool RandomWiring::focusInSettingsPanel() const {
 }
 
 void RandomWiring::focusTextEntry() {
-    m_parts.shared.textBox->setEnabled(true);
-    m_parts.shared.textBox->setFocus();
+    m_arbiter.focusTextBox();
 }
 
 QWidget* RandomWiring::clipboardArea() const {

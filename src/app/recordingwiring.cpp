@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/recordingwiring.h"
 
+#include "app/playbackarbiter.h"
 #include "app/settings/settings.h"
 #include "app/settingspanels.h"
 #include "app/shellservices.h"
@@ -114,7 +115,7 @@ void RecordingWiring::recordMemo() {
 
 void RecordingWiring::open(bool textBox) {
     m_textBox = textBox;
-    m_ctx.parts.shared.textBox->setReadOnly(true);
+    m_ctx.arbiter.setTextBoxReadOnly(ReadOnlyOwner::Recording, true);
     estimate();
     m_ctx.panels.open(m_ctx.parts.recording.panel);
 }
@@ -179,9 +180,8 @@ void RecordingWiring::yes() {
 
 void RecordingWiring::close() {
     m_ctx.panels.hide(m_ctx.parts.recording.panel);
-    auto* textBox = m_ctx.parts.shared.textBox;
-    textBox->setReadOnly(false);
-    textBox->setFocus();
+    m_ctx.arbiter.setTextBoxReadOnly(ReadOnlyOwner::Recording, false);
+    m_ctx.parts.shared.textBox->setFocus();
 }
 
 } // namespace kalventor::app

@@ -25,7 +25,9 @@ TextBoxWiring::TextBoxWiring(const FeatureContext& context, std::function<bool()
     connect(context.parts.shared.clearText, &QAbstractButton::clicked, &m_textEntry,
             &sources::TextEntry::clearClicked);
     connect(&m_textEntry, &sources::TextEntry::clearRequested, m_box, &QLineEdit::clear);
-    connect(&m_textEntry, &sources::TextEntry::readOnlyChanged, m_box, &QLineEdit::setReadOnly);
+    connect(&m_textEntry, &sources::TextEntry::readOnlyChanged, this, [this](bool readOnly) {
+        m_arbiter.setTextBoxReadOnly(ReadOnlyOwner::TextEntry, readOnly);
+    });
     connect(&m_textEntry, &sources::TextEntry::replayRunningChanged, this, [this](bool running) {
         if (running) {
             m_arbiter.take(PlaybackHolder::TextReplay);

@@ -118,7 +118,7 @@ void TransmitWiring::connectPanel() {
 
 void TransmitWiring::openPanel() {
     if (m_ctx.arbiter.holds(PlaybackHolder::Quiz)) {
-        m_ctx.parts.shared.stop->click(); // a running quiz stops as with Stop
+        m_ctx.arbiter.requestStop(); // a running quiz stops as with Stop
     }
     m_ctx.panels.open(m_frame);
 }
