@@ -16,6 +16,7 @@ test: test-deps
 	scripts/check-format.sh
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
+	scripts/check-link-graph.py build/asan
 	scripts/check-tidy.sh build/asan
 	ctest --preset asan -j $(JOBS)
 	scripts/run-fuzz-corpus.sh

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/filewiring.h"
 
+#include "app/impairedplayback.h"
 #include "app/newsfetch.h"
 #include "app/playbackarbiter.h"
 #include "app/settings/settings.h"
@@ -84,7 +85,28 @@ FileWiring::FileWiring(const FeatureContext& context, std::function<void()> leav
     connectMenus();
     connectMaskedText();
     connectDemo();
+    connectImpairments();
     showButtons();
+}
+
+void FileWiring::connectImpairments() {
+    m_impaired = new ImpairedPlayback({[this] { return m_panel->impairments(); },
+                                       [this](ImpairedPlayback::Source source) {
+                                           m_player->setImpairmentSource(std::move(source));
+                                       }},
+                                      this);
+    connect(m_player.get(), &FilePlayer::playingChanged, m_impaired, [this](bool playing) {
+        if (playing) {
+            Q_EMIT m_impaired->started(false);
+        } else {
+            Q_EMIT m_impaired->basePitchRequested();
+        }
+    });
+    connect(
+        m_panel, &sources::FilePanel::impairmentSettingsRequested, m_impaired,
+        [this](auto window) { Q_EMIT m_impaired->settingsRequested(static_cast<int>(window)); });
+    connect(m_panel, &sources::FilePanel::driftToggled, m_impaired,
+            &ImpairedPlayback::driftToggled);
 }
 
 void FileWiring::connectDemo() {

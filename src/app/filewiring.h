@@ -27,6 +27,7 @@ struct TextFileRead;
 
 namespace kalventor::app {
 
+class ImpairedPlayback;
 class PlaybackArbiter;
 class NewsFetch;
 class ShellServices;
@@ -72,6 +73,8 @@ public:
 
     [[nodiscard]] sources::FilePlayer& player() { return *m_player; }
     [[nodiscard]] sources::FilePanel& panel() { return *m_panel; }
+    /// The file's playing as the noise, fading and drift see it.
+    [[nodiscard]] ImpairedPlayback& impairedPlayback() { return *m_impaired; }
     [[nodiscard]] sources::MaskedTextPanel& maskedTextPanel() { return *m_maskPanel; }
     [[nodiscard]] NewsFetch& news() { return *m_news; }
     [[nodiscard]] sources::DemoWindow& demo() { return *m_demo; }
@@ -89,6 +92,7 @@ private:
     void confirmMaskedText();
     void closeMaskedText();
     void connectDemo();
+    void connectImpairments();
     void showDemo();
     /// With the news option, a news file name fetches the agency's headlines instead;
     /// false when `path` is an ordinary file.
@@ -102,6 +106,7 @@ private:
     std::function<void()> m_leaveMode;
     std::unique_ptr<sources::FilePlayer> m_player;
     sources::FilePanel* m_panel;
+    ImpairedPlayback* m_impaired = nullptr; ///< a child
     sources::MaskedTextPanel* m_maskPanel;
     FileChooser m_chooseFile;
     QString m_path;

@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/impairmentswiring.h"
 
-#include "app/filewiring.h"
-#include "app/randomwiring.h"
+#include "app/impairedplayback.h"
 #include "app/settings/settings.h"
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
@@ -11,11 +10,7 @@
 #include "audio/views/impairmentwindows.h"
 #include "audio/views/pitchwindow.h"
 #include "shell/windowparts.h"
-#include "sources/fileplayer.h"
 #include "sources/textentry.h"
-#include "sources/views/filepanel.h"
-#include "training/randomgroupscontroller.h"
-#include "training/views/randompanel.h"
 
 #include <QAction>
 
@@ -33,19 +28,9 @@ ImpairmentsWiring::ImpairmentsWiring(const FeatureContext& context, Options opti
       m_driftWindow(new audio::DriftWindow(&context.frame.widget())),
       m_pitchWindow(new audio::PitchWindow(&context.frame.widget())) {
     connectWindows();
-    connectFilePanel();
-    auto& controller = m_options.randomMode.controller();
-    controller.setImpairmentSource([this](bool character) {
-        const auto down = m_options.randomMode.randomPanel().impairments();
-        return m_impairments.next({down.noise, down.fading, down.drift}, character,
-                                  m_ctx.engine.timing().wpm);
-    });
-    connect(&controller, &training::RandomGroupsController::seriesStarting, this, [this] {
-        m_impairments.randomizeFadingPhase(m_ctx.engine.timing().wpm);
-        backToBasePitch();
-    });
-    connect(&controller, &training::RandomGroupsController::nominalPitchRequested, this,
-            &ImpairmentsWiring::backToBasePitch);
+    for (ImpairedPlayback* mode : m_options.modes) {
+        connectMode(*mode);
+    }
     connect(&m_ctx.controls, &audio::SoundControls::speedChanged, this,
             [this](int wpm) { m_impairments.randomizeFadingPhase(wpm); });
 }
@@ -64,19 +49,22 @@ void ImpairmentsWiring::showWindow(int window) {
     }
 }
 
-void ImpairmentsWiring::connectFilePanel() {
-    sources::FilePlayer& player = m_options.fileMode.player();
-    player.setImpairmentSource([this](bool character) {
-        return m_impairments.next(m_options.fileMode.panel().impairments(), character,
-                                  m_ctx.engine.timing().wpm);
+void ImpairmentsWiring::connectMode(ImpairedPlayback& mode) {
+    ImpairedPlayback* source = &mode;
+    mode.setSource([this, source](bool character) {
+        return m_impairments.next(source->switches(), character, m_ctx.engine.timing().wpm);
     });
-    connect(&player, &sources::FilePlayer::playingChanged, this, [this](bool playing) {
-        if (playing) {
-            m_impairments.randomizeFadingPhase(m_ctx.engine.timing().wpm);
-        } else {
+    connect(&mode, &ImpairedPlayback::started, this, [this](bool fromBasePitch) {
+        m_impairments.randomizeFadingPhase(m_ctx.engine.timing().wpm);
+        if (fromBasePitch) {
             backToBasePitch();
         }
     });
+    connect(&mode, &ImpairedPlayback::basePitchRequested, this,
+            &ImpairmentsWiring::backToBasePitch);
+    // every mode lists its windows in the same order: noise, fading, drift
+    connect(&mode, &ImpairedPlayback::settingsRequested, this, &ImpairmentsWiring::showWindow);
+    connect(&mode, &ImpairedPlayback::driftToggled, this, &ImpairmentsWiring::driftToggled);
 }
 
 void ImpairmentsWiring::connectWindows() {
@@ -95,16 +83,6 @@ void ImpairmentsWiring::connectWindows() {
                 [this] { m_pitchWindow->activateWindow(); }, Qt::SingleShotConnection);
         }
     });
-    // both panels list their windows in the same order: noise, fading, drift
-    connect(&m_options.randomMode.randomPanel(),
-            &training::RandomPanel::impairmentSettingsRequested, this,
-            [this](auto window) { showWindow(static_cast<int>(window)); });
-    connect(&m_options.fileMode.panel(), &sources::FilePanel::impairmentSettingsRequested, this,
-            [this](auto window) { showWindow(static_cast<int>(window)); });
-    connect(&m_options.randomMode.randomPanel(), &training::RandomPanel::driftToggled, this,
-            &ImpairmentsWiring::driftToggled);
-    connect(&m_options.fileMode.panel(), &sources::FilePanel::driftToggled, this,
-            &ImpairmentsWiring::driftToggled);
     const auto openHelp = [this] { m_ctx.shell.openHelp(impairmentsHelpTopic); };
     connect(m_noiseWindow, &audio::NoiseWindow::helpRequested, this, openHelp);
     connect(m_fadingWindow, &audio::FadingWindow::helpRequested, this, openHelp);

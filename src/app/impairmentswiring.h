@@ -7,6 +7,7 @@
 #include "audio/signalimpairments.h"
 
 #include <QObject>
+#include <vector>
 
 namespace kalventor::audio {
 class PlaybackEngine;
@@ -27,8 +28,7 @@ class RandomGenerator;
 
 namespace kalventor::app {
 
-class FileWiring;
-class RandomWiring;
+class ImpairedPlayback;
 class ShellServices;
 
 /// Noise, fading and drift put into the program: the QRN, QSB and QRH buttons of the random
@@ -40,8 +40,8 @@ class ImpairmentsWiring : public QObject, public Feature {
 public:
     /// What this feature needs beyond the common context.
     struct Options {
-        RandomWiring& randomMode;
-        FileWiring& fileMode;
+        /// The modes whose playing is impaired: the random series and the file.
+        std::vector<ImpairedPlayback*> modes;
     };
 
     explicit ImpairmentsWiring(const FeatureContext& context, Options options,
@@ -73,7 +73,7 @@ private:
     [[nodiscard]] QString driftTitle() const;
     void backToBasePitch();
     void connectWindows();
-    void connectFilePanel();
+    void connectMode(ImpairedPlayback& mode);
     void showWindow(int window);
     void noiseChosen();
     void pitchChosen();

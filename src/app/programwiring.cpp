@@ -236,7 +236,8 @@ void ProgramWiring::createRecording() {
 
 void ProgramWiring::createImpairments() {
     m_impairments = adopt(std::make_unique<ImpairmentsWiring>(
-        *m_context, ImpairmentsWiring::Options{*m_randomMode, *m_fileMode}));
+        *m_context, ImpairmentsWiring::Options{
+                        {&m_randomMode->impairedPlayback(), &m_fileMode->impairedPlayback()}}));
 }
 
 void ProgramWiring::createInstructor() {

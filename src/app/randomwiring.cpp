@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/randomwiring.h"
 
+#include "app/impairedplayback.h"
 #include "app/playbackarbiter.h"
 #include "app/randomoptionmenus.h"
 #include "app/settings/settings.h"
@@ -79,6 +80,7 @@ RandomWiring::RandomWiring(const FeatureContext& context)
     connectRandomPanel();
     connectLessonPanels();
     connectController();
+    connectImpairments();
     characterSetChanged(m_controller.characterSet());
     m_optionMenus->showSeriesSettings();
 }
@@ -469,6 +471,28 @@ void RandomWiring::ButtonChangeLessonClick() {
 void RandomWiring::escapeInMemo() {
     // Stop while something plays; otherwise Quit, which first closes an open settings panel
     m_arbiter.requestStopOrQuit();
+}
+
+void RandomWiring::connectImpairments() {
+    m_impaired = new ImpairedPlayback(
+        {[this] {
+             const auto down = m_randomPanel->impairments();
+             return audio::ImpairmentSwitches{down.noise, down.fading, down.drift};
+         },
+         [this](ImpairedPlayback::Source source) {
+             m_controller.setImpairmentSource(std::move(source));
+         }},
+        this);
+    using training::RandomGroupsController;
+    connect(&m_controller, &RandomGroupsController::seriesStarting, m_impaired,
+            [this] { Q_EMIT m_impaired->started(true); });
+    connect(&m_controller, &RandomGroupsController::nominalPitchRequested, m_impaired,
+            &ImpairedPlayback::basePitchRequested);
+    connect(
+        m_randomPanel.get(), &training::RandomPanel::impairmentSettingsRequested, m_impaired,
+        [this](auto window) { Q_EMIT m_impaired->settingsRequested(static_cast<int>(window)); });
+    connect(m_randomPanel.get(), &training::RandomPanel::driftToggled, m_impaired,
+            &ImpairedPlayback::driftToggled);
 }
 
 // Lesson panels ---------------------------------------------------------------------------

@@ -41,6 +41,7 @@ class EntrySheetWindow;
 
 namespace kalventor::app {
 
+class ImpairedPlayback;
 struct Settings;
 
 /// The Random mode for one run of the program: it owns the random groups controller, the
@@ -98,6 +99,8 @@ public:
     [[nodiscard]] training::RandomGroupsController& controller() { return m_controller; }
     /// The panel, whose QRN, QSB and QRH buttons say what impairs a series.
     [[nodiscard]] training::RandomPanel& randomPanel() { return *m_randomPanel; }
+    /// The series as the noise, fading and drift see it.
+    [[nodiscard]] ImpairedPlayback& impairedPlayback() { return *m_impaired; }
     /// The local characters editor writes the local region of the pool.
     [[nodiscard]] training::RandomPool& pool() { return m_pool; }
     /// The file panel opens the same entry sheet.
@@ -132,6 +135,7 @@ private:
     void connectRandomPanel();
     void connectLessonPanels();
     void connectController();
+    void connectImpairments();
 
     void selectCharacterSet(training::CharacterSet set);
     void characterSetChanged(training::CharacterSet set);
@@ -162,6 +166,7 @@ private:
     training::LessonSettingsEditor m_lessonEditor;
 
     std::unique_ptr<training::RandomPanel> m_randomPanel;
+    ImpairedPlayback* m_impaired = nullptr; ///< a child
     std::unique_ptr<RandomOptionMenus> m_optionMenus;
     std::unique_ptr<WordSeriesWiring> m_wordSeries;
     std::unique_ptr<training::LessonPanels> m_lessonPanels;
