@@ -17,13 +17,17 @@ namespace kalventor::app {
 using shell::ModeChoice;
 
 PlaybackArbiter::Window PlaybackArbiter::windowOf(shell::MainWindow& window) {
-    Window parts{
-        window.parts().shared, {}, [&window](bool playing) { window.showPlaying(playing); }, {}};
+    Window parts{window.parts().shared,
+                 {},
+                 [&window](bool playing) { window.showPlaying(playing); },
+                 {},
+                 {}};
     for (const ModeChoice mode : shell::allModes) {
         parts.modeButtons[mode] = window.modeButton(mode);
     }
     const shell::RandomMenuItems& random = window.parts().randomMenus;
     parts.seriesItems = {random.quickSeries, random.exam, random.vocabulary};
+    parts.setItems = {random.sets.begin(), random.sets.end()};
     return parts;
 }
 
@@ -199,6 +203,7 @@ std::vector<QWidget*> PlaybackArbiter::widgetsOf(SharedControl control) const {
         return {c.stop};
     case SharedControl::ModeButtons:
     case SharedControl::SeriesItems:
+    case SharedControl::SetItems:
         break; // per button in applyLocks, menu items in setLocked
     }
     return {};
@@ -210,8 +215,9 @@ void PlaybackArbiter::setLocked(SharedControl control, bool locked) {
     for (QWidget* widget : widgetsOf(control)) {
         widget->setEnabled(usable);
     }
-    if (control == SharedControl::SeriesItems) {
-        for (QAction* item : m_window.seriesItems) {
+    if (control == SharedControl::SeriesItems || control == SharedControl::SetItems) {
+        for (QAction* item :
+             control == SharedControl::SeriesItems ? m_window.seriesItems : m_window.setItems) {
             item->setEnabled(usable);
         }
     }

@@ -52,6 +52,7 @@ enum class SharedControl {
     ModeButtons, ///< every mode button but the holder's own mode
     Stop,
     SeriesItems, ///< Random's quick series, exam and vocabulary items
+    SetItems,    ///< Random's character set items
 };
 
 /// Who may want the text box read-only: it is while any of them does.
@@ -79,6 +80,7 @@ public:
         std::map<shell::ModeChoice, QRadioButton*> modeButtons;
         std::function<void(bool playing)> showPlaying;
         std::vector<QAction*> seriesItems;
+        std::vector<QAction*> setItems;
     };
 
     /// The shared controls of the program's main window.

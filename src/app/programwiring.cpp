@@ -197,8 +197,8 @@ void ProgramWiring::createRandomModes(std::unique_ptr<RandomWiring> random) {
     m_randomMode = adopt(std::move(random));
     m_fileMode = adopt(std::make_unique<FileWiring>(*m_context, [this] { m_modes->switchBack(); }));
     // after Random: the quiz reads the Enter and closing-sound items Random has set
-    m_quizMode =
-        adopt(std::make_unique<QuizWiring>(*m_context, QuizWiring::Options{*m_randomMode}));
+    m_quizMode = adopt(std::make_unique<QuizWiring>(
+        *m_context, QuizWiring::Options{m_randomMode->quizCharacters()}));
 }
 
 void ProgramWiring::createTransmit() {

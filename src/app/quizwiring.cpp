@@ -3,7 +3,7 @@
 #include "app/quizwiring.h"
 
 #include "app/playbackarbiter.h"
-#include "app/randomwiring.h"
+#include "app/quizcharactersource.h"
 #include "app/settings/settings.h"
 #include "app/shellservices.h"
 #include "audio/soundcontrols.h"
@@ -39,7 +39,7 @@ void QuizWiring::Speed::setSpeed(int wpm) {
 QuizWiring::QuizWiring(const FeatureContext& context, Options options)
     : m_context(context), m_options(std::move(options)), m_parts(context.parts),
       m_speed(context.controls), m_quiz(context.engine, context.workingTable, context.random,
-                                        context.clock, options.randomMode.pool()) {
+                                        context.clock, options.characters.pool()) {
     m_quiz.setSpeedControl(&m_speed);
     m_panel = std::make_unique<training::QuizPanel>(m_quiz);
     m_parts.frames.quiz->layout()->addWidget(m_panel.get());
@@ -48,8 +48,8 @@ QuizWiring::QuizWiring(const FeatureContext& context, Options options)
         std::make_unique<training::QuizReportWindow>(m_quiz.statistics(), &context.frame.widget());
     m_report->setWindowFlag(Qt::Tool);
     m_report->setTexts(m_context.shell.texts());
-    m_panel->setLessonCaption(m_options.randomMode.lessonCaption());
-    connect(&m_options.randomMode, &RandomWiring::lessonCaptionChanged, this,
+    m_panel->setLessonCaption(m_options.characters.lessonCaption());
+    connect(&m_options.characters, &QuizCharacterSource::lessonCaptionChanged, this,
             [this](const QString& caption) {
                 m_panel->setLessonCaption(caption);
                 m_report->setLessonCaption(caption);
@@ -82,15 +82,15 @@ void QuizWiring::connectMenus() {
             [this] { m_quiz.setDelayPosition(m_quiz.delayPosition() + 1); });
     connect(menus.delayDown, &QAction::triggered, this,
             [this] { m_quiz.setDelayPosition(m_quiz.delayPosition() - 1); });
-    connect(m_parts.randomMenus.enterStops, &QAction::triggered, this,
+    connect(&m_options.characters, &QuizCharacterSource::enterStopsChanged, this,
             [this](bool on) { changeOptions([on](QuizOptions& o) { o.enterStops = on; }); });
-    connect(m_parts.randomMenus.closingSound, &QAction::triggered, this,
+    connect(&m_options.characters, &QuizCharacterSource::closingSoundChanged, this,
             [this](bool on) { changeOptions([on](QuizOptions& o) { o.closingSound = on; }); });
 }
 
 void QuizWiring::connectQuiz() {
     connect(m_panel.get(), &training::QuizPanel::playRequested, this, [this] {
-        m_quiz.setPoolWindow(m_options.randomMode.controller().poolWindow());
+        m_quiz.setPoolWindow(m_options.characters.poolWindow());
         m_context.arbiter.take(PlaybackHolder::Quiz, &m_quiz);
     });
     connect(m_panel.get(), &training::QuizPanel::detailedReportRequested, this,
@@ -99,13 +99,11 @@ void QuizWiring::connectQuiz() {
             [this] { m_context.shell.openHelp(quizHelpTopic); });
     connect(m_panel.get(), &training::QuizPanel::lessonClicked, this,
             &QuizWiring::chooseCharacters);
-    connect(&m_options.randomMode.lessonPanels(), &training::LessonPanels::quizPlayEnabled,
-            m_panel.get(), &training::QuizPanel::setPlayEnabled);
+    connect(&m_options.characters, &QuizCharacterSource::playEnabled, m_panel.get(),
+            &training::QuizPanel::setPlayEnabled);
     connect(&m_quiz, &QuizSession::controlsRunningChanged, this, [this](bool running) {
         m_parts.quizMenus.equalOccurrence->setEnabled(!running);
-        for (QAction* item : m_parts.randomMenus.sets) {
-            item->setEnabled(!running);
-        }
+        m_context.arbiter.setWanted(SharedControl::SetItems, !running);
         if (!running) {
             m_context.arbiter.release(PlaybackHolder::Quiz);
         }
@@ -140,7 +138,7 @@ void QuizWiring::chooseCharacters() {
     if (m_quiz.controlsRunning()) {
         m_quiz.ButtonQuizStopClick();
     }
-    m_options.randomMode.lessonPanels().MenuChoixCaracteresClick();
+    m_options.characters.chooseCharacters();
 }
 
 void QuizWiring::changeOptions(const std::function<void(QuizOptions&)>& change) {
@@ -205,9 +203,9 @@ void QuizWiring::saveReport() {
 
 void QuizWiring::entered() {
     m_quiz.RadioButtonQuizClick();
-    if (m_options.randomMode.wordSeriesChosen()) {
+    if (m_options.characters.wordSeriesChosen()) {
         // a quiz asks single characters: a character set must be chosen
-        m_options.randomMode.chooseCharactersInstead();
+        m_options.characters.chooseCharactersInstead();
     }
     // the quiz draws from the chosen characters alone
     m_context.arbiter.setWanted(SharedControl::SeriesItems, false);
@@ -242,8 +240,8 @@ void QuizWiring::applySettings(const Settings& settings) {
     o.equalOccurrence = s.equalOccurrence;
     o.firstCharacterDelaySeconds = s.okDelaySeconds;
     o.maskReport = s.hideReport;
-    o.enterStops = m_parts.randomMenus.enterStops->isChecked();
-    o.closingSound = m_parts.randomMenus.closingSound->isChecked();
+    o.enterStops = m_options.characters.enterStops();
+    o.closingSound = m_options.characters.closingSound();
     m_quiz.setOptions(o);
     m_quiz.setDelayPosition(o.delayPosition);
     showOptions();

@@ -32,7 +32,7 @@ class QuizReportWindow;
 namespace kalventor::app {
 
 class PlaybackArbiter;
-class RandomWiring;
+class QuizCharacterSource;
 class ShellServices;
 
 /// The Quiz mode for one run of the program: it owns the quiz, puts its panel into the
@@ -44,7 +44,7 @@ class QuizWiring : public QObject, public Feature {
 public:
     /// What this feature needs beyond the common context.
     struct Options {
-        RandomWiring& randomMode;
+        QuizCharacterSource& characters;
     };
 
     QuizWiring(const FeatureContext& context, Options options);

@@ -4,6 +4,7 @@
 
 #include "app/impairedplayback.h"
 #include "app/playbackarbiter.h"
+#include "app/quizcharactersource.h"
 #include "app/randomoptionmenus.h"
 #include "app/settings/settings.h"
 #include "app/shellservices.h"
@@ -81,6 +82,7 @@ RandomWiring::RandomWiring(const FeatureContext& context)
     connectLessonPanels();
     connectController();
     connectImpairments();
+    offerQuizCharacters();
     characterSetChanged(m_controller.characterSet());
     m_optionMenus->showSeriesSettings();
 }
@@ -493,6 +495,26 @@ void RandomWiring::connectImpairments() {
         [this](auto window) { Q_EMIT m_impaired->settingsRequested(static_cast<int>(window)); });
     connect(m_randomPanel.get(), &training::RandomPanel::driftToggled, m_impaired,
             &ImpairedPlayback::driftToggled);
+}
+
+void RandomWiring::offerQuizCharacters() {
+    const shell::RandomMenuItems& items = m_parts.randomMenus;
+    m_quizCharacters = new QuizCharacterSource(
+        m_pool,
+        {[this] { return m_controller.poolWindow(); }, [this] { return m_lessonCaption; },
+         [this] { m_lessonPanels->MenuChoixCaracteresClick(); },
+         [this] { return wordSeriesChosen(); }, [this] { chooseCharactersInstead(); },
+         [&items] { return items.enterStops->isChecked(); },
+         [&items] { return items.closingSound->isChecked(); }},
+        this);
+    connect(this, &RandomWiring::lessonCaptionChanged, m_quizCharacters,
+            &QuizCharacterSource::lessonCaptionChanged);
+    connect(m_lessonPanels.get(), &training::LessonPanels::quizPlayEnabled, m_quizCharacters,
+            &QuizCharacterSource::playEnabled);
+    connect(items.enterStops, &QAction::triggered, m_quizCharacters,
+            &QuizCharacterSource::enterStopsChanged);
+    connect(items.closingSound, &QAction::triggered, m_quizCharacters,
+            &QuizCharacterSource::closingSoundChanged);
 }
 
 // Lesson panels ---------------------------------------------------------------------------

@@ -42,6 +42,7 @@ class EntrySheetWindow;
 namespace kalventor::app {
 
 class ImpairedPlayback;
+class QuizCharacterSource;
 struct Settings;
 
 /// The Random mode for one run of the program: it owns the random groups controller, the
@@ -101,6 +102,8 @@ public:
     [[nodiscard]] training::RandomPanel& randomPanel() { return *m_randomPanel; }
     /// The series as the noise, fading and drift see it.
     [[nodiscard]] ImpairedPlayback& impairedPlayback() { return *m_impaired; }
+    /// The chosen lesson as the quiz draws from it.
+    [[nodiscard]] QuizCharacterSource& quizCharacters() { return *m_quizCharacters; }
     /// The local characters editor writes the local region of the pool.
     [[nodiscard]] training::RandomPool& pool() { return m_pool; }
     /// The file panel opens the same entry sheet.
@@ -136,6 +139,7 @@ private:
     void connectLessonPanels();
     void connectController();
     void connectImpairments();
+    void offerQuizCharacters();
 
     void selectCharacterSet(training::CharacterSet set);
     void characterSetChanged(training::CharacterSet set);
@@ -166,7 +170,8 @@ private:
     training::LessonSettingsEditor m_lessonEditor;
 
     std::unique_ptr<training::RandomPanel> m_randomPanel;
-    ImpairedPlayback* m_impaired = nullptr; ///< a child
+    ImpairedPlayback* m_impaired = nullptr;          ///< a child
+    QuizCharacterSource* m_quizCharacters = nullptr; ///< a child
     std::unique_ptr<RandomOptionMenus> m_optionMenus;
     std::unique_ptr<WordSeriesWiring> m_wordSeries;
     std::unique_ptr<training::LessonPanels> m_lessonPanels;
