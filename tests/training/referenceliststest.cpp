@@ -2,10 +2,27 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/referencelists.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using kalventor::training::ReferenceListTexts;
 namespace lists = kalventor::training::referencelists;
+
+namespace {
+
+/// One list as a language shows it, kept in data/referencelists/<code>.json; the alphabet
+/// without local characters or shortcuts.
+QStringList keptLines(const QString& code, const QString& list) {
+    QFile file(QStringLiteral(REFERENCE_LISTS_DATA "/") + code + QStringLiteral(".json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    }
+    return QJsonDocument::fromJson(file.readAll()).object().value(list).toVariant().toStringList();
+}
+
+} // namespace
 
 class ReferenceListsTest : public QObject {
     Q_OBJECT
@@ -50,6 +67,27 @@ private Q_SLOTS:
         // an unknown letter shows the English lines
         QCOMPARE(ReferenceListTexts::forLanguage(QChar(u'X')).alphabetHeaders,
                  english.alphabetHeaders);
+    }
+
+    // Every line of the three lists, in each language, down to the last space.
+    void eachLanguageShowsItsLines_data() {
+        QTest::addColumn<QChar>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << QChar(u'E') << "en";
+        QTest::newRow("French") << QChar(u'F') << "fr";
+        QTest::newRow("German") << QChar(u'D') << "de";
+        QTest::newRow("Italian") << QChar(u'I') << "it";
+        QTest::newRow("Portuguese") << QChar(u'P') << "pt";
+        QTest::newRow("Spanish") << QChar(u'S') << "es";
+        QTest::newRow("Hungarian") << QChar(u'M') << "hu";
+    }
+    void eachLanguageShowsItsLines() {
+        QFETCH(QChar, language);
+        QFETCH(QString, code);
+        const auto& texts = ReferenceListTexts::forLanguage(language);
+        QCOMPARE(lists::alphabetLines(texts, {}, {}), keptLines(code, QStringLiteral("alphabet")));
+        QCOMPARE(texts.qCodes, keptLines(code, QStringLiteral("qCodes")));
+        QCOMPARE(texts.abbreviations, keptLines(code, QStringLiteral("abbreviations")));
     }
 
     void alphabetLines_data() {
