@@ -166,7 +166,7 @@ void ProgramWiring::createFeatures() {
     m_randomMode = random.get();
     m_fileMode = file.get();
     LocalDefinitionsWiring* local = definitions.get();
-    const ReferenceListWiring::Context lists{*m_form, *m_shell, *m_engine, *m_arbiter};
+    const ReferenceListWiring::Context lists{*m_form, *m_engine, *m_arbiter};
     addFeature(std::move(textBox));
     addFeature(std::move(controls));
     // the local characters are in the working table and the pool before anything draws

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/referencelistwiring.h"
 
-#include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "base/views/fontsize.h"
 #include "morse/ansicodec.h"
@@ -69,7 +68,7 @@ void ReferenceListWiring::languageChanged() {
 }
 
 void ReferenceListWiring::showLines() {
-    const auto& texts = training::ReferenceListTexts::forLanguage(m_context.shell.language());
+    const auto texts = training::ReferenceListTexts::translated();
     QStringList lines;
     switch (m_mode) {
     case shell::ModeChoice::CodeQ:

@@ -22,8 +22,6 @@ class LocalDefinitions;
 
 namespace kalventor::app {
 
-class ShellServices;
-
 /// One of the Alphabet, Q codes and Abbreviations modes: its list shows the reference lines
 /// of the language, and a left click or Enter on a line queues what that line names and
 /// plays it. The alphabet list also shows the local characters and shortcuts, and a click
@@ -39,7 +37,6 @@ public:
 
     struct Context {
         shell::MainWindow& form;
-        ShellServices& shell;
         audio::PlaybackEngine& engine;
         PlaybackArbiter& arbiter;
     };
@@ -56,7 +53,7 @@ public:
     void storeSettings(Settings& settings) const override { (void)settings; }
     [[nodiscard]] std::optional<shell::ModeChoice> mode() const override { return m_mode; }
 
-    /// Fills the list with the lines of the current language.
+    /// Fills the list with the lines of the language installed now.
     void showLines();
     /// What a left click on line `row` does.
     void playLine(int row);
