@@ -51,7 +51,7 @@ public:
     void languageChanged() override;
     void enlarged(const shell::ZoomStep& step, bool atStart) override;
     void storeSettings(Settings& settings) const override { (void)settings; }
-    [[nodiscard]] std::optional<shell::ModeChoice> mode() const override { return m_mode; }
+    [[nodiscard]] std::optional<shell::ModeChoice> mode() const override;
 
     /// Fills the list with the lines of the language installed now.
     void showLines();
@@ -62,12 +62,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct ListKind;
+    [[nodiscard]] static const ListKind& kindOf(shell::ModeChoice mode);
     [[nodiscard]] QString entryOf(int row) const;
     void openPanelOf(int row);
-    [[nodiscard]] PlaybackHolder holder() const;
 
     Context m_context;
-    shell::ModeChoice m_mode;
+    const ListKind& m_kind;
     const training::LocalDefinitions* m_definitions;
     PanelOpeners m_openers;
     QListWidget* m_list;
