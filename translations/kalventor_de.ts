@@ -1685,6 +1685,561 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     </message>
 </context>
 <context>
+    <name>ReferenceLists</name>
+    <message>
+        <source>to be cont&apos;d on next page</source>
+        <translation>Fortsetzung auf der nächsten Seite</translation>
+    </message>
+    <message>
+        <source>LETTERS</source>
+        <translation>BUCHSTABEN</translation>
+    </message>
+    <message>
+        <source>=======</source>
+        <comment>under LETTERS</comment>
+        <translation>==========</translation>
+    </message>
+    <message>
+        <source>FIGURES</source>
+        <translation>ZIFFERN</translation>
+    </message>
+    <message>
+        <source>=======</source>
+        <comment>under FIGURES</comment>
+        <translation>=======</translation>
+    </message>
+    <message>
+        <source>STOPS</source>
+        <translation>SATZZEICHEN</translation>
+    </message>
+    <message>
+        <source>=====</source>
+        <comment>under STOPS</comment>
+        <translation>===========</translation>
+    </message>
+    <message>
+        <source>(End of message)</source>
+        <translation>(Ende der Nachricht)</translation>
+    </message>
+    <message>
+        <source>SPECIALS CHARACTERS</source>
+        <translation>SONDERZEICHEN</translation>
+    </message>
+    <message>
+        <source>==================</source>
+        <comment>under SPECIALS CHARACTERS</comment>
+        <translation>=============</translation>
+    </message>
+    <message>
+        <source>(Transmit &quot;(&quot;)</source>
+        <translation>(Senden &quot;(&quot;)</translation>
+    </message>
+    <message>
+        <source>(Wait &quot;&amp;&quot;)</source>
+        <translation>(Warten &quot;&amp;&quot;)</translation>
+    </message>
+    <message>
+        <source>(Error &quot;&lt;&quot;)</source>
+        <translation>(Fehler &quot;&lt;&quot;)</translation>
+    </message>
+    <message>
+        <source>(End of work &quot;&gt;&quot;)</source>
+        <translation>(Verkehrsende &quot;&gt;&quot;)</translation>
+    </message>
+    <message>
+        <source>(Understood  )</source>
+        <translation>(Verstanden  )</translation>
+    </message>
+    <message>
+        <source>LOCAL CHARACTERS</source>
+        <translation>EIGENE ZEICHEN</translation>
+    </message>
+    <message>
+        <source>================</source>
+        <comment>under LOCAL CHARACTERS</comment>
+        <translation>==============</translation>
+    </message>
+    <message>
+        <source>see Tools/Local characters</source>
+        <translation>siehe Werkzeuge/Eigene Zeichen</translation>
+    </message>
+    <message>
+        <source>SHORTCUTS</source>
+        <translation>KÜRZEL</translation>
+    </message>
+    <message>
+        <source>=========</source>
+        <comment>under SHORTCUTS</comment>
+        <translation>======</translation>
+    </message>
+    <message>
+        <source>see Tools/Shortcuts</source>
+        <translation>siehe Werkzeuge/Kürzel</translation>
+    </message>
+    <message>
+        <source>to Send location or station name</source>
+        <comment>QRA</comment>
+        <translation>Standort oder Name der Station angeben</translation>
+    </message>
+    <message>
+        <source>to Send Distance between stations</source>
+        <comment>QRB</comment>
+        <translation>Entfernung zwischen den Stationen angeben</translation>
+    </message>
+    <message>
+        <source>to send Frequency value</source>
+        <comment>QRG</comment>
+        <translation>Frequenz angeben</translation>
+    </message>
+    <message>
+        <source>to Inform that Frequency Drift occurs</source>
+        <comment>QRH</comment>
+        <translation>Frequenzdrift melden</translation>
+    </message>
+    <message>
+        <source>to Send Signal tonality</source>
+        <comment>QRI</comment>
+        <translation>Tonqualität des Signals angeben</translation>
+    </message>
+    <message>
+        <source>to Send Signal Intelligibility value</source>
+        <comment>QRK</comment>
+        <translation>Verständlichkeit des Signals angeben</translation>
+    </message>
+    <message>
+        <source>to be Busy</source>
+        <comment>QRL</comment>
+        <translation>Beschäftigt sein</translation>
+    </message>
+    <message>
+        <source>to be Interfered</source>
+        <comment>QRM</comment>
+        <translation>Gestört werden</translation>
+    </message>
+    <message>
+        <source>to be Troubled with Static</source>
+        <comment>QRN</comment>
+        <translation>Durch atmosphärische Störungen beeinträchtigt sein</translation>
+    </message>
+    <message>
+        <source>to Increase power</source>
+        <comment>QRO</comment>
+        <translation>Leistung erhöhen</translation>
+    </message>
+    <message>
+        <source>to Decrease power</source>
+        <comment>QRP</comment>
+        <translation>Leistung verringern</translation>
+    </message>
+    <message>
+        <source>to Send faster</source>
+        <comment>QRQ</comment>
+        <translation>Schneller geben</translation>
+    </message>
+    <message>
+        <source>to Send more slowly</source>
+        <comment>QRS</comment>
+        <translation>Langsamer geben</translation>
+    </message>
+    <message>
+        <source>to Stop sending</source>
+        <comment>QRT</comment>
+        <translation>Senden einstellen</translation>
+    </message>
+    <message>
+        <source>to Inform if anything is to be sent</source>
+        <comment>QRU</comment>
+        <translation>Mitteilen, ob etwas zu senden ist</translation>
+    </message>
+    <message>
+        <source>to be Ready</source>
+        <comment>QRV</comment>
+        <translation>Bereit sein</translation>
+    </message>
+    <message>
+        <source>to Call later</source>
+        <comment>QRX</comment>
+        <translation>Später rufen</translation>
+    </message>
+    <message>
+        <source>to Send Station Call</source>
+        <comment>QRZ</comment>
+        <translation>Rufzeichen der rufenden Station angeben</translation>
+    </message>
+    <message>
+        <source>to Send Signal Strength value</source>
+        <comment>QSA</comment>
+        <translation>Signalstärke angeben</translation>
+    </message>
+    <message>
+        <source>to Inform that Fading occurs</source>
+        <comment>QSB</comment>
+        <translation>Schwund (Fading) melden</translation>
+    </message>
+    <message>
+        <source>to Inform of bad Keying</source>
+        <comment>QSD</comment>
+        <translation>Schlechte Tastung melden</translation>
+    </message>
+    <message>
+        <source>to Listen between signals</source>
+        <comment>QSK</comment>
+        <translation>Zwischen den Zeichen hören</translation>
+    </message>
+    <message>
+        <source>to Acknowledge</source>
+        <comment>QSL</comment>
+        <translation>Empfang bestätigen</translation>
+    </message>
+    <message>
+        <source>to Communicate on the air</source>
+        <comment>QSO</comment>
+        <translation>Funkverbindung haben</translation>
+    </message>
+    <message>
+        <source>to Relay the communication</source>
+        <comment>QSP</comment>
+        <translation>Verbindung weiterleiten</translation>
+    </message>
+    <message>
+        <source>to Transmit on the same frequency</source>
+        <comment>QSU</comment>
+        <translation>Auf derselben Frequenz senden</translation>
+    </message>
+    <message>
+        <source>to Send a series of letter V</source>
+        <comment>QSV</comment>
+        <translation>Eine Reihe von V senden</translation>
+    </message>
+    <message>
+        <source>to Transmit on an other frequency</source>
+        <comment>QSY</comment>
+        <translation>Auf einer anderen Frequenz senden</translation>
+    </message>
+    <message>
+        <source>to Send Geographical position</source>
+        <comment>QTH</comment>
+        <translation>Standort angeben</translation>
+    </message>
+    <message>
+        <source>to Send Time</source>
+        <comment>QTR</comment>
+        <translation>Uhrzeit angeben</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <comment>ABT</comment>
+        <translation>ungefähr</translation>
+    </message>
+    <message>
+        <source>antenna</source>
+        <comment>ANT</comment>
+        <translation>Antenne</translation>
+    </message>
+    <message>
+        <source>QSL bureau</source>
+        <comment>BURO</comment>
+        <translation>QSL-Büro</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <comment>CFM</comment>
+        <translation>bestätigen</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <comment>CLDY</comment>
+        <translation>bewölkt</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <comment>CLR</comment>
+        <translation>klar</translation>
+    </message>
+    <message>
+        <source>seek you, call</source>
+        <comment>CQ</comment>
+        <translation>allgemeiner Anruf</translation>
+    </message>
+    <message>
+        <source>see you later</source>
+        <comment>CUL</comment>
+        <translation>bis später</translation>
+    </message>
+    <message>
+        <source>dear</source>
+        <comment>DR</comment>
+        <translation>lieber</translation>
+    </message>
+    <message>
+        <source>long distance</source>
+        <comment>DX</comment>
+        <translation>große Entfernung</translation>
+    </message>
+    <message>
+        <source>fine business</source>
+        <comment>FB</comment>
+        <translation>sehr gut</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <comment>FER</comment>
+        <translation>für</translation>
+    </message>
+    <message>
+        <source>good afternoon</source>
+        <comment>GA</comment>
+        <translation>guten Tag (Nachmittag)</translation>
+    </message>
+    <message>
+        <source>good bye</source>
+        <comment>GB</comment>
+        <translation>auf Wiedersehen</translation>
+    </message>
+    <message>
+        <source>good day or good</source>
+        <comment>GD</comment>
+        <translation>guten Tag oder gut</translation>
+    </message>
+    <message>
+        <source>good evening</source>
+        <comment>GE</comment>
+        <translation>guten Abend</translation>
+    </message>
+    <message>
+        <source>good luck</source>
+        <comment>GL</comment>
+        <translation>viel Glück</translation>
+    </message>
+    <message>
+        <source>good morning</source>
+        <comment>GM</comment>
+        <translation>guten Morgen</translation>
+    </message>
+    <message>
+        <source>good night</source>
+        <comment>GN</comment>
+        <translation>gute Nacht</translation>
+    </message>
+    <message>
+        <source>ground plane</source>
+        <comment>GP</comment>
+        <translation>Groundplane-Antenne</translation>
+    </message>
+    <message>
+        <source>hope</source>
+        <comment>HPE</comment>
+        <translation>hoffe</translation>
+    </message>
+    <message>
+        <source>hope see you again</source>
+        <comment>HPECUAGN</comment>
+        <translation>hoffe auf Wiederhören</translation>
+    </message>
+    <message>
+        <source>hope see you later</source>
+        <comment>HPECUL</comment>
+        <translation>hoffe bis später</translation>
+    </message>
+    <message>
+        <source>how</source>
+        <comment>HW</comment>
+        <translation>wie</translation>
+    </message>
+    <message>
+        <source>long wire</source>
+        <comment>LW</comment>
+        <translation>Langdrahtantenne</translation>
+    </message>
+    <message>
+        <source>many</source>
+        <comment>MNI</comment>
+        <translation>viele</translation>
+    </message>
+    <message>
+        <source>near or serial number</source>
+        <comment>NR</comment>
+        <translation>nahe oder laufende Nummer</translation>
+    </message>
+    <message>
+        <source>old man</source>
+        <comment>OM</comment>
+        <translation>Funkfreund</translation>
+    </message>
+    <message>
+        <source>please</source>
+        <comment>PSE</comment>
+        <translation>bitte</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <comment>PWR</comment>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>roger, OK</source>
+        <comment>R</comment>
+        <translation>verstanden, OK</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <comment>RIG</comment>
+        <translation>Station, Gerät</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <comment>RPT</comment>
+        <translation>wiederholen</translation>
+    </message>
+    <message>
+        <source>repeat all after</source>
+        <comment>RPT AA</comment>
+        <translation>alles nach ... wiederholen</translation>
+    </message>
+    <message>
+        <source>repeat all before</source>
+        <comment>RPT AB</comment>
+        <translation>alles vor ... wiederholen</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <comment>RPRT</comment>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>signal report</source>
+        <comment>RST</comment>
+        <translation>Signalrapport</translation>
+    </message>
+    <message>
+        <source>receiver</source>
+        <comment>RX</comment>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <comment>STN</comment>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <comment>TEMP</comment>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>thanks</source>
+        <comment>TKS</comment>
+        <translation>danke</translation>
+    </message>
+    <message>
+        <source>thank you</source>
+        <comment>TU</comment>
+        <translation>danke dir</translation>
+    </message>
+    <message>
+        <source>transmitter</source>
+        <comment>TX</comment>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>your</source>
+        <comment>UR</comment>
+        <translation>dein, Ihr</translation>
+    </message>
+    <message>
+        <source>very</source>
+        <comment>VY</comment>
+        <translation>sehr</translation>
+    </message>
+    <message>
+        <source>weather</source>
+        <comment>WX</comment>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>ex-young lady, wife</source>
+        <comment>XYL</comment>
+        <translation>Ehefrau</translation>
+    </message>
+    <message>
+        <source>young lady</source>
+        <comment>YL</comment>
+        <translation>junge Dame</translation>
+    </message>
+    <message>
+        <source>599</source>
+        <comment>5NN</comment>
+        <translation>599</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <comment>1TT</comment>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>beaucoup (many)</source>
+        <comment>BCP</comment>
+        <translation>beaucoup (viel)</translation>
+    </message>
+    <message>
+        <source>bonjour (good morning)</source>
+        <comment>BJR</comment>
+        <translation>bonjour (guten Tag)</translation>
+    </message>
+    <message>
+        <source>bonsoir (good evening)</source>
+        <comment>BSR</comment>
+        <translation>bonsoir (guten Abend)</translation>
+    </message>
+    <message>
+        <source>département (DDFM department)</source>
+        <comment>DPT</comment>
+        <translation>département (Departement)</translation>
+    </message>
+    <message>
+        <source>merci (thank you)</source>
+        <comment>MCI</comment>
+        <translation>merci (danke)</translation>
+    </message>
+    <message>
+        <source>pour (for)</source>
+        <comment>PR</comment>
+        <translation>pour (für)</translation>
+    </message>
+    <message>
+        <source>s&apos;il vous plait (please)</source>
+        <comment>SVP</comment>
+        <translation>s&apos;il vous plait (bitte)</translation>
+    </message>
+    <message>
+        <source>ABBREVIATIONS</source>
+        <translation>ABKÜRZUNGEN</translation>
+    </message>
+    <message>
+        <source>=============</source>
+        <comment>under ABBREVIATIONS</comment>
+        <translation>===========</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>----------</source>
+        <comment>under English</comment>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>French (English)</source>
+        <translation>Französisch (Deutsch)</translation>
+    </message>
+    <message>
+        <source>-----------------</source>
+        <comment>under French (English)</comment>
+        <translation>---------------------</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutPanel</name>
     <message>
         <source>SHORTCUT PROCESSING</source>

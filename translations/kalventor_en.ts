@@ -1685,6 +1685,561 @@ A non-valid address may generate a system error!
     </message>
 </context>
 <context>
+    <name>ReferenceLists</name>
+    <message>
+        <source>to be cont&apos;d on next page</source>
+        <translation>to be cont&apos;d on next page</translation>
+    </message>
+    <message>
+        <source>LETTERS</source>
+        <translation>LETTERS</translation>
+    </message>
+    <message>
+        <source>=======</source>
+        <comment>under LETTERS</comment>
+        <translation>=======</translation>
+    </message>
+    <message>
+        <source>FIGURES</source>
+        <translation>FIGURES</translation>
+    </message>
+    <message>
+        <source>=======</source>
+        <comment>under FIGURES</comment>
+        <translation>=======</translation>
+    </message>
+    <message>
+        <source>STOPS</source>
+        <translation>STOPS</translation>
+    </message>
+    <message>
+        <source>=====</source>
+        <comment>under STOPS</comment>
+        <translation>=====</translation>
+    </message>
+    <message>
+        <source>(End of message)</source>
+        <translation>(End of message)</translation>
+    </message>
+    <message>
+        <source>SPECIALS CHARACTERS</source>
+        <translation>SPECIALS CHARACTERS</translation>
+    </message>
+    <message>
+        <source>==================</source>
+        <comment>under SPECIALS CHARACTERS</comment>
+        <translation>==================</translation>
+    </message>
+    <message>
+        <source>(Transmit &quot;(&quot;)</source>
+        <translation>(Transmit &quot;(&quot;)</translation>
+    </message>
+    <message>
+        <source>(Wait &quot;&amp;&quot;)</source>
+        <translation>(Wait &quot;&amp;&quot;)</translation>
+    </message>
+    <message>
+        <source>(Error &quot;&lt;&quot;)</source>
+        <translation>(Error &quot;&lt;&quot;)</translation>
+    </message>
+    <message>
+        <source>(End of work &quot;&gt;&quot;)</source>
+        <translation>(End of work &quot;&gt;&quot;)</translation>
+    </message>
+    <message>
+        <source>(Understood  )</source>
+        <translation>(Understood  )</translation>
+    </message>
+    <message>
+        <source>LOCAL CHARACTERS</source>
+        <translation>LOCAL CHARACTERS</translation>
+    </message>
+    <message>
+        <source>================</source>
+        <comment>under LOCAL CHARACTERS</comment>
+        <translation>================</translation>
+    </message>
+    <message>
+        <source>see Tools/Local characters</source>
+        <translation>see Tools/Local characters</translation>
+    </message>
+    <message>
+        <source>SHORTCUTS</source>
+        <translation>SHORTCUTS</translation>
+    </message>
+    <message>
+        <source>=========</source>
+        <comment>under SHORTCUTS</comment>
+        <translation>=========</translation>
+    </message>
+    <message>
+        <source>see Tools/Shortcuts</source>
+        <translation>see Tools/Shortcuts</translation>
+    </message>
+    <message>
+        <source>to Send location or station name</source>
+        <comment>QRA</comment>
+        <translation>to Send location or station name</translation>
+    </message>
+    <message>
+        <source>to Send Distance between stations</source>
+        <comment>QRB</comment>
+        <translation>to Send Distance between stations</translation>
+    </message>
+    <message>
+        <source>to send Frequency value</source>
+        <comment>QRG</comment>
+        <translation>to send Frequency value</translation>
+    </message>
+    <message>
+        <source>to Inform that Frequency Drift occurs</source>
+        <comment>QRH</comment>
+        <translation>to Inform that Frequency Drift occurs</translation>
+    </message>
+    <message>
+        <source>to Send Signal tonality</source>
+        <comment>QRI</comment>
+        <translation>to Send Signal tonality</translation>
+    </message>
+    <message>
+        <source>to Send Signal Intelligibility value</source>
+        <comment>QRK</comment>
+        <translation>to Send Signal Intelligibility value</translation>
+    </message>
+    <message>
+        <source>to be Busy</source>
+        <comment>QRL</comment>
+        <translation>to be Busy</translation>
+    </message>
+    <message>
+        <source>to be Interfered</source>
+        <comment>QRM</comment>
+        <translation>to be Interfered</translation>
+    </message>
+    <message>
+        <source>to be Troubled with Static</source>
+        <comment>QRN</comment>
+        <translation>to be Troubled with Static</translation>
+    </message>
+    <message>
+        <source>to Increase power</source>
+        <comment>QRO</comment>
+        <translation>to Increase power</translation>
+    </message>
+    <message>
+        <source>to Decrease power</source>
+        <comment>QRP</comment>
+        <translation>to Decrease power</translation>
+    </message>
+    <message>
+        <source>to Send faster</source>
+        <comment>QRQ</comment>
+        <translation>to Send faster</translation>
+    </message>
+    <message>
+        <source>to Send more slowly</source>
+        <comment>QRS</comment>
+        <translation>to Send more slowly</translation>
+    </message>
+    <message>
+        <source>to Stop sending</source>
+        <comment>QRT</comment>
+        <translation>to Stop sending</translation>
+    </message>
+    <message>
+        <source>to Inform if anything is to be sent</source>
+        <comment>QRU</comment>
+        <translation>to Inform if anything is to be sent</translation>
+    </message>
+    <message>
+        <source>to be Ready</source>
+        <comment>QRV</comment>
+        <translation>to be Ready</translation>
+    </message>
+    <message>
+        <source>to Call later</source>
+        <comment>QRX</comment>
+        <translation>to Call later</translation>
+    </message>
+    <message>
+        <source>to Send Station Call</source>
+        <comment>QRZ</comment>
+        <translation>to Send Station Call</translation>
+    </message>
+    <message>
+        <source>to Send Signal Strength value</source>
+        <comment>QSA</comment>
+        <translation>to Send Signal Strength value</translation>
+    </message>
+    <message>
+        <source>to Inform that Fading occurs</source>
+        <comment>QSB</comment>
+        <translation>to Inform that Fading occurs</translation>
+    </message>
+    <message>
+        <source>to Inform of bad Keying</source>
+        <comment>QSD</comment>
+        <translation>to Inform of bad Keying</translation>
+    </message>
+    <message>
+        <source>to Listen between signals</source>
+        <comment>QSK</comment>
+        <translation>to Listen between signals</translation>
+    </message>
+    <message>
+        <source>to Acknowledge</source>
+        <comment>QSL</comment>
+        <translation>to Acknowledge</translation>
+    </message>
+    <message>
+        <source>to Communicate on the air</source>
+        <comment>QSO</comment>
+        <translation>to Communicate on the air</translation>
+    </message>
+    <message>
+        <source>to Relay the communication</source>
+        <comment>QSP</comment>
+        <translation>to Relay the communication</translation>
+    </message>
+    <message>
+        <source>to Transmit on the same frequency</source>
+        <comment>QSU</comment>
+        <translation>to Transmit on the same frequency</translation>
+    </message>
+    <message>
+        <source>to Send a series of letter V</source>
+        <comment>QSV</comment>
+        <translation>to Send a series of letter V</translation>
+    </message>
+    <message>
+        <source>to Transmit on an other frequency</source>
+        <comment>QSY</comment>
+        <translation>to Transmit on an other frequency</translation>
+    </message>
+    <message>
+        <source>to Send Geographical position</source>
+        <comment>QTH</comment>
+        <translation>to Send Geographical position</translation>
+    </message>
+    <message>
+        <source>to Send Time</source>
+        <comment>QTR</comment>
+        <translation>to Send Time</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <comment>ABT</comment>
+        <translation>about</translation>
+    </message>
+    <message>
+        <source>antenna</source>
+        <comment>ANT</comment>
+        <translation>antenna</translation>
+    </message>
+    <message>
+        <source>QSL bureau</source>
+        <comment>BURO</comment>
+        <translation>QSL bureau</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <comment>CFM</comment>
+        <translation>confirm</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <comment>CLDY</comment>
+        <translation>cloudy</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <comment>CLR</comment>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>seek you, call</source>
+        <comment>CQ</comment>
+        <translation>seek you, call</translation>
+    </message>
+    <message>
+        <source>see you later</source>
+        <comment>CUL</comment>
+        <translation>see you later</translation>
+    </message>
+    <message>
+        <source>dear</source>
+        <comment>DR</comment>
+        <translation>dear</translation>
+    </message>
+    <message>
+        <source>long distance</source>
+        <comment>DX</comment>
+        <translation>long distance</translation>
+    </message>
+    <message>
+        <source>fine business</source>
+        <comment>FB</comment>
+        <translation>fine business</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <comment>FER</comment>
+        <translation>for</translation>
+    </message>
+    <message>
+        <source>good afternoon</source>
+        <comment>GA</comment>
+        <translation>good afternoon</translation>
+    </message>
+    <message>
+        <source>good bye</source>
+        <comment>GB</comment>
+        <translation>good bye</translation>
+    </message>
+    <message>
+        <source>good day or good</source>
+        <comment>GD</comment>
+        <translation>good day or good</translation>
+    </message>
+    <message>
+        <source>good evening</source>
+        <comment>GE</comment>
+        <translation>good evening</translation>
+    </message>
+    <message>
+        <source>good luck</source>
+        <comment>GL</comment>
+        <translation>good luck</translation>
+    </message>
+    <message>
+        <source>good morning</source>
+        <comment>GM</comment>
+        <translation>good morning</translation>
+    </message>
+    <message>
+        <source>good night</source>
+        <comment>GN</comment>
+        <translation>good night</translation>
+    </message>
+    <message>
+        <source>ground plane</source>
+        <comment>GP</comment>
+        <translation>ground plane</translation>
+    </message>
+    <message>
+        <source>hope</source>
+        <comment>HPE</comment>
+        <translation>hope</translation>
+    </message>
+    <message>
+        <source>hope see you again</source>
+        <comment>HPECUAGN</comment>
+        <translation>hope see you again</translation>
+    </message>
+    <message>
+        <source>hope see you later</source>
+        <comment>HPECUL</comment>
+        <translation>hope see you later</translation>
+    </message>
+    <message>
+        <source>how</source>
+        <comment>HW</comment>
+        <translation>how</translation>
+    </message>
+    <message>
+        <source>long wire</source>
+        <comment>LW</comment>
+        <translation>long wire</translation>
+    </message>
+    <message>
+        <source>many</source>
+        <comment>MNI</comment>
+        <translation>many</translation>
+    </message>
+    <message>
+        <source>near or serial number</source>
+        <comment>NR</comment>
+        <translation>near or serial number</translation>
+    </message>
+    <message>
+        <source>old man</source>
+        <comment>OM</comment>
+        <translation>old man</translation>
+    </message>
+    <message>
+        <source>please</source>
+        <comment>PSE</comment>
+        <translation>please</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <comment>PWR</comment>
+        <translation>power</translation>
+    </message>
+    <message>
+        <source>roger, OK</source>
+        <comment>R</comment>
+        <translation>roger, OK</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <comment>RIG</comment>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <comment>RPT</comment>
+        <translation>repeat</translation>
+    </message>
+    <message>
+        <source>repeat all after</source>
+        <comment>RPT AA</comment>
+        <translation>repeat all after</translation>
+    </message>
+    <message>
+        <source>repeat all before</source>
+        <comment>RPT AB</comment>
+        <translation>repeat all before</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <comment>RPRT</comment>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>signal report</source>
+        <comment>RST</comment>
+        <translation>signal report</translation>
+    </message>
+    <message>
+        <source>receiver</source>
+        <comment>RX</comment>
+        <translation>receiver</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <comment>STN</comment>
+        <translation>station</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <comment>TEMP</comment>
+        <translation>temperature</translation>
+    </message>
+    <message>
+        <source>thanks</source>
+        <comment>TKS</comment>
+        <translation>thanks</translation>
+    </message>
+    <message>
+        <source>thank you</source>
+        <comment>TU</comment>
+        <translation>thank you</translation>
+    </message>
+    <message>
+        <source>transmitter</source>
+        <comment>TX</comment>
+        <translation>transmitter</translation>
+    </message>
+    <message>
+        <source>your</source>
+        <comment>UR</comment>
+        <translation>your</translation>
+    </message>
+    <message>
+        <source>very</source>
+        <comment>VY</comment>
+        <translation>very</translation>
+    </message>
+    <message>
+        <source>weather</source>
+        <comment>WX</comment>
+        <translation>weather</translation>
+    </message>
+    <message>
+        <source>ex-young lady, wife</source>
+        <comment>XYL</comment>
+        <translation>ex-young lady, wife</translation>
+    </message>
+    <message>
+        <source>young lady</source>
+        <comment>YL</comment>
+        <translation>young lady</translation>
+    </message>
+    <message>
+        <source>599</source>
+        <comment>5NN</comment>
+        <translation>599</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <comment>1TT</comment>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>beaucoup (many)</source>
+        <comment>BCP</comment>
+        <translation>beaucoup (many)</translation>
+    </message>
+    <message>
+        <source>bonjour (good morning)</source>
+        <comment>BJR</comment>
+        <translation>bonjour (good morning)</translation>
+    </message>
+    <message>
+        <source>bonsoir (good evening)</source>
+        <comment>BSR</comment>
+        <translation>bonsoir (good evening)</translation>
+    </message>
+    <message>
+        <source>département (DDFM department)</source>
+        <comment>DPT</comment>
+        <translation>département (DDFM department)</translation>
+    </message>
+    <message>
+        <source>merci (thank you)</source>
+        <comment>MCI</comment>
+        <translation>merci (thank you)</translation>
+    </message>
+    <message>
+        <source>pour (for)</source>
+        <comment>PR</comment>
+        <translation>pour (for)</translation>
+    </message>
+    <message>
+        <source>s&apos;il vous plait (please)</source>
+        <comment>SVP</comment>
+        <translation>s&apos;il vous plait (please)</translation>
+    </message>
+    <message>
+        <source>ABBREVIATIONS</source>
+        <translation>ABBREVIATIONS</translation>
+    </message>
+    <message>
+        <source>=============</source>
+        <comment>under ABBREVIATIONS</comment>
+        <translation>=============</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>----------</source>
+        <comment>under English</comment>
+        <translation>----------</translation>
+    </message>
+    <message>
+        <source>French (English)</source>
+        <translation>French (English)</translation>
+    </message>
+    <message>
+        <source>-----------------</source>
+        <comment>under French (English)</comment>
+        <translation>-----------------</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutPanel</name>
     <message>
         <source>SHORTCUT PROCESSING</source>

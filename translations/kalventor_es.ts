@@ -1685,6 +1685,561 @@ Esta dirección debe corresponder a un puerto LPT existente.
     </message>
 </context>
 <context>
+    <name>ReferenceLists</name>
+    <message>
+        <source>to be cont&apos;d on next page</source>
+        <translation>Continúa en la página siguiente</translation>
+    </message>
+    <message>
+        <source>LETTERS</source>
+        <translation>LETRAS</translation>
+    </message>
+    <message>
+        <source>=======</source>
+        <comment>under LETTERS</comment>
+        <translation>======</translation>
+    </message>
+    <message>
+        <source>FIGURES</source>
+        <translation>CIFRAS</translation>
+    </message>
+    <message>
+        <source>=======</source>
+        <comment>under FIGURES</comment>
+        <translation>======</translation>
+    </message>
+    <message>
+        <source>STOPS</source>
+        <translation>PUNTUACIÓN</translation>
+    </message>
+    <message>
+        <source>=====</source>
+        <comment>under STOPS</comment>
+        <translation>==========</translation>
+    </message>
+    <message>
+        <source>(End of message)</source>
+        <translation>(Fin del mensaje)</translation>
+    </message>
+    <message>
+        <source>SPECIALS CHARACTERS</source>
+        <translation>CARACTERES ESPECIALES</translation>
+    </message>
+    <message>
+        <source>==================</source>
+        <comment>under SPECIALS CHARACTERS</comment>
+        <translation>=====================</translation>
+    </message>
+    <message>
+        <source>(Transmit &quot;(&quot;)</source>
+        <translation>(Transmita &quot;(&quot;)</translation>
+    </message>
+    <message>
+        <source>(Wait &quot;&amp;&quot;)</source>
+        <translation>(Espere &quot;&amp;&quot;)</translation>
+    </message>
+    <message>
+        <source>(Error &quot;&lt;&quot;)</source>
+        <translation>(Error &quot;&lt;&quot;)</translation>
+    </message>
+    <message>
+        <source>(End of work &quot;&gt;&quot;)</source>
+        <translation>(Fin de trabajo &quot;&gt;&quot;)</translation>
+    </message>
+    <message>
+        <source>(Understood  )</source>
+        <translation>(Entendido  )</translation>
+    </message>
+    <message>
+        <source>LOCAL CHARACTERS</source>
+        <translation>CARACTERES LOCALES</translation>
+    </message>
+    <message>
+        <source>================</source>
+        <comment>under LOCAL CHARACTERS</comment>
+        <translation>==================</translation>
+    </message>
+    <message>
+        <source>see Tools/Local characters</source>
+        <translation>ver Herramientas/Caracteres locales</translation>
+    </message>
+    <message>
+        <source>SHORTCUTS</source>
+        <translation>ATAJOS</translation>
+    </message>
+    <message>
+        <source>=========</source>
+        <comment>under SHORTCUTS</comment>
+        <translation>======</translation>
+    </message>
+    <message>
+        <source>see Tools/Shortcuts</source>
+        <translation>ver Herramientas/Atajos</translation>
+    </message>
+    <message>
+        <source>to Send location or station name</source>
+        <comment>QRA</comment>
+        <translation>Indicar el nombre o el lugar de la estación</translation>
+    </message>
+    <message>
+        <source>to Send Distance between stations</source>
+        <comment>QRB</comment>
+        <translation>Indicar la distancia entre las estaciones</translation>
+    </message>
+    <message>
+        <source>to send Frequency value</source>
+        <comment>QRG</comment>
+        <translation>Indicar la frecuencia</translation>
+    </message>
+    <message>
+        <source>to Inform that Frequency Drift occurs</source>
+        <comment>QRH</comment>
+        <translation>Informar de que la frecuencia varía</translation>
+    </message>
+    <message>
+        <source>to Send Signal tonality</source>
+        <comment>QRI</comment>
+        <translation>Indicar la tonalidad de la señal</translation>
+    </message>
+    <message>
+        <source>to Send Signal Intelligibility value</source>
+        <comment>QRK</comment>
+        <translation>Indicar la inteligibilidad de la señal</translation>
+    </message>
+    <message>
+        <source>to be Busy</source>
+        <comment>QRL</comment>
+        <translation>Estar ocupado</translation>
+    </message>
+    <message>
+        <source>to be Interfered</source>
+        <comment>QRM</comment>
+        <translation>Tener interferencias</translation>
+    </message>
+    <message>
+        <source>to be Troubled with Static</source>
+        <comment>QRN</comment>
+        <translation>Tener ruido atmosférico</translation>
+    </message>
+    <message>
+        <source>to Increase power</source>
+        <comment>QRO</comment>
+        <translation>Aumentar la potencia</translation>
+    </message>
+    <message>
+        <source>to Decrease power</source>
+        <comment>QRP</comment>
+        <translation>Reducir la potencia</translation>
+    </message>
+    <message>
+        <source>to Send faster</source>
+        <comment>QRQ</comment>
+        <translation>Transmitir más deprisa</translation>
+    </message>
+    <message>
+        <source>to Send more slowly</source>
+        <comment>QRS</comment>
+        <translation>Transmitir más despacio</translation>
+    </message>
+    <message>
+        <source>to Stop sending</source>
+        <comment>QRT</comment>
+        <translation>Dejar de transmitir</translation>
+    </message>
+    <message>
+        <source>to Inform if anything is to be sent</source>
+        <comment>QRU</comment>
+        <translation>Informar si hay algo que transmitir</translation>
+    </message>
+    <message>
+        <source>to be Ready</source>
+        <comment>QRV</comment>
+        <translation>Estar preparado</translation>
+    </message>
+    <message>
+        <source>to Call later</source>
+        <comment>QRX</comment>
+        <translation>Llamar más tarde</translation>
+    </message>
+    <message>
+        <source>to Send Station Call</source>
+        <comment>QRZ</comment>
+        <translation>Indicar el indicativo de la estación que llama</translation>
+    </message>
+    <message>
+        <source>to Send Signal Strength value</source>
+        <comment>QSA</comment>
+        <translation>Indicar la intensidad de la señal</translation>
+    </message>
+    <message>
+        <source>to Inform that Fading occurs</source>
+        <comment>QSB</comment>
+        <translation>Informar de desvanecimiento (fading)</translation>
+    </message>
+    <message>
+        <source>to Inform of bad Keying</source>
+        <comment>QSD</comment>
+        <translation>Informar de una mala manipulación</translation>
+    </message>
+    <message>
+        <source>to Listen between signals</source>
+        <comment>QSK</comment>
+        <translation>Escuchar entre las señales</translation>
+    </message>
+    <message>
+        <source>to Acknowledge</source>
+        <comment>QSL</comment>
+        <translation>Acusar recibo</translation>
+    </message>
+    <message>
+        <source>to Communicate on the air</source>
+        <comment>QSO</comment>
+        <translation>Comunicar por radio</translation>
+    </message>
+    <message>
+        <source>to Relay the communication</source>
+        <comment>QSP</comment>
+        <translation>Retransmitir la comunicación</translation>
+    </message>
+    <message>
+        <source>to Transmit on the same frequency</source>
+        <comment>QSU</comment>
+        <translation>Transmitir en la misma frecuencia</translation>
+    </message>
+    <message>
+        <source>to Send a series of letter V</source>
+        <comment>QSV</comment>
+        <translation>Transmitir una serie de V</translation>
+    </message>
+    <message>
+        <source>to Transmit on an other frequency</source>
+        <comment>QSY</comment>
+        <translation>Transmitir en otra frecuencia</translation>
+    </message>
+    <message>
+        <source>to Send Geographical position</source>
+        <comment>QTH</comment>
+        <translation>Indicar la posición geográfica</translation>
+    </message>
+    <message>
+        <source>to Send Time</source>
+        <comment>QTR</comment>
+        <translation>Indicar la hora</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <comment>ABT</comment>
+        <translation>aproximadamente</translation>
+    </message>
+    <message>
+        <source>antenna</source>
+        <comment>ANT</comment>
+        <translation>antena</translation>
+    </message>
+    <message>
+        <source>QSL bureau</source>
+        <comment>BURO</comment>
+        <translation>oficina QSL</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <comment>CFM</comment>
+        <translation>confirmar</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <comment>CLDY</comment>
+        <translation>nublado</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <comment>CLR</comment>
+        <translation>despejado</translation>
+    </message>
+    <message>
+        <source>seek you, call</source>
+        <comment>CQ</comment>
+        <translation>llamada general</translation>
+    </message>
+    <message>
+        <source>see you later</source>
+        <comment>CUL</comment>
+        <translation>hasta luego</translation>
+    </message>
+    <message>
+        <source>dear</source>
+        <comment>DR</comment>
+        <translation>querido</translation>
+    </message>
+    <message>
+        <source>long distance</source>
+        <comment>DX</comment>
+        <translation>larga distancia</translation>
+    </message>
+    <message>
+        <source>fine business</source>
+        <comment>FB</comment>
+        <translation>muy bien</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <comment>FER</comment>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>good afternoon</source>
+        <comment>GA</comment>
+        <translation>buenas tardes</translation>
+    </message>
+    <message>
+        <source>good bye</source>
+        <comment>GB</comment>
+        <translation>adiós</translation>
+    </message>
+    <message>
+        <source>good day or good</source>
+        <comment>GD</comment>
+        <translation>buenos días o bueno</translation>
+    </message>
+    <message>
+        <source>good evening</source>
+        <comment>GE</comment>
+        <translation>buenas noches (tarde)</translation>
+    </message>
+    <message>
+        <source>good luck</source>
+        <comment>GL</comment>
+        <translation>buena suerte</translation>
+    </message>
+    <message>
+        <source>good morning</source>
+        <comment>GM</comment>
+        <translation>buenos días (mañana)</translation>
+    </message>
+    <message>
+        <source>good night</source>
+        <comment>GN</comment>
+        <translation>buenas noches</translation>
+    </message>
+    <message>
+        <source>ground plane</source>
+        <comment>GP</comment>
+        <translation>antena ground plane</translation>
+    </message>
+    <message>
+        <source>hope</source>
+        <comment>HPE</comment>
+        <translation>espero</translation>
+    </message>
+    <message>
+        <source>hope see you again</source>
+        <comment>HPECUAGN</comment>
+        <translation>espero volver a oírle</translation>
+    </message>
+    <message>
+        <source>hope see you later</source>
+        <comment>HPECUL</comment>
+        <translation>espero hasta luego</translation>
+    </message>
+    <message>
+        <source>how</source>
+        <comment>HW</comment>
+        <translation>cómo</translation>
+    </message>
+    <message>
+        <source>long wire</source>
+        <comment>LW</comment>
+        <translation>hilo largo</translation>
+    </message>
+    <message>
+        <source>many</source>
+        <comment>MNI</comment>
+        <translation>muchos</translation>
+    </message>
+    <message>
+        <source>near or serial number</source>
+        <comment>NR</comment>
+        <translation>cerca o número de serie</translation>
+    </message>
+    <message>
+        <source>old man</source>
+        <comment>OM</comment>
+        <translation>amigo radioaficionado</translation>
+    </message>
+    <message>
+        <source>please</source>
+        <comment>PSE</comment>
+        <translation>por favor</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <comment>PWR</comment>
+        <translation>potencia</translation>
+    </message>
+    <message>
+        <source>roger, OK</source>
+        <comment>R</comment>
+        <translation>recibido, OK</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <comment>RIG</comment>
+        <translation>equipo</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <comment>RPT</comment>
+        <translation>repita</translation>
+    </message>
+    <message>
+        <source>repeat all after</source>
+        <comment>RPT AA</comment>
+        <translation>repita todo después de</translation>
+    </message>
+    <message>
+        <source>repeat all before</source>
+        <comment>RPT AB</comment>
+        <translation>repita todo antes de</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <comment>RPRT</comment>
+        <translation>informe</translation>
+    </message>
+    <message>
+        <source>signal report</source>
+        <comment>RST</comment>
+        <translation>informe de señal</translation>
+    </message>
+    <message>
+        <source>receiver</source>
+        <comment>RX</comment>
+        <translation>receptor</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <comment>STN</comment>
+        <translation>estación</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <comment>TEMP</comment>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>thanks</source>
+        <comment>TKS</comment>
+        <translation>gracias</translation>
+    </message>
+    <message>
+        <source>thank you</source>
+        <comment>TU</comment>
+        <translation>gracias a usted</translation>
+    </message>
+    <message>
+        <source>transmitter</source>
+        <comment>TX</comment>
+        <translation>transmisor</translation>
+    </message>
+    <message>
+        <source>your</source>
+        <comment>UR</comment>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>very</source>
+        <comment>VY</comment>
+        <translation>muy</translation>
+    </message>
+    <message>
+        <source>weather</source>
+        <comment>WX</comment>
+        <translation>tiempo (meteorología)</translation>
+    </message>
+    <message>
+        <source>ex-young lady, wife</source>
+        <comment>XYL</comment>
+        <translation>esposa</translation>
+    </message>
+    <message>
+        <source>young lady</source>
+        <comment>YL</comment>
+        <translation>señorita</translation>
+    </message>
+    <message>
+        <source>599</source>
+        <comment>5NN</comment>
+        <translation>599</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <comment>1TT</comment>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>beaucoup (many)</source>
+        <comment>BCP</comment>
+        <translation>beaucoup (mucho)</translation>
+    </message>
+    <message>
+        <source>bonjour (good morning)</source>
+        <comment>BJR</comment>
+        <translation>bonjour (buenos días)</translation>
+    </message>
+    <message>
+        <source>bonsoir (good evening)</source>
+        <comment>BSR</comment>
+        <translation>bonsoir (buenas noches)</translation>
+    </message>
+    <message>
+        <source>département (DDFM department)</source>
+        <comment>DPT</comment>
+        <translation>département (departamento)</translation>
+    </message>
+    <message>
+        <source>merci (thank you)</source>
+        <comment>MCI</comment>
+        <translation>merci (gracias)</translation>
+    </message>
+    <message>
+        <source>pour (for)</source>
+        <comment>PR</comment>
+        <translation>pour (para)</translation>
+    </message>
+    <message>
+        <source>s&apos;il vous plait (please)</source>
+        <comment>SVP</comment>
+        <translation>s&apos;il vous plait (por favor)</translation>
+    </message>
+    <message>
+        <source>ABBREVIATIONS</source>
+        <translation>ABREVIATURAS</translation>
+    </message>
+    <message>
+        <source>=============</source>
+        <comment>under ABBREVIATIONS</comment>
+        <translation>============</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>----------</source>
+        <comment>under English</comment>
+        <translation>------</translation>
+    </message>
+    <message>
+        <source>French (English)</source>
+        <translation>Francés (Español)</translation>
+    </message>
+    <message>
+        <source>-----------------</source>
+        <comment>under French (English)</comment>
+        <translation>-----------------</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutPanel</name>
     <message>
         <source>SHORTCUT PROCESSING</source>

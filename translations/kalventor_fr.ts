@@ -1685,6 +1685,561 @@ Une adresse non valide peut provoquer une erreur système !
     </message>
 </context>
 <context>
+    <name>ReferenceLists</name>
+    <message>
+        <source>to be cont&apos;d on next page</source>
+        <translation>Suite page suivante</translation>
+    </message>
+    <message>
+        <source>LETTERS</source>
+        <translation>LETTRES</translation>
+    </message>
+    <message>
+        <source>=======</source>
+        <comment>under LETTERS</comment>
+        <translation>=======</translation>
+    </message>
+    <message>
+        <source>FIGURES</source>
+        <translation>CHIFFRES</translation>
+    </message>
+    <message>
+        <source>=======</source>
+        <comment>under FIGURES</comment>
+        <translation>========</translation>
+    </message>
+    <message>
+        <source>STOPS</source>
+        <translation>PONCTUATION</translation>
+    </message>
+    <message>
+        <source>=====</source>
+        <comment>under STOPS</comment>
+        <translation>===========</translation>
+    </message>
+    <message>
+        <source>(End of message)</source>
+        <translation>(Fin de message)</translation>
+    </message>
+    <message>
+        <source>SPECIALS CHARACTERS</source>
+        <translation>CARACTÈRES SPÉCIAUX</translation>
+    </message>
+    <message>
+        <source>==================</source>
+        <comment>under SPECIALS CHARACTERS</comment>
+        <translation>===================</translation>
+    </message>
+    <message>
+        <source>(Transmit &quot;(&quot;)</source>
+        <translation>(Transmettez &quot;(&quot;)</translation>
+    </message>
+    <message>
+        <source>(Wait &quot;&amp;&quot;)</source>
+        <translation>(Attendez &quot;&amp;&quot;)</translation>
+    </message>
+    <message>
+        <source>(Error &quot;&lt;&quot;)</source>
+        <translation>(Erreur &quot;&lt;&quot;)</translation>
+    </message>
+    <message>
+        <source>(End of work &quot;&gt;&quot;)</source>
+        <translation>(Fin de travail &quot;&gt;&quot;)</translation>
+    </message>
+    <message>
+        <source>(Understood  )</source>
+        <translation>(Compris  )</translation>
+    </message>
+    <message>
+        <source>LOCAL CHARACTERS</source>
+        <translation>CARACTÈRES LOCAUX</translation>
+    </message>
+    <message>
+        <source>================</source>
+        <comment>under LOCAL CHARACTERS</comment>
+        <translation>=================</translation>
+    </message>
+    <message>
+        <source>see Tools/Local characters</source>
+        <translation>voir Outils/Caractères locaux</translation>
+    </message>
+    <message>
+        <source>SHORTCUTS</source>
+        <translation>RACCOURCIS</translation>
+    </message>
+    <message>
+        <source>=========</source>
+        <comment>under SHORTCUTS</comment>
+        <translation>==========</translation>
+    </message>
+    <message>
+        <source>see Tools/Shortcuts</source>
+        <translation>voir Outils/Raccourcis</translation>
+    </message>
+    <message>
+        <source>to Send location or station name</source>
+        <comment>QRA</comment>
+        <translation>Indiquer le nom ou le lieu de la station</translation>
+    </message>
+    <message>
+        <source>to Send Distance between stations</source>
+        <comment>QRB</comment>
+        <translation>Indiquer la distance entre les stations</translation>
+    </message>
+    <message>
+        <source>to send Frequency value</source>
+        <comment>QRG</comment>
+        <translation>Indiquer la fréquence</translation>
+    </message>
+    <message>
+        <source>to Inform that Frequency Drift occurs</source>
+        <comment>QRH</comment>
+        <translation>Signaler une dérive de fréquence</translation>
+    </message>
+    <message>
+        <source>to Send Signal tonality</source>
+        <comment>QRI</comment>
+        <translation>Indiquer la tonalité du signal</translation>
+    </message>
+    <message>
+        <source>to Send Signal Intelligibility value</source>
+        <comment>QRK</comment>
+        <translation>Indiquer l&apos;intelligibilité du signal</translation>
+    </message>
+    <message>
+        <source>to be Busy</source>
+        <comment>QRL</comment>
+        <translation>Être occupé</translation>
+    </message>
+    <message>
+        <source>to be Interfered</source>
+        <comment>QRM</comment>
+        <translation>Être brouillé</translation>
+    </message>
+    <message>
+        <source>to be Troubled with Static</source>
+        <comment>QRN</comment>
+        <translation>Être gêné par les parasites</translation>
+    </message>
+    <message>
+        <source>to Increase power</source>
+        <comment>QRO</comment>
+        <translation>Augmenter la puissance</translation>
+    </message>
+    <message>
+        <source>to Decrease power</source>
+        <comment>QRP</comment>
+        <translation>Diminuer la puissance</translation>
+    </message>
+    <message>
+        <source>to Send faster</source>
+        <comment>QRQ</comment>
+        <translation>Transmettre plus vite</translation>
+    </message>
+    <message>
+        <source>to Send more slowly</source>
+        <comment>QRS</comment>
+        <translation>Transmettre plus lentement</translation>
+    </message>
+    <message>
+        <source>to Stop sending</source>
+        <comment>QRT</comment>
+        <translation>Cesser la transmission</translation>
+    </message>
+    <message>
+        <source>to Inform if anything is to be sent</source>
+        <comment>QRU</comment>
+        <translation>Dire s&apos;il y a quelque chose à transmettre</translation>
+    </message>
+    <message>
+        <source>to be Ready</source>
+        <comment>QRV</comment>
+        <translation>Être prêt</translation>
+    </message>
+    <message>
+        <source>to Call later</source>
+        <comment>QRX</comment>
+        <translation>Rappeler plus tard</translation>
+    </message>
+    <message>
+        <source>to Send Station Call</source>
+        <comment>QRZ</comment>
+        <translation>Indiquer l&apos;indicatif de la station appelante</translation>
+    </message>
+    <message>
+        <source>to Send Signal Strength value</source>
+        <comment>QSA</comment>
+        <translation>Indiquer la force du signal</translation>
+    </message>
+    <message>
+        <source>to Inform that Fading occurs</source>
+        <comment>QSB</comment>
+        <translation>Signaler un évanouissement (fading)</translation>
+    </message>
+    <message>
+        <source>to Inform of bad Keying</source>
+        <comment>QSD</comment>
+        <translation>Signaler une mauvaise manipulation</translation>
+    </message>
+    <message>
+        <source>to Listen between signals</source>
+        <comment>QSK</comment>
+        <translation>Écouter entre les signaux</translation>
+    </message>
+    <message>
+        <source>to Acknowledge</source>
+        <comment>QSL</comment>
+        <translation>Accuser réception</translation>
+    </message>
+    <message>
+        <source>to Communicate on the air</source>
+        <comment>QSO</comment>
+        <translation>Communiquer par radio</translation>
+    </message>
+    <message>
+        <source>to Relay the communication</source>
+        <comment>QSP</comment>
+        <translation>Relayer la communication</translation>
+    </message>
+    <message>
+        <source>to Transmit on the same frequency</source>
+        <comment>QSU</comment>
+        <translation>Transmettre sur la même fréquence</translation>
+    </message>
+    <message>
+        <source>to Send a series of letter V</source>
+        <comment>QSV</comment>
+        <translation>Transmettre une série de V</translation>
+    </message>
+    <message>
+        <source>to Transmit on an other frequency</source>
+        <comment>QSY</comment>
+        <translation>Transmettre sur une autre fréquence</translation>
+    </message>
+    <message>
+        <source>to Send Geographical position</source>
+        <comment>QTH</comment>
+        <translation>Indiquer la position géographique</translation>
+    </message>
+    <message>
+        <source>to Send Time</source>
+        <comment>QTR</comment>
+        <translation>Indiquer l&apos;heure</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <comment>ABT</comment>
+        <translation>environ</translation>
+    </message>
+    <message>
+        <source>antenna</source>
+        <comment>ANT</comment>
+        <translation>antenne</translation>
+    </message>
+    <message>
+        <source>QSL bureau</source>
+        <comment>BURO</comment>
+        <translation>bureau QSL</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <comment>CFM</comment>
+        <translation>confirmer</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <comment>CLDY</comment>
+        <translation>nuageux</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <comment>CLR</comment>
+        <translation>dégagé</translation>
+    </message>
+    <message>
+        <source>seek you, call</source>
+        <comment>CQ</comment>
+        <translation>appel général</translation>
+    </message>
+    <message>
+        <source>see you later</source>
+        <comment>CUL</comment>
+        <translation>à plus tard</translation>
+    </message>
+    <message>
+        <source>dear</source>
+        <comment>DR</comment>
+        <translation>cher</translation>
+    </message>
+    <message>
+        <source>long distance</source>
+        <comment>DX</comment>
+        <translation>longue distance</translation>
+    </message>
+    <message>
+        <source>fine business</source>
+        <comment>FB</comment>
+        <translation>très bien</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <comment>FER</comment>
+        <translation>pour</translation>
+    </message>
+    <message>
+        <source>good afternoon</source>
+        <comment>GA</comment>
+        <translation>bon après-midi</translation>
+    </message>
+    <message>
+        <source>good bye</source>
+        <comment>GB</comment>
+        <translation>au revoir</translation>
+    </message>
+    <message>
+        <source>good day or good</source>
+        <comment>GD</comment>
+        <translation>bonjour ou bon</translation>
+    </message>
+    <message>
+        <source>good evening</source>
+        <comment>GE</comment>
+        <translation>bonsoir</translation>
+    </message>
+    <message>
+        <source>good luck</source>
+        <comment>GL</comment>
+        <translation>bonne chance</translation>
+    </message>
+    <message>
+        <source>good morning</source>
+        <comment>GM</comment>
+        <translation>bonjour (matin)</translation>
+    </message>
+    <message>
+        <source>good night</source>
+        <comment>GN</comment>
+        <translation>bonne nuit</translation>
+    </message>
+    <message>
+        <source>ground plane</source>
+        <comment>GP</comment>
+        <translation>antenne ground plane</translation>
+    </message>
+    <message>
+        <source>hope</source>
+        <comment>HPE</comment>
+        <translation>espère</translation>
+    </message>
+    <message>
+        <source>hope see you again</source>
+        <comment>HPECUAGN</comment>
+        <translation>espère vous revoir</translation>
+    </message>
+    <message>
+        <source>hope see you later</source>
+        <comment>HPECUL</comment>
+        <translation>espère à plus tard</translation>
+    </message>
+    <message>
+        <source>how</source>
+        <comment>HW</comment>
+        <translation>comment</translation>
+    </message>
+    <message>
+        <source>long wire</source>
+        <comment>LW</comment>
+        <translation>long fil</translation>
+    </message>
+    <message>
+        <source>many</source>
+        <comment>MNI</comment>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>near or serial number</source>
+        <comment>NR</comment>
+        <translation>près de ou numéro de série</translation>
+    </message>
+    <message>
+        <source>old man</source>
+        <comment>OM</comment>
+        <translation>ami radioamateur</translation>
+    </message>
+    <message>
+        <source>please</source>
+        <comment>PSE</comment>
+        <translation>s&apos;il vous plaît</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <comment>PWR</comment>
+        <translation>puissance</translation>
+    </message>
+    <message>
+        <source>roger, OK</source>
+        <comment>R</comment>
+        <translation>reçu, OK</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <comment>RIG</comment>
+        <translation>équipement</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <comment>RPT</comment>
+        <translation>répétez</translation>
+    </message>
+    <message>
+        <source>repeat all after</source>
+        <comment>RPT AA</comment>
+        <translation>répétez tout après</translation>
+    </message>
+    <message>
+        <source>repeat all before</source>
+        <comment>RPT AB</comment>
+        <translation>répétez tout avant</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <comment>RPRT</comment>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>signal report</source>
+        <comment>RST</comment>
+        <translation>report de signal</translation>
+    </message>
+    <message>
+        <source>receiver</source>
+        <comment>RX</comment>
+        <translation>récepteur</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <comment>STN</comment>
+        <translation>station</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <comment>TEMP</comment>
+        <translation>température</translation>
+    </message>
+    <message>
+        <source>thanks</source>
+        <comment>TKS</comment>
+        <translation>merci</translation>
+    </message>
+    <message>
+        <source>thank you</source>
+        <comment>TU</comment>
+        <translation>merci</translation>
+    </message>
+    <message>
+        <source>transmitter</source>
+        <comment>TX</comment>
+        <translation>émetteur</translation>
+    </message>
+    <message>
+        <source>your</source>
+        <comment>UR</comment>
+        <translation>votre</translation>
+    </message>
+    <message>
+        <source>very</source>
+        <comment>VY</comment>
+        <translation>très</translation>
+    </message>
+    <message>
+        <source>weather</source>
+        <comment>WX</comment>
+        <translation>météo</translation>
+    </message>
+    <message>
+        <source>ex-young lady, wife</source>
+        <comment>XYL</comment>
+        <translation>épouse</translation>
+    </message>
+    <message>
+        <source>young lady</source>
+        <comment>YL</comment>
+        <translation>demoiselle</translation>
+    </message>
+    <message>
+        <source>599</source>
+        <comment>5NN</comment>
+        <translation>599</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <comment>1TT</comment>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>beaucoup (many)</source>
+        <comment>BCP</comment>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>bonjour (good morning)</source>
+        <comment>BJR</comment>
+        <translation>bonjour</translation>
+    </message>
+    <message>
+        <source>bonsoir (good evening)</source>
+        <comment>BSR</comment>
+        <translation>bonsoir</translation>
+    </message>
+    <message>
+        <source>département (DDFM department)</source>
+        <comment>DPT</comment>
+        <translation>département</translation>
+    </message>
+    <message>
+        <source>merci (thank you)</source>
+        <comment>MCI</comment>
+        <translation>merci</translation>
+    </message>
+    <message>
+        <source>pour (for)</source>
+        <comment>PR</comment>
+        <translation>pour</translation>
+    </message>
+    <message>
+        <source>s&apos;il vous plait (please)</source>
+        <comment>SVP</comment>
+        <translation>s&apos;il vous plait</translation>
+    </message>
+    <message>
+        <source>ABBREVIATIONS</source>
+        <translation>ABRÉVIATIONS</translation>
+    </message>
+    <message>
+        <source>=============</source>
+        <comment>under ABBREVIATIONS</comment>
+        <translation>============</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>----------</source>
+        <comment>under English</comment>
+        <translation>-------</translation>
+    </message>
+    <message>
+        <source>French (English)</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>-----------------</source>
+        <comment>under French (English)</comment>
+        <translation>--------</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutPanel</name>
     <message>
         <source>SHORTCUT PROCESSING</source>

@@ -1685,6 +1685,561 @@ Um endereço inválido pode causar um erro do sistema!
     </message>
 </context>
 <context>
+    <name>ReferenceLists</name>
+    <message>
+        <source>to be cont&apos;d on next page</source>
+        <translation>Continua na página seguinte</translation>
+    </message>
+    <message>
+        <source>LETTERS</source>
+        <translation>LETRAS</translation>
+    </message>
+    <message>
+        <source>=======</source>
+        <comment>under LETTERS</comment>
+        <translation>======</translation>
+    </message>
+    <message>
+        <source>FIGURES</source>
+        <translation>ALGARISMOS</translation>
+    </message>
+    <message>
+        <source>=======</source>
+        <comment>under FIGURES</comment>
+        <translation>==========</translation>
+    </message>
+    <message>
+        <source>STOPS</source>
+        <translation>PONTUAÇÃO</translation>
+    </message>
+    <message>
+        <source>=====</source>
+        <comment>under STOPS</comment>
+        <translation>=========</translation>
+    </message>
+    <message>
+        <source>(End of message)</source>
+        <translation>(Fim da mensagem)</translation>
+    </message>
+    <message>
+        <source>SPECIALS CHARACTERS</source>
+        <translation>CARACTERES ESPECIAIS</translation>
+    </message>
+    <message>
+        <source>==================</source>
+        <comment>under SPECIALS CHARACTERS</comment>
+        <translation>====================</translation>
+    </message>
+    <message>
+        <source>(Transmit &quot;(&quot;)</source>
+        <translation>(Transmita &quot;(&quot;)</translation>
+    </message>
+    <message>
+        <source>(Wait &quot;&amp;&quot;)</source>
+        <translation>(Aguarde &quot;&amp;&quot;)</translation>
+    </message>
+    <message>
+        <source>(Error &quot;&lt;&quot;)</source>
+        <translation>(Erro &quot;&lt;&quot;)</translation>
+    </message>
+    <message>
+        <source>(End of work &quot;&gt;&quot;)</source>
+        <translation>(Fim de trabalho &quot;&gt;&quot;)</translation>
+    </message>
+    <message>
+        <source>(Understood  )</source>
+        <translation>(Entendido  )</translation>
+    </message>
+    <message>
+        <source>LOCAL CHARACTERS</source>
+        <translation>CARACTERES LOCAIS</translation>
+    </message>
+    <message>
+        <source>================</source>
+        <comment>under LOCAL CHARACTERS</comment>
+        <translation>=================</translation>
+    </message>
+    <message>
+        <source>see Tools/Local characters</source>
+        <translation>ver Ferramentas/Caracteres locais</translation>
+    </message>
+    <message>
+        <source>SHORTCUTS</source>
+        <translation>ATALHOS</translation>
+    </message>
+    <message>
+        <source>=========</source>
+        <comment>under SHORTCUTS</comment>
+        <translation>=======</translation>
+    </message>
+    <message>
+        <source>see Tools/Shortcuts</source>
+        <translation>ver Ferramentas/Atalhos</translation>
+    </message>
+    <message>
+        <source>to Send location or station name</source>
+        <comment>QRA</comment>
+        <translation>Indicar o nome ou o local da estação</translation>
+    </message>
+    <message>
+        <source>to Send Distance between stations</source>
+        <comment>QRB</comment>
+        <translation>Indicar a distância entre as estações</translation>
+    </message>
+    <message>
+        <source>to send Frequency value</source>
+        <comment>QRG</comment>
+        <translation>Indicar a frequência</translation>
+    </message>
+    <message>
+        <source>to Inform that Frequency Drift occurs</source>
+        <comment>QRH</comment>
+        <translation>Informar que a frequência varia</translation>
+    </message>
+    <message>
+        <source>to Send Signal tonality</source>
+        <comment>QRI</comment>
+        <translation>Indicar a tonalidade do sinal</translation>
+    </message>
+    <message>
+        <source>to Send Signal Intelligibility value</source>
+        <comment>QRK</comment>
+        <translation>Indicar a inteligibilidade do sinal</translation>
+    </message>
+    <message>
+        <source>to be Busy</source>
+        <comment>QRL</comment>
+        <translation>Estar ocupado</translation>
+    </message>
+    <message>
+        <source>to be Interfered</source>
+        <comment>QRM</comment>
+        <translation>Ter interferências</translation>
+    </message>
+    <message>
+        <source>to be Troubled with Static</source>
+        <comment>QRN</comment>
+        <translation>Ter ruído atmosférico</translation>
+    </message>
+    <message>
+        <source>to Increase power</source>
+        <comment>QRO</comment>
+        <translation>Aumentar a potência</translation>
+    </message>
+    <message>
+        <source>to Decrease power</source>
+        <comment>QRP</comment>
+        <translation>Diminuir a potência</translation>
+    </message>
+    <message>
+        <source>to Send faster</source>
+        <comment>QRQ</comment>
+        <translation>Transmitir mais depressa</translation>
+    </message>
+    <message>
+        <source>to Send more slowly</source>
+        <comment>QRS</comment>
+        <translation>Transmitir mais devagar</translation>
+    </message>
+    <message>
+        <source>to Stop sending</source>
+        <comment>QRT</comment>
+        <translation>Parar de transmitir</translation>
+    </message>
+    <message>
+        <source>to Inform if anything is to be sent</source>
+        <comment>QRU</comment>
+        <translation>Informar se há algo a transmitir</translation>
+    </message>
+    <message>
+        <source>to be Ready</source>
+        <comment>QRV</comment>
+        <translation>Estar pronto</translation>
+    </message>
+    <message>
+        <source>to Call later</source>
+        <comment>QRX</comment>
+        <translation>Chamar mais tarde</translation>
+    </message>
+    <message>
+        <source>to Send Station Call</source>
+        <comment>QRZ</comment>
+        <translation>Indicar o indicativo da estação que chama</translation>
+    </message>
+    <message>
+        <source>to Send Signal Strength value</source>
+        <comment>QSA</comment>
+        <translation>Indicar a intensidade do sinal</translation>
+    </message>
+    <message>
+        <source>to Inform that Fading occurs</source>
+        <comment>QSB</comment>
+        <translation>Informar que há desvanecimento (fading)</translation>
+    </message>
+    <message>
+        <source>to Inform of bad Keying</source>
+        <comment>QSD</comment>
+        <translation>Informar que a manipulação é má</translation>
+    </message>
+    <message>
+        <source>to Listen between signals</source>
+        <comment>QSK</comment>
+        <translation>Escutar entre os sinais</translation>
+    </message>
+    <message>
+        <source>to Acknowledge</source>
+        <comment>QSL</comment>
+        <translation>Acusar a receção</translation>
+    </message>
+    <message>
+        <source>to Communicate on the air</source>
+        <comment>QSO</comment>
+        <translation>Comunicar via rádio</translation>
+    </message>
+    <message>
+        <source>to Relay the communication</source>
+        <comment>QSP</comment>
+        <translation>Retransmitir a comunicação</translation>
+    </message>
+    <message>
+        <source>to Transmit on the same frequency</source>
+        <comment>QSU</comment>
+        <translation>Transmitir na mesma frequência</translation>
+    </message>
+    <message>
+        <source>to Send a series of letter V</source>
+        <comment>QSV</comment>
+        <translation>Transmitir uma série de V</translation>
+    </message>
+    <message>
+        <source>to Transmit on an other frequency</source>
+        <comment>QSY</comment>
+        <translation>Transmitir noutra frequência</translation>
+    </message>
+    <message>
+        <source>to Send Geographical position</source>
+        <comment>QTH</comment>
+        <translation>Indicar a posição geográfica</translation>
+    </message>
+    <message>
+        <source>to Send Time</source>
+        <comment>QTR</comment>
+        <translation>Indicar a hora</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <comment>ABT</comment>
+        <translation>cerca de</translation>
+    </message>
+    <message>
+        <source>antenna</source>
+        <comment>ANT</comment>
+        <translation>antena</translation>
+    </message>
+    <message>
+        <source>QSL bureau</source>
+        <comment>BURO</comment>
+        <translation>bureau QSL</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <comment>CFM</comment>
+        <translation>confirmar</translation>
+    </message>
+    <message>
+        <source>cloudy</source>
+        <comment>CLDY</comment>
+        <translation>nublado</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <comment>CLR</comment>
+        <translation>limpo</translation>
+    </message>
+    <message>
+        <source>seek you, call</source>
+        <comment>CQ</comment>
+        <translation>chamada geral</translation>
+    </message>
+    <message>
+        <source>see you later</source>
+        <comment>CUL</comment>
+        <translation>até logo</translation>
+    </message>
+    <message>
+        <source>dear</source>
+        <comment>DR</comment>
+        <translation>caro</translation>
+    </message>
+    <message>
+        <source>long distance</source>
+        <comment>DX</comment>
+        <translation>longa distância</translation>
+    </message>
+    <message>
+        <source>fine business</source>
+        <comment>FB</comment>
+        <translation>muito bem</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <comment>FER</comment>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>good afternoon</source>
+        <comment>GA</comment>
+        <translation>boa tarde</translation>
+    </message>
+    <message>
+        <source>good bye</source>
+        <comment>GB</comment>
+        <translation>adeus</translation>
+    </message>
+    <message>
+        <source>good day or good</source>
+        <comment>GD</comment>
+        <translation>bom dia ou bom</translation>
+    </message>
+    <message>
+        <source>good evening</source>
+        <comment>GE</comment>
+        <translation>boa noite (ao fim da tarde)</translation>
+    </message>
+    <message>
+        <source>good luck</source>
+        <comment>GL</comment>
+        <translation>boa sorte</translation>
+    </message>
+    <message>
+        <source>good morning</source>
+        <comment>GM</comment>
+        <translation>bom dia (manhã)</translation>
+    </message>
+    <message>
+        <source>good night</source>
+        <comment>GN</comment>
+        <translation>boa noite</translation>
+    </message>
+    <message>
+        <source>ground plane</source>
+        <comment>GP</comment>
+        <translation>antena ground plane</translation>
+    </message>
+    <message>
+        <source>hope</source>
+        <comment>HPE</comment>
+        <translation>espero</translation>
+    </message>
+    <message>
+        <source>hope see you again</source>
+        <comment>HPECUAGN</comment>
+        <translation>espero voltar a ouvi-lo</translation>
+    </message>
+    <message>
+        <source>hope see you later</source>
+        <comment>HPECUL</comment>
+        <translation>espero até logo</translation>
+    </message>
+    <message>
+        <source>how</source>
+        <comment>HW</comment>
+        <translation>como</translation>
+    </message>
+    <message>
+        <source>long wire</source>
+        <comment>LW</comment>
+        <translation>fio longo</translation>
+    </message>
+    <message>
+        <source>many</source>
+        <comment>MNI</comment>
+        <translation>muitos</translation>
+    </message>
+    <message>
+        <source>near or serial number</source>
+        <comment>NR</comment>
+        <translation>perto ou número de série</translation>
+    </message>
+    <message>
+        <source>old man</source>
+        <comment>OM</comment>
+        <translation>amigo radioamador</translation>
+    </message>
+    <message>
+        <source>please</source>
+        <comment>PSE</comment>
+        <translation>por favor</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <comment>PWR</comment>
+        <translation>potência</translation>
+    </message>
+    <message>
+        <source>roger, OK</source>
+        <comment>R</comment>
+        <translation>recebido, OK</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <comment>RIG</comment>
+        <translation>equipamento</translation>
+    </message>
+    <message>
+        <source>repeat</source>
+        <comment>RPT</comment>
+        <translation>repita</translation>
+    </message>
+    <message>
+        <source>repeat all after</source>
+        <comment>RPT AA</comment>
+        <translation>repita tudo depois de</translation>
+    </message>
+    <message>
+        <source>repeat all before</source>
+        <comment>RPT AB</comment>
+        <translation>repita tudo antes de</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <comment>RPRT</comment>
+        <translation>relatório</translation>
+    </message>
+    <message>
+        <source>signal report</source>
+        <comment>RST</comment>
+        <translation>relatório do sinal</translation>
+    </message>
+    <message>
+        <source>receiver</source>
+        <comment>RX</comment>
+        <translation>recetor</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <comment>STN</comment>
+        <translation>estação</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <comment>TEMP</comment>
+        <translation>temperatura</translation>
+    </message>
+    <message>
+        <source>thanks</source>
+        <comment>TKS</comment>
+        <translation>obrigado</translation>
+    </message>
+    <message>
+        <source>thank you</source>
+        <comment>TU</comment>
+        <translation>obrigado</translation>
+    </message>
+    <message>
+        <source>transmitter</source>
+        <comment>TX</comment>
+        <translation>emissor</translation>
+    </message>
+    <message>
+        <source>your</source>
+        <comment>UR</comment>
+        <translation>seu</translation>
+    </message>
+    <message>
+        <source>very</source>
+        <comment>VY</comment>
+        <translation>muito</translation>
+    </message>
+    <message>
+        <source>weather</source>
+        <comment>WX</comment>
+        <translation>tempo (meteorologia)</translation>
+    </message>
+    <message>
+        <source>ex-young lady, wife</source>
+        <comment>XYL</comment>
+        <translation>esposa</translation>
+    </message>
+    <message>
+        <source>young lady</source>
+        <comment>YL</comment>
+        <translation>menina</translation>
+    </message>
+    <message>
+        <source>599</source>
+        <comment>5NN</comment>
+        <translation>599</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <comment>1TT</comment>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>beaucoup (many)</source>
+        <comment>BCP</comment>
+        <translation>beaucoup (muito)</translation>
+    </message>
+    <message>
+        <source>bonjour (good morning)</source>
+        <comment>BJR</comment>
+        <translation>bonjour (bom dia)</translation>
+    </message>
+    <message>
+        <source>bonsoir (good evening)</source>
+        <comment>BSR</comment>
+        <translation>bonsoir (boa noite)</translation>
+    </message>
+    <message>
+        <source>département (DDFM department)</source>
+        <comment>DPT</comment>
+        <translation>département (departamento)</translation>
+    </message>
+    <message>
+        <source>merci (thank you)</source>
+        <comment>MCI</comment>
+        <translation>merci (obrigado)</translation>
+    </message>
+    <message>
+        <source>pour (for)</source>
+        <comment>PR</comment>
+        <translation>pour (para)</translation>
+    </message>
+    <message>
+        <source>s&apos;il vous plait (please)</source>
+        <comment>SVP</comment>
+        <translation>s&apos;il vous plait (por favor)</translation>
+    </message>
+    <message>
+        <source>ABBREVIATIONS</source>
+        <translation>ABREVIATURAS</translation>
+    </message>
+    <message>
+        <source>=============</source>
+        <comment>under ABBREVIATIONS</comment>
+        <translation>============</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>----------</source>
+        <comment>under English</comment>
+        <translation>------</translation>
+    </message>
+    <message>
+        <source>French (English)</source>
+        <translation>Francês (Português)</translation>
+    </message>
+    <message>
+        <source>-----------------</source>
+        <comment>under French (English)</comment>
+        <translation>-------------------</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutPanel</name>
     <message>
         <source>SHORTCUT PROCESSING</source>

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/referencelistwiring.h"
 
-#include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "base/views/fontsize.h"
 #include "morse/ansicodec.h"
@@ -14,6 +13,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <algorithm>
+#include <array>
 
 namespace kalventor::app {
 
@@ -26,25 +27,56 @@ constexpr int firstLocalPanelRow = 96;
 constexpr int lastLocalPanelRow = 122;
 constexpr int lastShortcutRow = 153;
 
-QListWidget* listOf(const shell::WindowParts& parts, shell::ModeChoice mode) {
-    switch (mode) {
-    case shell::ModeChoice::CodeQ:
-        return parts.lists.codeQ;
-    case shell::ModeChoice::Abbreviations:
-        return parts.lists.abbreviations;
-    default:
-        return parts.lists.alphabet;
-    }
+QStringList alphabetLines(const training::ReferenceListTexts& texts,
+                          const training::LocalDefinitions* definitions) {
+    return definitions != nullptr
+               ? lists::alphabetLines(texts, definitions->rows(), definitions->shortcutLines())
+               : lists::alphabetLines(texts, {}, {});
 }
 
 } // namespace
 
+/// What sets one list apart from the two others.
+struct ReferenceListWiring::ListKind {
+    shell::ModeChoice mode;
+    QListWidget* shell::ReferenceListParts::*list;
+    QStringList (*lines)(const training::ReferenceListTexts& texts,
+                         const training::LocalDefinitions* definitions);
+    /// What a click on `line`, the list's line `row`, plays.
+    QString (*entry)(const QString& line, int row);
+    PlaybackHolder holder;
+    /// the Q codes keep the window's font; the two others line their columns up
+    bool fixedPitch;
+};
+
+const ReferenceListWiring::ListKind& ReferenceListWiring::kindOf(shell::ModeChoice mode) {
+    static constexpr std::array<ListKind, 3> kinds{{
+        {shell::ModeChoice::Alphabet, &shell::ReferenceListParts::alphabet, alphabetLines,
+         lists::alphabetEntry, PlaybackHolder::AlphabetEntry, true},
+        {shell::ModeChoice::CodeQ, &shell::ReferenceListParts::codeQ,
+         [](const training::ReferenceListTexts& texts, const training::LocalDefinitions*) {
+             return texts.qCodes;
+         },
+         [](const QString& line, int) { return lists::qCodeEntry(line); },
+         PlaybackHolder::QCodeEntry, false},
+        {shell::ModeChoice::Abbreviations, &shell::ReferenceListParts::abbreviations,
+         [](const training::ReferenceListTexts& texts, const training::LocalDefinitions*) {
+             return texts.abbreviations;
+         },
+         [](const QString& line, int) { return lists::abbreviationEntry(line); },
+         PlaybackHolder::AbbreviationEntry, true},
+    }};
+    const auto* found = std::find_if(kinds.begin(), kinds.end(),
+                                     [mode](const ListKind& kind) { return kind.mode == mode; });
+    return found != kinds.end() ? *found : kinds.front();
+}
+
 ReferenceListWiring::ReferenceListWiring(const FeatureContext& context, shell::ModeChoice mode,
                                          const training::LocalDefinitions* definitions,
                                          PanelOpeners openers, QObject* parent)
-    : QObject(parent), m_context(context), m_mode(mode), m_definitions(definitions),
-      m_openers(std::move(openers)), m_list(listOf(context.parts, mode)) {
-    if (m_mode != shell::ModeChoice::CodeQ) {
+    : QObject(parent), m_context(context), m_kind(kindOf(mode)), m_definitions(definitions),
+      m_openers(std::move(openers)), m_list(context.parts.lists.*m_kind.list) {
+    if (m_kind.fixedPitch) {
         m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }
     m_list->installEventFilter(this);
@@ -55,8 +87,13 @@ ReferenceListWiring::ReferenceListWiring(const FeatureContext& context, shell::M
     }
     for (const auto signal :
          {&audio::PlaybackEngine::playbackFinished, &audio::PlaybackEngine::stopped}) {
-        connect(&m_context.engine, signal, this, [this] { m_context.arbiter.release(holder()); });
+        connect(&m_context.engine, signal, this,
+                [this] { m_context.arbiter.release(m_kind.holder); });
     }
+}
+
+std::optional<shell::ModeChoice> ReferenceListWiring::mode() const {
+    return m_kind.mode;
 }
 
 void ReferenceListWiring::applySettings(const Settings& settings) {
@@ -69,51 +106,17 @@ void ReferenceListWiring::languageChanged() {
 }
 
 void ReferenceListWiring::showLines() {
-    const auto& texts = training::ReferenceListTexts::forLanguage(m_context.shell.language());
-    QStringList lines;
-    switch (m_mode) {
-    case shell::ModeChoice::CodeQ:
-        lines = texts.qCodes;
-        break;
-    case shell::ModeChoice::Abbreviations:
-        lines = texts.abbreviations;
-        break;
-    default:
-        lines = lists::alphabetLines(
-            texts, m_definitions != nullptr ? m_definitions->rows() : QStringList(),
-            m_definitions != nullptr ? m_definitions->shortcutLines() : QStringList());
-        break;
-    }
+    const QStringList lines =
+        m_kind.lines(training::ReferenceListTexts::translated(), m_definitions);
     const int row = m_list->currentRow();
     m_list->clear();
     m_list->addItems(lines);
     m_list->setCurrentRow(row);
 }
 
-PlaybackHolder ReferenceListWiring::holder() const {
-    switch (m_mode) {
-    case shell::ModeChoice::CodeQ:
-        return PlaybackHolder::QCodeEntry;
-    case shell::ModeChoice::Abbreviations:
-        return PlaybackHolder::AbbreviationEntry;
-    default:
-        return PlaybackHolder::AlphabetEntry;
-    }
-}
-
 QString ReferenceListWiring::entryOf(int row) const {
     const QListWidgetItem* item = m_list->item(row);
-    if (item == nullptr) {
-        return {};
-    }
-    switch (m_mode) {
-    case shell::ModeChoice::CodeQ:
-        return lists::qCodeEntry(item->text());
-    case shell::ModeChoice::Abbreviations:
-        return lists::abbreviationEntry(item->text());
-    default:
-        return lists::alphabetEntry(item->text(), row);
-    }
+    return item != nullptr ? m_kind.entry(item->text(), row) : QString();
 }
 
 void ReferenceListWiring::playLine(int row) {
@@ -123,7 +126,7 @@ void ReferenceListWiring::playLine(int row) {
     }
     // several clicks queue their entries one after the other
     m_context.engine.enqueue(morse::ansi::fromUtf8(text.toUtf8().toStdString()));
-    m_context.arbiter.take(holder());
+    m_context.arbiter.take(m_kind.holder);
     m_context.engine.startTransmission();
 }
 
@@ -153,7 +156,7 @@ bool ReferenceListWiring::eventFilter(QObject* watched, QEvent* event) {
         if (row >= 0 && row == m_list->currentRow()) {
             if (mouse->button() == Qt::LeftButton) {
                 playLine(row);
-            } else if (m_mode == shell::ModeChoice::Alphabet) {
+            } else if (m_kind.mode == shell::ModeChoice::Alphabet) {
                 openPanelOf(row);
             }
         }
@@ -164,7 +167,7 @@ bool ReferenceListWiring::eventFilter(QObject* watched, QEvent* event) {
 void ReferenceListWiring::enlarged(const shell::ZoomStep& step, bool atStart) {
     (void)atStart;
     // only the alphabet's list has a size of its own; at 100 % it is back to its first font
-    if (m_mode != shell::ModeChoice::Alphabet || step.alphabetFont == 0) {
+    if (m_kind.mode != shell::ModeChoice::Alphabet || step.alphabetFont == 0) {
         return;
     }
     base::setFontPointSize({m_list}, step.alphabetFont);

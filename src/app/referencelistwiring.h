@@ -20,8 +20,6 @@ class LocalDefinitions;
 
 namespace kalventor::app {
 
-class ShellServices;
-
 /// One of the Alphabet, Q codes and Abbreviations modes: its list shows the reference lines
 /// of the language, and a left click or Enter on a line queues what that line names and
 /// plays it. The alphabet list also shows the local characters and shortcuts, and a click
@@ -45,9 +43,9 @@ public:
     void languageChanged() override;
     void enlarged(const shell::ZoomStep& step, bool atStart) override;
     void storeSettings(Settings& settings) const override { (void)settings; }
-    [[nodiscard]] std::optional<shell::ModeChoice> mode() const override { return m_mode; }
+    [[nodiscard]] std::optional<shell::ModeChoice> mode() const override;
 
-    /// Fills the list with the lines of the current language.
+    /// Fills the list with the lines of the language installed now.
     void showLines();
     /// What a left click on line `row` does.
     void playLine(int row);
@@ -56,12 +54,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct ListKind;
+    [[nodiscard]] static const ListKind& kindOf(shell::ModeChoice mode);
     [[nodiscard]] QString entryOf(int row) const;
     void openPanelOf(int row);
-    [[nodiscard]] PlaybackHolder holder() const;
 
     FeatureContext m_context;
-    shell::ModeChoice m_mode;
+    const ListKind& m_kind;
     const training::LocalDefinitions* m_definitions;
     PanelOpeners m_openers;
     QListWidget* m_list;

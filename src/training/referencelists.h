@@ -2,23 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
-#include <QChar>
+#include "training/referencelisttexts.h"
+
 #include <QString>
 #include <QStringList>
-#include <map>
 
 namespace kalventor::training {
-
-/// The language-dependent lines of the three reference lists: the headers and comments of
-/// the alphabet list by line number, the Q codes and the abbreviations. One table per
-/// language; a language without its own table shows the English one.
-struct ReferenceListTexts {
-    std::map<int, QString> alphabetHeaders;
-    QStringList qCodes;
-    QStringList abbreviations;
-
-    [[nodiscard]] static const ReferenceListTexts& forLanguage(QChar language);
-};
 
 /// The reference lists' lines and what a click on a line plays.
 namespace referencelists {

@@ -90,6 +90,47 @@ private Q_SLOTS:
         QCOMPARE(engine().playQueue(), std::string("RPT AA "));
     }
 
+    // a language picked from the menu refills the three lists, the open one too, which keeps
+    // its line
+    void theListsFollowTheLanguage_data() {
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("qrt");
+        QTest::addColumn<QString>("abt");
+        QTest::newRow("French") << QByteArray("Francais1") << "       LETTRES"
+                                << "QRT = Cesser la transmission"
+                                << " ABT : environ";
+        QTest::newRow("German") << QByteArray("Deutsch1") << "       BUCHSTABEN"
+                                << "QRT = Senden einstellen"
+                                << " ABT : ungefähr";
+        QTest::newRow("Hungarian") << QByteArray("Magyar1") << "       BETŰK"
+                                   << "QRT = Adás befejezése"
+                                   << " ABT : körülbelül";
+    }
+    void theListsFollowTheLanguage() {
+        QFETCH(QByteArray, item);
+        QFETCH(QString, letters);
+        QFETCH(QString, qrt);
+        QFETCH(QString, abt);
+        start();
+        modeButton("RadioButtonAlphabet")->click();
+        QListWidget* alphabet = list("ListAlphabet");
+        alphabet->setCurrentRow(50);
+        const auto shows = [this, alphabet](const QString& title, const QString& q,
+                                            const QString& a) {
+            QCOMPARE(alphabet->item(0)->text(), title);
+            QCOMPARE(alphabet->item(50)->text(), QStringLiteral(" .  .-.-.- Di dah di dah di dah"));
+            QCOMPARE(alphabet->currentRow(), 50);
+            QCOMPARE(list("ListCodeQ")->item(13)->text(), q);
+            QCOMPARE(list("ListAbreviations")->item(4)->text(), a);
+        };
+        menu(item.constData())->trigger();
+        shows(letters, qrt, abt);
+        menu("English1")->trigger();
+        shows(QStringLiteral("       LETTERS"), QStringLiteral("QRT = to Stop sending"),
+              QStringLiteral(" ABT : about"));
+    }
+
     void aLocalCharacterFromThePanelPlaysAndIsSaved() {
         start();
         menu("MenuLocalCharacters")->trigger();

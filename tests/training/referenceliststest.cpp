@@ -2,23 +2,42 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/referencelists.h"
 
+#include "shell/languagetranslator.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using kalventor::training::ReferenceListTexts;
 namespace lists = kalventor::training::referencelists;
 
+namespace {
+
+/// One list as a language shows it, kept in data/referencelists/<code>.json; the alphabet
+/// without local characters or shortcuts.
+QStringList keptLines(const QString& code, const QString& list) {
+    QFile file(QStringLiteral(REFERENCE_LISTS_DATA "/") + code + QStringLiteral(".json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    }
+    return QJsonDocument::fromJson(file.readAll()).object().value(list).toVariant().toStringList();
+}
+
+} // namespace
+
 class ReferenceListsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void listsHaveTheirLineCounts() {
-        const auto& english = ReferenceListTexts::forLanguage(QChar(u'E'));
+        const auto english = textsIn(QChar(u'E'));
         QCOMPARE(lists::alphabetLines(english, {}, {}).size(), 154);
         QCOMPARE(english.qCodes.size(), 30);
         QCOMPARE(english.abbreviations.size(), 64);
         QCOMPARE(english.alphabetHeaders.size(), std::size_t(24));
         // the other languages have the alphabet's headers of their own, the same lines
         for (const char16_t letter : {u'F', u'D', u'I', u'P', u'S', u'M'}) {
-            const auto& other = ReferenceListTexts::forLanguage(QChar(letter));
+            const auto other = textsIn(QChar(letter));
             QCOMPARE(other.alphabetHeaders.size(), english.alphabetHeaders.size());
             QVERIFY(other.alphabetHeaders.at(0) != english.alphabetHeaders.at(0));
             QCOMPARE(lists::alphabetLines(other, {}, {}).size(), 154);
@@ -42,14 +61,35 @@ private Q_SLOTS:
                 }
             }
         }
-        const auto& french = ReferenceListTexts::forLanguage(QChar(u'F'));
+        const auto french = textsIn(QChar(u'F'));
         QCOMPARE(french.alphabetHeaders.at(0), QStringLiteral("       LETTRES"));
         QCOMPARE(french.alphabetHeaders.at(30), QStringLiteral("       Suite page suivante"));
         QCOMPARE(french.qCodes.at(13), QStringLiteral("QRT = Cesser la transmission"));
         QCOMPARE(french.abbreviations.at(4), QStringLiteral(" ABT : environ"));
         // an unknown letter shows the English lines
-        QCOMPARE(ReferenceListTexts::forLanguage(QChar(u'X')).alphabetHeaders,
-                 english.alphabetHeaders);
+        QCOMPARE(textsIn(QChar(u'X')).alphabetHeaders, english.alphabetHeaders);
+    }
+
+    // Every line of the three lists, in each language, down to the last space.
+    void eachLanguageShowsItsLines_data() {
+        QTest::addColumn<QChar>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << QChar(u'E') << "en";
+        QTest::newRow("French") << QChar(u'F') << "fr";
+        QTest::newRow("German") << QChar(u'D') << "de";
+        QTest::newRow("Italian") << QChar(u'I') << "it";
+        QTest::newRow("Portuguese") << QChar(u'P') << "pt";
+        QTest::newRow("Spanish") << QChar(u'S') << "es";
+        QTest::newRow("Hungarian") << QChar(u'M') << "hu";
+    }
+    void eachLanguageShowsItsLines() {
+        QFETCH(QChar, language);
+        QFETCH(QString, code);
+        QVERIFY(m_translator.install(language));
+        const auto texts = ReferenceListTexts::translated();
+        QCOMPARE(lists::alphabetLines(texts, {}, {}), keptLines(code, QStringLiteral("alphabet")));
+        QCOMPARE(texts.qCodes, keptLines(code, QStringLiteral("qCodes")));
+        QCOMPARE(texts.abbreviations, keptLines(code, QStringLiteral("abbreviations")));
     }
 
     void alphabetLines_data() {
@@ -95,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QStringList shortcuts(26, QStringLiteral(" "));
         shortcuts[0] = QStringLiteral(" # = cq cq de");
-        const auto lines = lists::alphabetLines(ReferenceListTexts::forLanguage(QChar(u'E')),
+        const auto lines = lists::alphabetLines(textsIn(QChar(u'E')),
                                                 {QStringLiteral(" é  ..-..  e acute")}, shortcuts);
         QCOMPARE(lines.at(index), line);
     }
@@ -122,7 +162,7 @@ private Q_SLOTS:
         QFETCH(bool, abbreviation);
         QFETCH(int, index);
         QFETCH(QString, line);
-        const auto& english = ReferenceListTexts::forLanguage(QChar(u'E'));
+        const auto english = textsIn(QChar(u'E'));
         QCOMPARE((abbreviation ? english.abbreviations : english.qCodes).at(index), line);
     }
 
@@ -157,6 +197,15 @@ private Q_SLOTS:
                                           : lists::abbreviationEntry(line);
         QCOMPARE(entry, played);
     }
+
+private:
+    /// The lines with the program's catalogue of `language` installed, as the window does.
+    ReferenceListTexts textsIn(QChar language) {
+        m_translator.install(language);
+        return ReferenceListTexts::translated();
+    }
+
+    kalventor::shell::LanguageTranslator m_translator;
 };
 
 QTEST_GUILESS_MAIN(ReferenceListsTest)
