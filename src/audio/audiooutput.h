@@ -22,6 +22,7 @@ enum class BufferKind {
 class AudioOutput {
 public:
     using CompletionHandler = std::function<void(BufferId)>;
+    using FailureHandler = std::function<void(int errorNumber)>;
 
     virtual ~AudioOutput() = default;
 
@@ -54,6 +55,11 @@ public:
     /// (fillers may go unreported) and for every played-out request that returned true, on
     /// the UI thread, never from inside a call to this interface.
     virtual void setCompletionHandler(CompletionHandler handler) = 0;
+    /// The handler is called once when the device stops playing on its own (the sound
+    /// server went away), on the UI thread, never from inside a call to this interface. What
+    /// was queued is dropped and reported as usual, and every later write fails with the same
+    /// error until the device is opened again. A device that cannot fail that way ignores it.
+    virtual void setFailureHandler(const FailureHandler& handler) { (void)handler; }
 };
 
 } // namespace kalventor::audio

@@ -33,12 +33,14 @@ PlaybackEngine::PlaybackEngine(const morse::MorseTable& workingTable, base::Rand
 PlaybackEngine::~PlaybackEngine() {
     if (m_output != nullptr) {
         m_output->setCompletionHandler({});
+        m_output->setFailureHandler({});
     }
 }
 
 void PlaybackEngine::setOutput(AudioOutput* output, bool noSound) {
     if (m_output != nullptr) {
         m_output->setCompletionHandler({});
+        m_output->setFailureHandler({});
     }
     if (output != m_output && !m_deviceIdle) {
         // The device left behind reports nothing more: its character counts as played, as a
@@ -55,6 +57,7 @@ void PlaybackEngine::setOutput(AudioOutput* output, bool noSound) {
     m_noSound = noSound;
     if (m_output != nullptr) {
         m_output->setCompletionHandler([this](BufferId id) { WomDone(id); });
+        m_output->setFailureHandler([this](int error) { deviceFailed(error); });
     }
 }
 
@@ -377,6 +380,15 @@ void PlaybackEngine::ButtonStopClick() {
         m_keying->stopKeyingTimer();
     }
     Q_EMIT stopped();
+}
+
+void PlaybackEngine::deviceFailed(int error) {
+    // Every later write would fail too: the play stops here, with one warning rather than one
+    // for each character left.
+    if (!m_queue.empty()) {
+        ButtonStopClick();
+    }
+    Q_EMIT deviceError(error, DeviceStep::Write);
 }
 
 void PlaybackEngine::playSound(std::span<const std::int16_t> values) {

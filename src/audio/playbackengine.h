@@ -133,6 +133,7 @@ private:
     void fillElementEntries(const morse::ElementTiming& timing);
     void writeBuffers(std::uint8_t c, std::size_t values, bool noiseActive);
     void completeLater(BufferId id);
+    void deviceFailed(int error);
     void endOfPlay();
     void playedOut(BufferId id);
     void finishPlayback();

@@ -119,6 +119,24 @@ private Q_SLOTS:
         QCOMPARE(card.queue.drop(), Ids({2, 4}));
         QVERIFY(card.queue.empty());
     }
+
+    // A card that stops playing owes a report for everything still waiting on it: the
+    // characters not reported yet and the end of play. While those wait it is busy.
+    void abandonReturnsEveryReportStillOwed() {
+        Card card;
+        QVERIFY(!card.queue.busy());
+        card.queue.push(frames(100, 1), 1, BufferKind::Character);
+        QCOMPARE(card.render().reports, Ids{1});
+        QVERIFY(card.queue.requestPlayedOut(9, card.now()));
+        card.render();
+        QVERIFY(card.queue.empty());
+        QVERIFY(card.queue.busy()); // the end of play is still to be heard
+        card.queue.push(frames(1000, 1), 2, BufferKind::Character);
+        card.queue.push(frames(100, 1), 3, BufferKind::Filler);
+        QCOMPARE(card.queue.abandon(), Ids({2, 9}));
+        QVERIFY(!card.queue.busy());
+        QCOMPARE(card.queue.abandon(), Ids{});
+    }
 };
 
 QTEST_GUILESS_MAIN(OutputQueueTest)

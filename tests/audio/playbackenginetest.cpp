@@ -188,6 +188,42 @@ private Q_SLOTS:
         QCOMPARE(finished.count(), 1);
     }
 
+    // A device that stops playing fails every later write: the play stops with one warning,
+    // and the character it dropped ends it, however much text was left.
+    void aDeviceThatStopsPlayingStopsThePlayWithOneWarning() {
+        QSignalSpy errors(m_engine.get(), &PlaybackEngine::deviceError);
+        QSignalSpy stopped(m_engine.get(), &PlaybackEngine::stopped);
+        QSignalSpy finished(m_engine.get(), &PlaybackEngine::playbackFinished);
+        m_engine->enqueue("paris paris");
+        m_engine->StartClick();
+        m_output->completeNext();
+        m_output->stopPlaying(-9985);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toInt(), -9985);
+        QCOMPARE(errors.at(0).at(1).value<DeviceStep>(), DeviceStep::Write);
+        QCOMPARE(stopped.count(), 1);
+        QVERIFY(m_engine->playQueue().empty());
+        m_output->completeAll(); // the device reports what it dropped
+        QCOMPARE(m_output->written.size(), std::size_t(2));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!m_engine->isPlaying());
+    }
+
+    // The device left behind may still fail: the engine no longer hears it.
+    void aDeviceLeftBehindIsNotHeardFailing() {
+        QSignalSpy errors(m_engine.get(), &PlaybackEngine::deviceError);
+        m_engine->enqueue("e");
+        m_engine->StartClick();
+        FakeAudioOutput other;
+        m_engine->setOutput(&other, false);
+        m_output->stopPlaying(-9985);
+        QCOMPARE(errors.count(), 0);
+        other.stopPlaying(-9985);
+        QCOMPARE(errors.count(), 1);
+        m_engine->setOutput(m_output.get(), false);
+    }
+
     void staleAndFillerCompletionsAreIgnored() {
         m_engine->enqueue("ee");
         m_engine->StartClick();

@@ -31,6 +31,10 @@ public:
     [[nodiscard]] std::chrono::microseconds latency() const override;
     /// The device's handler stays this wrapper's; `handler` is called after recording.
     void setCompletionHandler(CompletionHandler handler) override;
+    /// A failure of the device goes straight to `handler`.
+    void setFailureHandler(const FailureHandler& handler) override {
+        m_device.setFailureHandler(handler);
+    }
 
     /// Every completion so far, in the order reported.
     [[nodiscard]] const std::vector<audio::BufferId>& completions() const { return m_completed; }

@@ -10,6 +10,7 @@ int FakeAudioOutput::open(int deviceIndex) {
         return openError;
     }
     m_open = true;
+    m_failure = 0;
     openedDevice = deviceIndex;
     return 0;
 }
@@ -23,6 +24,9 @@ int FakeAudioOutput::write(std::span<const std::int16_t> values, audio::BufferId
                            audio::BufferKind kind) {
     if (!m_open) {
         return closedError;
+    }
+    if (m_failure != 0) {
+        return m_failure;
     }
     if (failNextWrites > 0) {
         --failNextWrites;
@@ -44,11 +48,23 @@ bool FakeAudioOutput::notifyPlayedOut(audio::BufferId id) {
         return false;
     }
     m_pending.push_back(id);
+    playedOutRequests.push_back(id);
     return true;
 }
 
 void FakeAudioOutput::setCompletionHandler(CompletionHandler handler) {
     m_handler = std::move(handler);
+}
+
+void FakeAudioOutput::setFailureHandler(const FailureHandler& handler) {
+    m_failureHandler = handler;
+}
+
+void FakeAudioOutput::stopPlaying(int error) {
+    m_failure = error;
+    if (m_failureHandler) {
+        m_failureHandler(error);
+    }
 }
 
 bool FakeAudioOutput::completeNext() {

@@ -35,7 +35,12 @@ public:
     [[nodiscard]] double volume() const override { return m_volume; }
     [[nodiscard]] std::chrono::microseconds latency() const override { return {}; }
     void setCompletionHandler(CompletionHandler handler) override;
+    void setFailureHandler(const FailureHandler& handler) override;
 
+    /// The device stops playing on its own, as when its sound server goes away: the failure
+    /// handler hears `error` and every later write returns it until the next open. What is
+    /// pending stays for the test to complete.
+    void stopPlaying(int error);
     /// Completes the oldest pending buffer; false when none is pending.
     bool completeNext();
     /// Completes buffers until none is pending or `limit` were completed.
@@ -44,7 +49,8 @@ public:
     [[nodiscard]] bool isOpen() const { return m_open; }
 
     std::vector<Written> written;
-    int failNextWrites = 0; ///< this many writes return writeError
+    std::vector<audio::BufferId> playedOutRequests; ///< the requests held, in order
+    int failNextWrites = 0;                         ///< this many writes return writeError
     int writeError = 5;
     int openError = 0;
     int closedError = 9988; ///< what a write to the closed device returns
@@ -55,6 +61,8 @@ public:
 private:
     std::deque<audio::BufferId> m_pending;
     CompletionHandler m_handler;
+    FailureHandler m_failureHandler;
+    int m_failure = 0;
     bool m_open = true;
     bool m_paused = false;
     double m_volume = 1.0;

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace kalventor::app::cli {
 
@@ -139,17 +140,7 @@ CommandOutcome play(const CliOptions& options, std::ostream& out, std::ostream& 
         err << prefix << "cannot open the sound card (error " << error << ")\n";
         return {ExitFailure};
     }
-    const PlayResult result = playThrough(options, *feed, output, nullptr);
-    if (result.deviceError != 0) {
-        err << prefix << "sound device error " << result.deviceError << "\n";
-        return {ExitFailure};
-    }
-    if (!feed->error().empty()) {
-        err << prefix << feed->error() << "\n";
-        return {ExitFailure};
-    }
-    // the end of play is reported once its last frame has been played: nothing to wait for
-    return {};
+    return playOnDevice(options, *feed, output, err);
 }
 
 /// Reads the local characters and shortcuts of --settings into `options`; false when the
@@ -191,6 +182,26 @@ int timing(const CliOptions& options, std::ostream& out) {
 }
 
 } // namespace
+
+std::string soundDeviceError(int error) {
+    return "sound device error " + std::to_string(error) + ": " +
+           audio::PortAudioOutput::errorText(error);
+}
+
+CommandOutcome playOnDevice(const CliOptions& options, TextFeed& feed, audio::AudioOutput& output,
+                            std::ostream& err) {
+    const PlayResult result = playThrough(options, feed, output, nullptr);
+    if (result.deviceError != 0) {
+        err << prefix << soundDeviceError(result.deviceError) << "\n";
+        return {ExitFailure};
+    }
+    if (!feed.error().empty()) {
+        err << prefix << feed.error() << "\n";
+        return {ExitFailure};
+    }
+    // the end of play is reported once its last frame has been played: nothing to wait for
+    return {};
+}
 
 std::vector<FileIdentity> inputFiles(const CliOptions& options, const TextFeed& feed) {
     std::vector<FileIdentity> inputs;

@@ -51,6 +51,14 @@ struct PlayResult {
     int signal = 0;      ///< the signal that stopped it, 0 if none
 };
 
+/// The line that reports a failure of the sound card, with its number and reason.
+[[nodiscard]] std::string soundDeviceError(int error);
+
+/// Plays the feed's text on the opened `output` (the play command): exit 1 with one line on
+/// `err` when the card fails (its server gone included) or the text cannot be read.
+CommandOutcome playOnDevice(const CliOptions& options, TextFeed& feed, audio::AudioOutput& output,
+                            std::ostream& err);
+
 /// A transmitter keyed with the play: `attach` is given the engine before it starts, and
 /// `start` presses its Start (after the transmitter's delay); `detach` follows the end.
 struct PlayKeying {

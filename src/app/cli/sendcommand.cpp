@@ -154,7 +154,7 @@ CommandOutcome runSend(const CliOptions& options, const SendOptions& send, std::
         return {ExitFailure, result.signal};
     }
     if (result.deviceError != 0) {
-        err << prefix << "sound device error " << result.deviceError << "\n";
+        err << prefix << soundDeviceError(result.deviceError) << "\n";
         return {ExitFailure};
     }
     if (!feed.error().empty()) {

@@ -85,6 +85,15 @@ void OutputQueue::clear() {
     m_playedOut.reset();
 }
 
+std::vector<BufferId> OutputQueue::abandon() {
+    std::vector<BufferId> owed = drop();
+    if (m_playedOut) {
+        owed.push_back(*m_playedOut);
+    }
+    m_playedOut.reset();
+    return owed;
+}
+
 bool OutputQueue::charactersQueued() const {
     return std::any_of(m_queue.begin(), m_queue.end(),
                        [](const Buffer& b) { return b.kind == BufferKind::Character; });

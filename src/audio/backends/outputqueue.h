@@ -47,7 +47,12 @@ public:
     std::vector<BufferId> drop();
     /// Drops everything and forgets a played-out request (a close).
     void clear();
+    /// Drops everything and returns every id still owed a report: the characters not yet
+    /// reported, then the played-out request (the device stopped playing).
+    std::vector<BufferId> abandon();
     [[nodiscard]] bool empty() const { return m_queue.empty(); }
+    /// Something is still to be played: a buffer, or the end a played-out request waits for.
+    [[nodiscard]] bool busy() const { return !m_queue.empty() || m_playedOut.has_value(); }
 
     /// Asks for `id` once the last frame of the last character written has been played;
     /// false when it already has been at `now` (nothing will be reported).

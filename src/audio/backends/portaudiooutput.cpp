@@ -11,7 +11,12 @@
 
 namespace kalventor::audio {
 
+static_assert(PortAudioOutput::stoppedError == paDeviceUnavailable);
+
 namespace {
+
+// Often enough that a stall is told within a quarter of a second of its limit.
+constexpr std::chrono::milliseconds watchInterval{250};
 
 int streamCallback(const void* input, void* output, unsigned long frames,
                    const PaStreamCallbackTimeInfo* time, PaStreamCallbackFlags flags, void* user) {
@@ -35,6 +40,7 @@ PortAudioOutput::PortAudioOutput(std::shared_ptr<PortAudioSession> session)
     connect(&m_checkTimer, &QTimer::timeout, this, [this] { check(); });
     m_idleTimer.setSingleShot(true);
     connect(&m_idleTimer, &QTimer::timeout, this, [this] { stopWhenIdle(); });
+    connect(&m_watchTimer, &QTimer::timeout, this, [this] { watch(); });
 }
 
 double PortAudioOutput::now() {
@@ -60,7 +66,9 @@ int PortAudioOutput::open(int deviceIndex) {
     // on with silence, and the first character is written into a stream already under way.
     m_stream = opened.stream;
     m_running = true;
+    m_failure = 0;
     m_idleTimer.start(m_idleHold);
+    startWatching();
     return 0;
 }
 
@@ -73,6 +81,8 @@ void PortAudioOutput::close() {
     m_running = false;
     m_checkTimer.stop();
     m_idleTimer.stop();
+    m_watchTimer.stop();
+    m_failure = 0;
     closeStream(stream);
     // the callback has ended: whatever it posted carries the count before this close
     ++m_closes;
@@ -83,6 +93,9 @@ void PortAudioOutput::close() {
 int PortAudioOutput::write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) {
     if (m_stream == nullptr) {
         return paBadStreamPtr;
+    }
+    if (m_failure != 0) {
+        return m_failure;
     }
     {
         const std::lock_guard lock(m_mutex);
@@ -98,6 +111,7 @@ int PortAudioOutput::write(std::span<const std::int16_t> values, BufferId id, Bu
             return error;
         }
         m_running = true;
+        startWatching();
     }
     return 0;
 }
@@ -116,8 +130,8 @@ int PortAudioOutput::reset() {
 }
 
 bool PortAudioOutput::notifyPlayedOut(BufferId id) {
-    if (m_stream == nullptr) {
-        return false;
+    if (m_stream == nullptr || m_failure != 0) {
+        return false; // a failed stream plays nothing more
     }
     bool later = false;
     {
@@ -143,6 +157,15 @@ std::chrono::microseconds PortAudioOutput::latency() const {
 
 void PortAudioOutput::setCompletionHandler(CompletionHandler handler) {
     m_handler = std::move(handler);
+}
+
+void PortAudioOutput::setFailureHandler(const FailureHandler& handler) {
+    m_failureHandler = handler;
+}
+
+std::string PortAudioOutput::errorText(int error) {
+    const std::string text = Pa_GetErrorText(error);
+    return error == stoppedError ? "the sound card stopped playing (" + text + ")" : text;
 }
 
 void PortAudioOutput::report(BufferId id) {
@@ -210,9 +233,52 @@ void PortAudioOutput::stopStream() {
     }
     m_checkTimer.stop();
     m_idleTimer.stop();
+    m_watchTimer.stop();
+}
+
+void PortAudioOutput::startWatching() {
+    m_stallWatch.restart(std::chrono::steady_clock::now());
+    m_watchTimer.start(watchInterval);
+}
+
+void PortAudioOutput::watch() {
+    if (m_stream == nullptr || !m_running) {
+        return;
+    }
+    StallWatch::Look look;
+    look.calls = m_calls;
+    {
+        const std::lock_guard lock(m_mutex);
+        look.waiting = m_queue.busy();
+    }
+    look.active = Pa_IsStreamActive(static_cast<PaStream*>(m_stream)) == 1;
+    if (m_stallWatch.stalled(look, std::chrono::steady_clock::now())) {
+        fail(stoppedError);
+    }
+}
+
+void PortAudioOutput::fail(int error) {
+    // The dead stream is closed with the output: the play hears of the failure first.
+    m_failure = error;
+    m_running = false;
+    m_checkTimer.stop();
+    m_idleTimer.stop();
+    m_watchTimer.stop();
+    std::vector<BufferId> owed;
+    {
+        const std::lock_guard lock(m_mutex);
+        owed = m_queue.abandon();
+    }
+    for (const BufferId id : owed) {
+        report(id);
+    }
+    if (m_failureHandler) {
+        m_failureHandler(error);
+    }
 }
 
 int PortAudioOutput::render(std::int16_t* out, unsigned long frames, double dacTime) {
+    ++m_calls;
     const std::span values(out, static_cast<std::size_t>(frames) * stereoChannels);
     if (m_paused) {
         std::fill(values.begin(), values.end(), std::int16_t{0});

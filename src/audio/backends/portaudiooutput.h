@@ -5,13 +5,16 @@
 #include "audio/audiooutput.h"
 #include "audio/backends/outputqueue.h"
 #include "audio/backends/portaudiosession.h"
+#include "audio/backends/stallwatch.h"
 
 #include <QObject>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace kalventor::audio {
 
@@ -25,8 +28,17 @@ namespace kalventor::audio {
 /// started for each character drops out in its first element on a loaded machine (the
 /// sound server begins with an empty cushion). It stops only after a long silence, to leave
 /// an unused program asleep, and starts again at the next write.
+///
+/// A stream whose sound server goes away is not always ended by the library: it may just
+/// stop calling. A stream that has not been called for `stallLimit` while sound waits, or
+/// that the library no longer runs, has failed: the failure handler hears `stoppedError`.
 class PortAudioOutput final : public QObject, public AudioOutput {
 public:
+    /// The error of a stream that stopped playing on its own (the library's "Device
+    /// unavailable").
+    static constexpr int stoppedError = -9985;
+    static constexpr std::chrono::milliseconds stallLimit{1000};
+
     /// `session` keeps the audio library initialised while this output lives; without one
     /// the caller keeps it.
     explicit PortAudioOutput(std::shared_ptr<PortAudioSession> session = {});
@@ -42,6 +54,10 @@ public:
     [[nodiscard]] double volume() const override { return m_volume; }
     [[nodiscard]] std::chrono::microseconds latency() const override;
     void setCompletionHandler(CompletionHandler handler) override;
+    void setFailureHandler(const FailureHandler& handler) override;
+
+    /// What went wrong, in words, for an error number of this output.
+    [[nodiscard]] static std::string errorText(int error);
 
     /// The next open() asks the device for its lowest latency (the key sidetone) rather
     /// than the safe one that never drops out under load.
@@ -69,6 +85,9 @@ private:
     void check();
     void stopStream();
     void stopWhenIdle();
+    void startWatching();
+    void watch();
+    void fail(int error);
 
     std::shared_ptr<PortAudioSession> m_session; // first: outlives the stream
     void* m_stream = nullptr;
@@ -81,6 +100,11 @@ private:
     std::atomic<unsigned> m_closes = 0;
     QTimer m_checkTimer;
     QTimer m_idleTimer;
+    QTimer m_watchTimer;
+    StallWatch m_stallWatch{stallLimit};
+    std::atomic<std::uint64_t> m_calls = 0; ///< render() calls since the output was made
+    int m_failure = 0;                      ///< the error every write returns once failed
+    FailureHandler m_failureHandler;
     std::chrono::milliseconds m_idleHold = std::chrono::minutes(1);
     CompletionHandler m_handler;
     bool m_realtime = false;
