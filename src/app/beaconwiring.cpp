@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/beaconwiring.h"
 
-#include "app/messageswiring.h"
 #include "app/settings/settings.h"
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
@@ -69,15 +68,15 @@ void BeaconWiring::sendBeacon() {
     if (!m_ctx.parts.shared.messageButtons.at(0)->isEnabled()) {
         return;
     }
-    const sources::BeaconText beacon = sources::assembleBeacon(
-        m_window->content(), m_options.messages.memories(), m_options.timeOfDay());
+    const sources::BeaconText beacon =
+        sources::assembleBeacon(m_window->content(), m_options.memories, m_options.timeOfDay());
     m_window->showFileProblem(beacon.file);
     if (beacon.text.isEmpty()) {
         return;
     }
     m_playing = true;
     m_options.keyer.setBeaconPlaying(true);
-    m_options.messages.sendByReplay(beacon.text);
+    m_options.send(beacon.text);
 }
 
 void BeaconWiring::playingEnded() {

@@ -20,6 +20,7 @@ class Clock;
 namespace kalventor::sources {
 class BeaconSchedule;
 class BeaconWindow;
+class MessageMemories;
 } // namespace kalventor::sources
 namespace kalventor::transmit {
 class TransmitKeyer;
@@ -27,7 +28,6 @@ class TransmitKeyer;
 
 namespace kalventor::app {
 
-class MessagesWiring;
 class ShellServices;
 
 /// The beacon: its window ("Beacon" in the main menu), the period that sends it, and each
@@ -40,7 +40,9 @@ public:
 
     /// What this feature needs beyond the common context.
     struct Options {
-        MessagesWiring& messages;
+        /// The message memories a beacon text may name, and how a text is sent as they are.
+        const sources::MessageMemories& memories;
+        std::function<void(const QString&)> send;
         transmit::TransmitKeyer& keyer;
         std::function<QTime()> timeOfDay;
     };

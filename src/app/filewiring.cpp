@@ -65,9 +65,10 @@ private:
 } // namespace
 
 FileWiring::FileWiring(const FeatureContext& context, std::function<void()> leaveMode,
-                       QObject* parent)
+                       std::function<bool()> hideWhenPlaying, QObject* parent)
     : QObject(parent), m_frame(context.frame), m_shell(context.shell), m_parts(context.parts),
       m_arbiter(context.arbiter), m_leaveMode(std::move(leaveMode)),
+      m_hideWhenPlaying(std::move(hideWhenPlaying)),
       m_player(std::make_unique<FilePlayer>(context.engine, context.clock)),
       m_panel(new sources::FilePanel(m_parts.frames.file)),
       m_maskPanel(new sources::MaskedTextPanel(m_parts.frames.maskedText)) {
@@ -150,7 +151,7 @@ void FileWiring::connectButtons() {
 void FileWiring::connectPlayer() {
     connect(m_player.get(), &FilePlayer::playingChanged, this, [this](bool playing) {
         if (playing) {
-            if (m_parts.randomMenus.hideWhenPlaying->isChecked()) {
+            if (m_hideWhenPlaying()) {
                 m_panel->setTextHidden(true);
             }
             m_arbiter.take(PlaybackHolder::FilePlay, m_player.get());

@@ -42,8 +42,9 @@ public:
     using FileChooser = std::function<QString(const QString& folder, const QString& filter)>;
 
     /// `leaveMode` goes back to the mode shown before File when no file could be shown.
+    /// `hideWhenPlaying` is the user's wish to have the text hidden while it plays.
     FileWiring(const FeatureContext& context, std::function<void()> leaveMode,
-               QObject* parent = nullptr);
+               std::function<bool()> hideWhenPlaying, QObject* parent = nullptr);
     ~FileWiring() override;
 
     void applySettings(const Settings& settings) override;
@@ -104,6 +105,7 @@ private:
     shell::WindowParts m_parts;
     PlaybackArbiter& m_arbiter;
     std::function<void()> m_leaveMode;
+    std::function<bool()> m_hideWhenPlaying;
     std::unique_ptr<sources::FilePlayer> m_player;
     sources::FilePanel* m_panel;
     ImpairedPlayback* m_impaired = nullptr; ///< a child

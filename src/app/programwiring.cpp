@@ -195,7 +195,10 @@ void ProgramWiring::createLocalDefinitions(training::RandomPool& pool) {
 
 void ProgramWiring::createRandomModes(std::unique_ptr<RandomWiring> random) {
     m_randomMode = adopt(std::move(random));
-    m_fileMode = adopt(std::make_unique<FileWiring>(*m_context, [this] { m_modes->switchBack(); }));
+    // the Random mode's "hide while playing" item serves the file too
+    const QAction* hide = m_form->parts().randomMenus.hideWhenPlaying;
+    m_fileMode = adopt(std::make_unique<FileWiring>(
+        *m_context, [this] { m_modes->switchBack(); }, [hide] { return hide->isChecked(); }));
     // after Random: the quiz reads the Enter and closing-sound items Random has set
     m_quizMode = adopt(std::make_unique<QuizWiring>(
         *m_context, QuizWiring::Options{m_randomMode->quizCharacters()}));
@@ -223,7 +226,11 @@ void ProgramWiring::createMonitoring() {
 void ProgramWiring::createMessages() {
     m_messages = adopt(std::make_unique<MessagesWiring>(*m_context));
     m_beacon = adopt(std::make_unique<BeaconWiring>(
-        *m_context, BeaconWiring::Options{*m_messages, m_transmit->keyer(), m_env.timeOfDay}));
+        *m_context, BeaconWiring::Options{m_messages->memories(),
+                                          [messages = m_messages](const QString& text) {
+                                              messages->sendByReplay(text);
+                                          },
+                                          m_transmit->keyer(), m_env.timeOfDay}));
 }
 
 void ProgramWiring::createRecording() {
