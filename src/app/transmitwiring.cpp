@@ -8,6 +8,7 @@
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "base/clock.h"
+#include "monitor/serialport.h"
 #include "shell/mainwindow.h"
 #include "transmit/mmkeyingtimer.h"
 #include "transmit/transmitkeyer.h"
@@ -18,6 +19,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstring>
 
 namespace kalventor::app {
 
@@ -167,8 +169,11 @@ void TransmitWiring::serialPortLost() {
     if (!serialPortOpen()) {
         return; // already let go: a later step found it gone too
     }
-    const QString device = m_port->device();
-    chooseCom(0);
+    QString device = m_port->device();
+    if (const int error = m_ctx.serial->lineError(); error != 0) {
+        device += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    }
+    chooseCom(0); // every line the port still answers for goes down
     m_panel->setComItem(0);
     m_ctx.shell.warn(m_ctx.shell.texts().errorCom + QStringLiteral("\n") + device);
 }

@@ -13,6 +13,7 @@
 #include "monitor/views/monitorpanel.h"
 #include "shell/mainwindow.h"
 #include "transmit/fakekeyingtimer.h"
+#include "transmit/transmitlines.h"
 #include "transmit/views/portpanel.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@
 #include <QTimer>
 
 using kalventor::test::FakeSerialPort;
+using kalventor::transmit::Dtr;
+using kalventor::transmit::Rts;
 using std::chrono::milliseconds;
 
 /// Keying a transmitter from the window: the port panel, PTT around a text, the lamps, the
@@ -167,6 +170,45 @@ private Q_SLOTS:
         m_timer->fireIfDue();
         QCoreApplication::processEvents();
         QVERIFY(m_serial->rts);
+        m_program->card.current->completeAll();
+    }
+
+    /// The adapter goes by itself in the middle of a text (PTT on RTS, CW on DTR): the port
+    /// is let go with "Error COM", the device and the system's reason, and a line it still
+    /// answers for is dropped rather than left keying the rig.
+    void aPortFailingMidwayDropsWhatItCan_data() {
+        QTest::addColumn<int>("failingLines");
+        QTest::addColumn<bool>("pttDropped");
+        QTest::newRow("pulled out: no line answers") << (Dtr | Rts) << false;
+        QTest::newRow("DTR gone: PTT on RTS still drops") << int(Dtr) << true;
+    }
+    void aPortFailingMidwayDropsWhatItCan() {
+        QFETCH(int, failingLines);
+        QFETCH(bool, pttDropped);
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        click("GroupBoxPTTRTS");
+        click("GroupBoxCWDTR");
+        m_serial->changesLeft = 1; // PTT up, then the first dot finds DTR gone
+        m_serial->failingLines = failingLines;
+        QStringList seen;
+        QTimer answerer;
+        kalventor::test::answerDialogsWhileRunning(answerer, &seen);
+        QTest::keyClicks(line("Editcaractere"), QStringLiteral("eee"));
+        QVERIFY(m_serial->rts);
+        m_program->clock.advance(milliseconds(100)); // the TX delay
+        m_timer->fireIfDue();
+        QTRY_VERIFY(!seen.isEmpty());
+        answerer.stop();
+        const QString said = seen.join(u' ');
+        QVERIFY2(said.contains(QStringLiteral("Error COM")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("/dev/ttyUSB0: Input/output error")),
+                 qPrintable(said));
+        QVERIFY(!m_serial->isOpen());
+        QVERIFY(control<QRadioButton>("RadioButtonCOM0")->isChecked());
+        QCOMPARE(!m_serial->rts, pttDropped);
+        QVERIFY(control<QLabel>("LedOff")->isVisibleTo(&window()));
         m_program->card.current->completeAll();
     }
 
