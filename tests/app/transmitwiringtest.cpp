@@ -18,11 +18,19 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using kalventor::test::FakeSerialPort;
 using kalventor::transmit::Dtr;
@@ -35,7 +43,10 @@ class TransmitWiringTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { m_program = std::make_unique<kalventor::test::TestProgram>(); }
-    void cleanup() { m_program.reset(); }
+    void cleanup() {
+        m_program.reset();
+        m_ptys.clear();
+    }
 
     void pttRisesBeforeATextAndFallsAfterIt() {
         start();
@@ -212,6 +223,104 @@ private Q_SLOTS:
         m_program->card.current->completeAll();
     }
 
+    /// "Other..." takes a device the list does not offer, checked as `send` checks it: a
+    /// pseudo-terminal is opened and keyed; a regular file or a fifo is refused with the
+    /// reason, and the port open before stays open and chosen.
+    void aDeviceTypedForOtherIsCheckedAsSendChecksIt_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("pseudo-terminal") << "pty" << true;
+        QTest::newRow("regular file") << "file" << false;
+        QTest::newRow("fifo") << "fifo" << false;
+    }
+    void aDeviceTypedForOtherIsCheckedAsSendChecksIt() {
+        QFETCH(QString, kind);
+        QFETCH(bool, accepted);
+        const QString device = makeDevice(kind);
+        QVERIFY(!device.isEmpty());
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        m_program->textAnswer = device;
+        QStringList seen;
+        kalventor::test::answerDialog(&seen);
+        click("RadioButtonCOMOther");
+        QCoreApplication::processEvents(); // the answerer is done before `seen` goes
+        QCOMPARE(m_program->textsOffered, QStringList{QStringLiteral("/dev/")});
+        if (!accepted) {
+            const QString said = seen.join(u' ');
+            QVERIFY2(said.contains(device + QStringLiteral(" is not a terminal device")),
+                     qPrintable(said));
+            QCOMPARE(m_serial->opened, QStringLiteral("/dev/ttyUSB0"));
+            QVERIFY(control<QRadioButton>("RadioButtonCOM1")->isChecked());
+            return;
+        }
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u' ')));
+        QCOMPARE(m_serial->opened, device);
+        QVERIFY(control<QRadioButton>("RadioButtonCOMOther")->isChecked());
+        QVERIFY(control<QRadioButton>("RadioButtonCOMOther")->text().contains(device));
+        click("GroupBoxPTTDTR");
+        QTest::keyClicks(line("Editcaractere"), QStringLiteral("e"));
+        QVERIFY(m_serial->dtr);
+        m_program->clock.advance(milliseconds(100));
+        m_program->card.current->completeAll();
+        QVERIFY(!m_serial->dtr);
+    }
+
+    void cancellingOtherKeepsThePortOpen() {
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        click("RadioButtonCOMOther"); // no answer: cancelled
+        QCOMPARE(m_serial->opened, QStringLiteral("/dev/ttyUSB0"));
+        QVERIFY(control<QRadioButton>("RadioButtonCOM1")->isChecked());
+    }
+
+    /// The device typed in comes back at the next start and is opened; one gone by then is
+    /// still shown, and choosing it again gives the port's own error. The name is a link to
+    /// a pseudo-terminal, as /dev/serial/by-id names are, so that it is surely gone once the
+    /// link is (another test may make a pseudo-terminal of the same number meanwhile).
+    void theTypedDeviceSurvivesASaveAndLoad() {
+        const QString device = m_files.filePath(QStringLiteral("usb-FTDI_FT232R-if00-port0"));
+        QVERIFY(QFile::link(makeDevice(QStringLiteral("pty")), device));
+        start();
+        openPanel();
+        m_program->textAnswer = device;
+        click("RadioButtonCOMOther");
+        QCOMPARE(m_serial->opened, device);
+        window().parts().menus.quit->trigger();
+        const auto saved = kalventor::app::SettingsFile(m_program->folder.path()).read().settings;
+        QCOMPARE(saved.transmit.comPort, 0);
+        QVERIFY(saved.transmit.otherComOn);
+        QCOMPARE(saved.transmit.otherComDevice, device);
+
+        m_program->stop();
+        start();
+        QCOMPARE(m_serial->opened, device);
+        QVERIFY(control<QRadioButton>("RadioButtonCOMOther")->isChecked());
+
+        m_program->stop();
+        QVERIFY(QFile::remove(device)); // the adapter is unplugged
+        start();
+        QVERIFY(!m_serial->isOpen());
+        QVERIFY(control<QRadioButton>("RadioButtonCOM0")->isChecked());
+        QVERIFY(control<QRadioButton>("RadioButtonCOMOther")->text().contains(device));
+        openPanel();
+        m_serial->refusal = device + QStringLiteral(": No such file or directory");
+        m_program->textAnswer = device;
+        QStringList seen;
+        kalventor::test::answerDialog(&seen);
+        click("RadioButtonCOMOther");
+        QCOMPARE(m_program->textsOffered.last(), device);
+        QVERIFY2(seen.join(u' ').contains(QStringLiteral("Error COM")),
+                 qPrintable(seen.join(u' ')));
+        QVERIFY(seen.join(u' ').contains(QStringLiteral("No such file or directory")));
+        QVERIFY(control<QRadioButton>("RadioButtonCOM0")->isChecked());
+        window().parts().menus.quit->trigger();
+        const auto kept = kalventor::app::SettingsFile(m_program->folder.path()).read().settings;
+        QCOMPARE(kept.transmit.otherComDevice, device); // remembered, though not open
+    }
+
     void closingThePortTakesTheKeyerBackToTheMouse() {
         start();
         openPanel();
@@ -303,6 +412,25 @@ private Q_SLOTS:
     }
 
 private:
+    /// A device of the kind asked for in the test's folder, or a pseudo-terminal's slave.
+    QString makeDevice(const QString& kind) {
+        if (kind == QStringLiteral("pty")) {
+            auto pty = std::make_unique<Pty>();
+            if (!pty->open()) {
+                return {};
+            }
+            const QString name = pty->name;
+            m_ptys.push_back(std::move(pty));
+            return name;
+        }
+        const QString path = m_files.filePath(kind);
+        if (kind == QStringLiteral("fifo")) {
+            return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+        }
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) ? path : QString();
+    }
+
     void start() {
         auto port = std::make_unique<FakeSerialPort>();
         m_serial = port.get();
@@ -338,6 +466,33 @@ private:
     void click(const char* name) { control<QAbstractButton>(name)->click(); }
     QLineEdit* line(const char* name) { return control<QLineEdit>(name); }
 
+    /// A pseudo-terminal pair, closed (and its slave's name gone) with it.
+    struct Pty {
+        int master = -1;
+        int slave = -1;
+        QString name;
+        bool open() {
+            std::array<char, 128> path{};
+            if (::openpty(&master, &slave, path.data(), nullptr, nullptr) != 0) {
+                return false;
+            }
+            name = QString::fromLocal8Bit(path.data());
+            return true;
+        }
+        Pty() = default;
+        Pty(const Pty&) = delete;
+        Pty& operator=(const Pty&) = delete;
+        ~Pty() {
+            for (const int fd : {slave, master}) {
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+            }
+        }
+    };
+
+    QTemporaryDir m_files;
+    std::vector<std::unique_ptr<Pty>> m_ptys;
     std::unique_ptr<kalventor::test::TestProgram> m_program;
     FakeSerialPort* m_serial = nullptr;
     kalventor::test::FakeControlRegister* m_register = nullptr;

@@ -86,6 +86,7 @@ void PortPanel::retranslate() {
     m_title->setText(tr("PORTS"));
     m_delayGroup->setTitle(tr("TX &Delay"));
     m_com->button(0)->setText(tr("NONE"));
+    showOtherCom();
     m_lpt->button(0)->setText(tr("NONE"));
     m_userField->setToolTip(tr("Enter a 4-digit hex value"));
     for (QCheckBox* logic : m_logic) {
@@ -153,7 +154,13 @@ QWidget* PortPanel::serialSide() {
     }
     column->addWidget(delay);
     column->addStretch();
-    connect(m_com, &QButtonGroup::idClicked, this, &PortPanel::comChosen);
+    connect(m_com, &QButtonGroup::idClicked, this, [this](int item) {
+        if (item == otherComItem()) {
+            Q_EMIT otherComClicked();
+        } else {
+            Q_EMIT comChosen(item);
+        }
+    });
     connect(m_delay, &QButtonGroup::idClicked, this, &PortPanel::txDelayChosen);
     return side;
 }
@@ -237,7 +244,24 @@ void PortPanel::setComPorts(const QStringList& ports) {
         m_com->addButton(button, item);
         m_comItems->addWidget(button);
     }
+    auto* other = new QRadioButton(box);
+    other->setObjectName(QStringLiteral("RadioButtonCOMOther"));
+    m_com->addButton(other, otherComItem());
+    m_comItems->addWidget(other);
+    showOtherCom();
     m_com->button(0)->setChecked(true);
+}
+
+void PortPanel::setOtherComDevice(const QString& device) {
+    m_otherDevice = device;
+    showOtherCom();
+}
+
+void PortPanel::showOtherCom() {
+    if (QAbstractButton* other = m_com->button(otherComItem())) {
+        other->setText(m_otherDevice.isEmpty() ? tr("Other...")
+                                               : tr("Other...") + u' ' + m_otherDevice);
+    }
 }
 
 void PortPanel::setComItem(int item) {

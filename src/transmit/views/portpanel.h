@@ -26,12 +26,17 @@ class PortPanel : public QWidget {
 public:
     explicit PortPanel(QWidget* parent = nullptr);
 
-    /// The "COM" list: "NONE" and then `ports`.
+    /// The "COM" list: "NONE", then `ports`, then "Other..." for a device typed in.
     void setComPorts(const QStringList& ports);
     /// Checks item `item` (0 "NONE") without reporting it.
     void setComItem(int item);
     [[nodiscard]] int comItem() const;
     [[nodiscard]] QStringList comPorts() const { return m_ports; }
+    /// The item of "Other...", after the ports.
+    [[nodiscard]] int otherComItem() const { return static_cast<int>(m_ports.size()) + 1; }
+    /// The device typed in for "Other...", shown beside it; empty for none.
+    void setOtherComDevice(const QString& device);
+    [[nodiscard]] QString otherComDevice() const { return m_otherDevice; }
 
     /// The PTT and CW line sets (bit 0 DTR, bit 1 RTS) and the lines the keyer's power
     /// holds: a line in one set cannot be chosen for the other, nor when held.
@@ -58,7 +63,10 @@ public:
     [[nodiscard]] QVBoxLayout& keyerPlace() { return *m_keyerPlace; }
 
 Q_SIGNALS:
+    /// A port of the list or "NONE" was clicked.
     void comChosen(int item);
+    /// "Other..." was clicked: the device is to be asked for.
+    void otherComClicked();
     void pttLineClicked(int line, bool on);
     void cwLineClicked(int line, bool on);
     void txDelayChosen(int item);
@@ -77,11 +85,13 @@ protected:
 private:
     /// The texts of the language installed.
     void retranslate();
+    void showOtherCom();
     QWidget* serialSide();
     QWidget* parallelSide();
     QWidget* header();
 
     QStringList m_ports;
+    QString m_otherDevice;
     QLabel* m_title = nullptr;
     QGroupBox* m_delayGroup = nullptr;
     QButtonGroup* m_com;
