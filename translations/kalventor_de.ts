@@ -784,6 +784,10 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
         <translation>Die Einstellungen wurden beim letzten Beenden des Programms nicht gespeichert.
 %1</translation>
     </message>
+    <message>
+        <source>Path of the serial port:</source>
+        <translation>Pfad der seriellen Schnittstelle:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1493,6 +1497,17 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     <message>
         <source>for kids</source>
         <translation>für Kinder</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiscovery</name>
+    <message>
+        <source>%1 is not a terminal device</source>
+        <translation>%1 ist kein Terminalgerät</translation>
+    </message>
+    <message>
+        <source>%1 is the system console</source>
+        <translation>%1 ist die Systemkonsole</translation>
     </message>
 </context>
 <context>
@@ -2582,6 +2597,10 @@ Eine ungültige Adresse kann einen Systemfehler auslösen!
     <message>
         <source>Neg. logic</source>
         <translation>Neg. Logik</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Andere...</translation>
     </message>
 </context>
 </TS>

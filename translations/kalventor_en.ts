@@ -784,6 +784,10 @@ A non-valid address may generate a system error!
         <translation>The settings were not saved when the program last ended.
 %1</translation>
     </message>
+    <message>
+        <source>Path of the serial port:</source>
+        <translation>Path of the serial port:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1493,6 +1497,17 @@ A non-valid address may generate a system error!
     <message>
         <source>for kids</source>
         <translation>for kids</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiscovery</name>
+    <message>
+        <source>%1 is not a terminal device</source>
+        <translation>%1 is not a terminal device</translation>
+    </message>
+    <message>
+        <source>%1 is the system console</source>
+        <translation>%1 is the system console</translation>
     </message>
 </context>
 <context>
@@ -2582,6 +2597,10 @@ A non-valid address may generate a system error!
     <message>
         <source>Neg. logic</source>
         <translation>Neg. logic</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Other...</translation>
     </message>
 </context>
 </TS>

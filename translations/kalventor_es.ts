@@ -784,6 +784,10 @@ Esta dirección debe corresponder a un puerto LPT existente.
         <translation>La configuración no se guardó la última vez que se cerró el programa.
 %1</translation>
     </message>
+    <message>
+        <source>Path of the serial port:</source>
+        <translation>Ruta del puerto serie:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1493,6 +1497,17 @@ Esta dirección debe corresponder a un puerto LPT existente.
     <message>
         <source>for kids</source>
         <translation>para niños</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiscovery</name>
+    <message>
+        <source>%1 is not a terminal device</source>
+        <translation>%1 no es un dispositivo de terminal</translation>
+    </message>
+    <message>
+        <source>%1 is the system console</source>
+        <translation>%1 es la consola del sistema</translation>
     </message>
 </context>
 <context>
@@ -2582,6 +2597,10 @@ Esta dirección debe corresponder a un puerto LPT existente.
     <message>
         <source>Neg. logic</source>
         <translation>Lógica neg.</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Otro...</translation>
     </message>
 </context>
 </TS>

@@ -784,6 +784,10 @@ Une adresse non valide peut provoquer une erreur système !
         <translation>Les paramètres n&apos;ont pas été enregistrés à la dernière fermeture du programme.
 %1</translation>
     </message>
+    <message>
+        <source>Path of the serial port:</source>
+        <translation>Chemin du port série :</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1493,6 +1497,17 @@ Une adresse non valide peut provoquer une erreur système !
     <message>
         <source>for kids</source>
         <translation>pour les enfants</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiscovery</name>
+    <message>
+        <source>%1 is not a terminal device</source>
+        <translation>%1 n&apos;est pas un terminal</translation>
+    </message>
+    <message>
+        <source>%1 is the system console</source>
+        <translation>%1 est la console système</translation>
     </message>
 </context>
 <context>
@@ -2582,6 +2597,10 @@ Une adresse non valide peut provoquer une erreur système !
     <message>
         <source>Neg. logic</source>
         <translation>Logique nég.</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Autre...</translation>
     </message>
 </context>
 </TS>

@@ -784,6 +784,10 @@ Az érvénytelen cím rendszerhibát okozhat!
         <translation>A beállítások nem lettek mentve a program legutóbbi bezárásakor.
 %1</translation>
     </message>
+    <message>
+        <source>Path of the serial port:</source>
+        <translation>A soros port elérési útja:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1493,6 +1497,17 @@ Az érvénytelen cím rendszerhibát okozhat!
     <message>
         <source>for kids</source>
         <translation>gyerekeknek</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiscovery</name>
+    <message>
+        <source>%1 is not a terminal device</source>
+        <translation>%1 nem termináleszköz</translation>
+    </message>
+    <message>
+        <source>%1 is the system console</source>
+        <translation>%1 a rendszerkonzol</translation>
     </message>
 </context>
 <context>
@@ -2582,6 +2597,10 @@ Az érvénytelen cím rendszerhibát okozhat!
     <message>
         <source>Neg. logic</source>
         <translation>Neg. logika</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Egyéb...</translation>
     </message>
 </context>
 </TS>

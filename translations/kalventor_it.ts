@@ -784,6 +784,10 @@ Un indirizzo non valido può causare un errore di sistema!
         <translation>Le impostazioni non sono state salvate all&apos;ultima chiusura del programma.
 %1</translation>
     </message>
+    <message>
+        <source>Path of the serial port:</source>
+        <translation>Percorso della porta seriale:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1493,6 +1497,17 @@ Un indirizzo non valido può causare un errore di sistema!
     <message>
         <source>for kids</source>
         <translation>per i bambini</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiscovery</name>
+    <message>
+        <source>%1 is not a terminal device</source>
+        <translation>%1 non è un dispositivo terminale</translation>
+    </message>
+    <message>
+        <source>%1 is the system console</source>
+        <translation>%1 è la console di sistema</translation>
     </message>
 </context>
 <context>
@@ -2582,6 +2597,10 @@ Un indirizzo non valido può causare un errore di sistema!
     <message>
         <source>Neg. logic</source>
         <translation>Logica neg.</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Altra...</translation>
     </message>
 </context>
 </TS>

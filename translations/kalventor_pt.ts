@@ -784,6 +784,10 @@ Um endereço inválido pode causar um erro do sistema!
         <translation>As configurações não foram guardadas quando o programa foi fechado pela última vez.
 %1</translation>
     </message>
+    <message>
+        <source>Path of the serial port:</source>
+        <translation>Caminho da porta série:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1493,6 +1497,17 @@ Um endereço inválido pode causar um erro do sistema!
     <message>
         <source>for kids</source>
         <translation>para crianças</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiscovery</name>
+    <message>
+        <source>%1 is not a terminal device</source>
+        <translation>%1 não é um dispositivo de terminal</translation>
+    </message>
+    <message>
+        <source>%1 is the system console</source>
+        <translation>%1 é a consola do sistema</translation>
     </message>
 </context>
 <context>
@@ -2582,6 +2597,10 @@ Um endereço inválido pode causar um erro do sistema!
     <message>
         <source>Neg. logic</source>
         <translation>Lógica neg.</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Outra...</translation>
     </message>
 </context>
 </TS>

@@ -122,7 +122,7 @@ void ProgramWiring::createWindows() {
     const SettingsFolders& folders = m_env.settingsFolders;
     m_shell = std::make_unique<WindowShellServices>(
         *m_form, *m_dialog, *m_help,
-        folders.programFolderWritable ? folders.programFolder : QString());
+        folders.programFolderWritable ? folders.programFolder : QString(), m_env.askText);
     m_modes = std::make_unique<ModeSwitcher>(*m_form);
     m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, *m_textEntry,
                                                   PlaybackArbiter::windowOf(*m_form));

@@ -94,6 +94,9 @@ struct ProgramEnvironment {
     std::optional<int> screenDpi{};
     /// The font dialog; empty shows the desktop's.
     std::function<std::optional<QFont>(const QFont& initial, QWidget* parent)> pickFont{};
+    /// The dialog asking for a line of text; empty shows the desktop's.
+    std::function<std::optional<QString>(const QString& question, const QString& initial)>
+        askText{};
 };
 
 /// The whole program for one run: creates the engine, the controllers and the windows in

@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 namespace kalventor::app {
 
@@ -24,6 +25,9 @@ public:
     [[nodiscard]] virtual bool warnWithOptOut(const QString& text) = 0;
     /// Asks a yes/no question; true for Yes.
     [[nodiscard]] virtual bool ask(const QString& question) = 0;
+    /// Asks for a line of text, starting from `initial`; none when cancelled.
+    [[nodiscard]] virtual std::optional<QString> askText(const QString& question,
+                                                         const QString& initial) = 0;
     virtual void beep() = 0;
     /// While muted, beep() stays silent (the quiz's answers must not beep).
     virtual void setBeepMuted(bool muted) = 0;

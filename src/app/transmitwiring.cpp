@@ -8,6 +8,7 @@
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "base/clock.h"
+#include "monitor/serialport.h"
 #include "shell/windowparts.h"
 #include "transmit/mmkeyingtimer.h"
 #include "transmit/transmitkeyer.h"
@@ -15,9 +16,11 @@
 #include "transmit/views/portpanel.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstring>
 
 namespace kalventor::app {
 
@@ -80,8 +83,10 @@ void TransmitWiring::connectPanel() {
     using transmit::PortPanel;
     connect(m_panel, &PortPanel::comChosen, this, [this](int item) {
         m_comKept = 0; // the user's own choice from now on
+        m_otherComKept = false;
         chooseCom(item);
     });
+    connect(m_panel, &PortPanel::otherComClicked, this, &TransmitWiring::chooseOtherCom);
     connect(m_panel, &PortPanel::pttLineClicked, this,
             [this](int line, bool on) { lineClicked(true, line, on); });
     connect(m_panel, &PortPanel::cwLineClicked, this,
@@ -138,8 +143,12 @@ bool TransmitWiring::serialPortOpen() const {
 
 void TransmitWiring::chooseCom(int item) {
     const QStringList ports = m_panel->comPorts();
-    const QString device =
-        item > 0 && item <= ports.size() ? QStringLiteral("/dev/") + ports.at(item - 1) : QString();
+    QString device;
+    if (item == m_panel->otherComItem()) {
+        device = m_panel->otherComDevice();
+    } else if (item > 0 && item <= ports.size()) {
+        device = QStringLiteral("/dev/") + ports.at(item - 1);
+    }
     if (!m_port) {
         if (!device.isEmpty()) {
             m_panel->setComItem(0);
@@ -162,12 +171,52 @@ void TransmitWiring::chooseCom(int item) {
     }
 }
 
+void TransmitWiring::chooseOtherCom() {
+    const QString known = m_panel->otherComDevice();
+    const auto answer = m_ctx.shell.askText(m_ctx.shell.texts().otherComQuestion,
+                                            known.isEmpty() ? QStringLiteral("/dev/") : known);
+    const QString device = answer.value_or(QString()).trimmed();
+    if (device.isEmpty()) {
+        m_panel->setComItem(openComItem()); // cancelled: the port open stays chosen
+        return;
+    }
+    m_comKept = 0;
+    m_otherComKept = false;
+    openOtherCom(device);
+}
+
+void TransmitWiring::openOtherCom(const QString& device) {
+    if (const auto refusal = transmit::refusedTransmitDevice(device)) {
+        m_panel->setComItem(openComItem());
+        m_ctx.shell.warn(m_ctx.shell.texts().errorCom + QStringLiteral("\n") + *refusal);
+        return;
+    }
+    m_panel->setOtherComDevice(device);
+    m_panel->setComItem(m_panel->otherComItem());
+    chooseCom(m_panel->otherComItem());
+}
+
+int TransmitWiring::openComItem() const {
+    if (!serialPortOpen()) {
+        return 0;
+    }
+    const QString device = m_port->device();
+    if (device == m_panel->otherComDevice()) {
+        return m_panel->otherComItem();
+    }
+    const auto index = m_panel->comPorts().indexOf(QFileInfo(device).fileName());
+    return index >= 0 ? static_cast<int>(index) + 1 : 0;
+}
+
 void TransmitWiring::serialPortLost() {
     if (!serialPortOpen()) {
         return; // already let go: a later step found it gone too
     }
-    const QString device = m_port->device();
-    chooseCom(0);
+    QString device = m_port->device();
+    if (const int error = m_options.serial->lineError(); error != 0) {
+        device += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    }
+    chooseCom(0); // every line the port still answers for goes down
     m_panel->setComItem(0);
     m_ctx.shell.warn(m_ctx.shell.texts().errorCom + QStringLiteral("\n") + device);
 }
@@ -277,7 +326,13 @@ void TransmitWiring::applySettings(const Settings& settings) {
     m_panel->setComPorts(ports);
     // a port missing or busy at this start is remembered, not forgotten
     m_comKept = t.comPort;
-    if (const auto port = transmit::comPortOfSetting(t.comPort, ports)) {
+    m_panel->setOtherComDevice(t.otherComDevice);
+    m_otherComKept = t.otherComOn && !t.otherComDevice.isEmpty();
+    if (m_otherComKept) {
+        if (QFileInfo::exists(t.otherComDevice)) {
+            openOtherCom(t.otherComDevice);
+        }
+    } else if (const auto port = transmit::comPortOfSetting(t.comPort, ports)) {
         const int item = static_cast<int>(ports.indexOf(*port)) + 1;
         m_panel->setComItem(item);
         chooseCom(item);
@@ -314,7 +369,14 @@ void TransmitWiring::storeSettings(Settings& settings) const {
     // the choice shown, not the open port: quitting lets the port go before this runs
     const QStringList ports = m_panel->comPorts();
     const int item = m_panel->comItem();
-    t.comPort = item > 0 ? transmit::comSettingOfPort(ports.at(item - 1), ports) : m_comKept;
+    const bool other = item == m_panel->otherComItem();
+    if (other) {
+        t.comPort = 0;
+    } else {
+        t.comPort = item > 0 ? transmit::comSettingOfPort(ports.at(item - 1), ports) : m_comKept;
+    }
+    t.otherComOn = other || m_otherComKept;
+    t.otherComDevice = m_panel->otherComDevice();
     t.pttLines = m_keyer->pttLines();
     t.cwLines = m_keyer->cwLines();
     t.txDelayMs = static_cast<int>(delayOfItem(m_panel->txDelayItem()).count());

@@ -88,6 +88,13 @@ Q_SIGNALS:
 private:
     void connectPanel();
     void chooseCom(int item);
+    /// "Other...": the device is asked for, checked as `send` checks it, then opened.
+    void chooseOtherCom();
+    /// A device typed in: refused with the reason when it must not be keyed (the item open
+    /// before stays), otherwise remembered and opened.
+    void openOtherCom(const QString& device);
+    /// The item of the port open, 0 when none is.
+    [[nodiscard]] int openComItem() const;
     /// The serial port stopped answering while keying: it is closed and the user told.
     void serialPortLost();
     void lineClicked(bool ptt, int line, bool on);
@@ -107,7 +114,8 @@ private:
     transmit::ParallelPortChoice m_parallel;
     std::unique_ptr<transmit::ControlRegister> m_register;
     int m_held = 0;
-    int m_comKept = 0; ///< the saved `COM` while the user has not chosen another port
+    int m_comKept = 0;           ///< the saved `COM` while the user has not chosen another port
+    bool m_otherComKept = false; ///< the same for a device typed in, gone at this start
 };
 
 } // namespace kalventor::app

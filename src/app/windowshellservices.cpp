@@ -7,12 +7,16 @@
 #include "shell/messagedialog.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 
 namespace kalventor::app {
 
 WindowShellServices::WindowShellServices(shell::MainWindow& window, shell::MessageDialog& dialog,
-                                         shell::HelpDispatcher& help, const QString& ownFolder)
-    : m_window(window), m_dialog(dialog), m_help(help), m_userFiles(ownFolder) {}
+                                         shell::HelpDispatcher& help, const QString& ownFolder,
+                                         TextQuestion askText)
+    : m_window(window), m_dialog(dialog), m_help(help), m_userFiles(ownFolder),
+      m_askText(std::move(askText)) {}
 
 void WindowShellServices::warn(const QString& text) {
     m_dialog.Message_Warning(text);
@@ -28,6 +32,17 @@ bool WindowShellServices::warnWithOptOut(const QString& text) {
 
 bool WindowShellServices::ask(const QString& question) {
     return m_dialog.askYesNo(question) == shell::MessageDialog::yes;
+}
+
+std::optional<QString> WindowShellServices::askText(const QString& question,
+                                                    const QString& initial) {
+    if (m_askText) {
+        return m_askText(question, initial);
+    }
+    bool accepted = false;
+    QString text = QInputDialog::getText(&m_window, QApplication::applicationDisplayName(),
+                                         question, QLineEdit::Normal, initial, &accepted);
+    return accepted ? std::optional(text) : std::nullopt;
 }
 
 void WindowShellServices::beep() {

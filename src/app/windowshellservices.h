@@ -4,6 +4,8 @@
 
 #include "app/shellservices.h"
 
+#include <functional>
+
 namespace kalventor::shell {
 class HelpDispatcher;
 class MainWindow;
@@ -16,14 +18,22 @@ namespace kalventor::app {
 /// menu.
 class WindowShellServices final : public ShellServices {
 public:
+    /// Asks for a line of text; tests answer in its place.
+    using TextQuestion =
+        std::function<std::optional<QString>(const QString& question, const QString& initial)>;
+
     /// `ownFolder`: a portable copy's folder for the user's files; empty when installed.
+    /// `askText` stands in for the desktop's input dialog when given.
     WindowShellServices(shell::MainWindow& window, shell::MessageDialog& dialog,
-                        shell::HelpDispatcher& help, const QString& ownFolder);
+                        shell::HelpDispatcher& help, const QString& ownFolder,
+                        TextQuestion askText = {});
 
     void warn(const QString& text) override;
     void inform(const QString& text) override;
     [[nodiscard]] bool warnWithOptOut(const QString& text) override;
     [[nodiscard]] bool ask(const QString& question) override;
+    [[nodiscard]] std::optional<QString> askText(const QString& question,
+                                                 const QString& initial) override;
     void beep() override;
     void setBeepMuted(bool muted) override { m_beepMuted = muted; }
     void openHelp(int topic) override;
@@ -39,6 +49,7 @@ private:
     mutable QChar m_textsLanguage;
     bool m_beepMuted = false;
     UserFileFolder m_userFiles;
+    TextQuestion m_askText;
 };
 
 } // namespace kalventor::app

@@ -134,6 +134,7 @@ public:
            "the KEY image");
     // Transmitting: the port panel's warnings.
     QString errorCom = tr("Error COM");
+    QString otherComQuestion = tr("Path of the serial port:");
     QString lptAddressInvalid = tr("Enter a VALID address as a 4 hexadecimal character string.\n"
                                    "This address must be associated to an existing LPT port.\n"
                                    "A non-valid address may generate a system error!\n");

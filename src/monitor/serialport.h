@@ -42,6 +42,9 @@ public:
         (void)up;
         return false;
     }
+    /// The system's error number of the last line change the port refused (EIO once a USB
+    /// adapter is pulled out), 0 when none was refused.
+    [[nodiscard]] virtual int lineError() const { return 0; }
     /// The input line's present state.
     [[nodiscard]] virtual bool lineOn(ComLine line) const = 0;
     /// Called on the window thread for every change of an input line, in the order seen.

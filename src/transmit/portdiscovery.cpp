@@ -4,6 +4,7 @@
 
 #include "monitor/serialportnames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +60,9 @@ std::optional<QString> refusedTransmitDevice(const QString& device, const PortRo
     if (::stat(QFile::encodeName(device).constData(), &status) != 0) {
         return std::nullopt;
     }
-    const QString notTerminal = device + QStringLiteral(" is not a terminal device");
+    // the window shows these, so they are translated; kalventor-cli installs no translation
+    const QString notTerminal =
+        QCoreApplication::translate("PortDiscovery", "%1 is not a terminal device").arg(device);
     if (!S_ISCHR(status.st_mode)) {
         return notTerminal;
     }
@@ -69,7 +72,7 @@ std::optional<QString> refusedTransmitDevice(const QString& device, const PortRo
     if ((major == consoleMajor && minor == consoleMinor) ||
         monitor::isSystemConsole(name, roots.sysClassTty) ||
         monitor::isSystemConsole(QFileInfo(device).fileName(), roots.sysClassTty)) {
-        return device + QStringLiteral(" is the system console");
+        return QCoreApplication::translate("PortDiscovery", "%1 is the system console").arg(device);
     }
     const QString subsystem =
         QFileInfo(roots.sysDevChar + QStringLiteral("/%1:%2/subsystem").arg(major).arg(minor))

@@ -36,7 +36,8 @@ using ParallelSlots = std::array<ParallelSlot, 3>;
 /// Why `device` must not be keyed: it is the active system console, or it is not a
 /// terminal (a serial port, a USB adapter or a pseudo-terminal); none when it may be, or
 /// when it does not exist (opening it says why). Nothing is opened to find out: opening a
-/// serial port raises its lines.
+/// serial port raises its lines. `kalventor-cli send` and a device typed in the port panel
+/// are both checked here.
 [[nodiscard]] std::optional<QString> refusedTransmitDevice(const QString& device,
                                                            const PortRoots& roots = {});
 

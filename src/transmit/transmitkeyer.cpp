@@ -201,7 +201,11 @@ void TransmitKeyer::setSerialPort(TransmitLines* lines) {
         const std::lock_guard lock(m_mutex);
         stopTimerLocked();
         if (serialOpenLocked()) {
-            m_lines->drop(bothLines); // the port goes, and the keyer's power with it
+            // the port goes, and the keyer's power with it; one by one, so that a line the
+            // port refuses (an adapter going away) does not keep the other one up
+            for (const int line : {Dtr, Rts}) {
+                (void)m_lines->drop(line);
+            }
         }
         m_lines = lines;
         m_held = 0;

@@ -13,17 +13,28 @@
 #include "monitor/views/monitorpanel.h"
 #include "shell/mainwindow.h"
 #include "transmit/fakekeyingtimer.h"
+#include "transmit/transmitlines.h"
 #include "transmit/views/portpanel.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using kalventor::test::FakeSerialPort;
+using kalventor::transmit::Dtr;
+using kalventor::transmit::Rts;
 using std::chrono::milliseconds;
 
 /// Keying a transmitter from the window: the port panel, PTT around a text, the lamps, the
@@ -32,7 +43,10 @@ class TransmitWiringTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { m_program = std::make_unique<kalventor::test::TestProgram>(); }
-    void cleanup() { m_program.reset(); }
+    void cleanup() {
+        m_program.reset();
+        m_ptys.clear();
+    }
 
     void pttRisesBeforeATextAndFallsAfterIt() {
         start();
@@ -170,6 +184,143 @@ private Q_SLOTS:
         m_program->card.current->completeAll();
     }
 
+    /// The adapter goes by itself in the middle of a text (PTT on RTS, CW on DTR): the port
+    /// is let go with "Error COM", the device and the system's reason, and a line it still
+    /// answers for is dropped rather than left keying the rig.
+    void aPortFailingMidwayDropsWhatItCan_data() {
+        QTest::addColumn<int>("failingLines");
+        QTest::addColumn<bool>("pttDropped");
+        QTest::newRow("pulled out: no line answers") << (Dtr | Rts) << false;
+        QTest::newRow("DTR gone: PTT on RTS still drops") << int(Dtr) << true;
+    }
+    void aPortFailingMidwayDropsWhatItCan() {
+        QFETCH(int, failingLines);
+        QFETCH(bool, pttDropped);
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        click("GroupBoxPTTRTS");
+        click("GroupBoxCWDTR");
+        m_serial->changesLeft = 1; // PTT up, then the first dot finds DTR gone
+        m_serial->failingLines = failingLines;
+        QStringList seen;
+        QTimer answerer;
+        kalventor::test::answerDialogsWhileRunning(answerer, &seen);
+        QTest::keyClicks(line("Editcaractere"), QStringLiteral("eee"));
+        QVERIFY(m_serial->rts);
+        m_program->clock.advance(milliseconds(100)); // the TX delay
+        m_timer->fireIfDue();
+        QTRY_VERIFY(!seen.isEmpty());
+        answerer.stop();
+        const QString said = seen.join(u' ');
+        QVERIFY2(said.contains(QStringLiteral("Error COM")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("/dev/ttyUSB0: Input/output error")),
+                 qPrintable(said));
+        QVERIFY(!m_serial->isOpen());
+        QVERIFY(control<QRadioButton>("RadioButtonCOM0")->isChecked());
+        QCOMPARE(!m_serial->rts, pttDropped);
+        QVERIFY(control<QLabel>("LedOff")->isVisibleTo(&window()));
+        m_program->card.current->completeAll();
+    }
+
+    /// "Other..." takes a device the list does not offer, checked as `send` checks it: a
+    /// pseudo-terminal is opened and keyed; a regular file or a fifo is refused with the
+    /// reason, and the port open before stays open and chosen.
+    void aDeviceTypedForOtherIsCheckedAsSendChecksIt_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("pseudo-terminal") << "pty" << true;
+        QTest::newRow("regular file") << "file" << false;
+        QTest::newRow("fifo") << "fifo" << false;
+    }
+    void aDeviceTypedForOtherIsCheckedAsSendChecksIt() {
+        QFETCH(QString, kind);
+        QFETCH(bool, accepted);
+        const QString device = makeDevice(kind);
+        QVERIFY(!device.isEmpty());
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        m_program->textAnswer = device;
+        QStringList seen;
+        kalventor::test::answerDialog(&seen);
+        click("RadioButtonCOMOther");
+        QCoreApplication::processEvents(); // the answerer is done before `seen` goes
+        QCOMPARE(m_program->textsOffered, QStringList{QStringLiteral("/dev/")});
+        if (!accepted) {
+            const QString said = seen.join(u' ');
+            QVERIFY2(said.contains(device + QStringLiteral(" is not a terminal device")),
+                     qPrintable(said));
+            QCOMPARE(m_serial->opened, QStringLiteral("/dev/ttyUSB0"));
+            QVERIFY(control<QRadioButton>("RadioButtonCOM1")->isChecked());
+            return;
+        }
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u' ')));
+        QCOMPARE(m_serial->opened, device);
+        QVERIFY(control<QRadioButton>("RadioButtonCOMOther")->isChecked());
+        QVERIFY(control<QRadioButton>("RadioButtonCOMOther")->text().contains(device));
+        click("GroupBoxPTTDTR");
+        QTest::keyClicks(line("Editcaractere"), QStringLiteral("e"));
+        QVERIFY(m_serial->dtr);
+        m_program->clock.advance(milliseconds(100));
+        m_program->card.current->completeAll();
+        QVERIFY(!m_serial->dtr);
+    }
+
+    void cancellingOtherKeepsThePortOpen() {
+        start();
+        openPanel();
+        click("RadioButtonCOM1");
+        click("RadioButtonCOMOther"); // no answer: cancelled
+        QCOMPARE(m_serial->opened, QStringLiteral("/dev/ttyUSB0"));
+        QVERIFY(control<QRadioButton>("RadioButtonCOM1")->isChecked());
+    }
+
+    /// The device typed in comes back at the next start and is opened; one gone by then is
+    /// still shown, and choosing it again gives the port's own error. The name is a link to
+    /// a pseudo-terminal, as /dev/serial/by-id names are, so that it is surely gone once the
+    /// link is (another test may make a pseudo-terminal of the same number meanwhile).
+    void theTypedDeviceSurvivesASaveAndLoad() {
+        const QString device = m_files.filePath(QStringLiteral("usb-FTDI_FT232R-if00-port0"));
+        QVERIFY(QFile::link(makeDevice(QStringLiteral("pty")), device));
+        start();
+        openPanel();
+        m_program->textAnswer = device;
+        click("RadioButtonCOMOther");
+        QCOMPARE(m_serial->opened, device);
+        window().parts().menus.quit->trigger();
+        const auto saved = kalventor::app::SettingsFile(m_program->folder.path()).read().settings;
+        QCOMPARE(saved.transmit.comPort, 0);
+        QVERIFY(saved.transmit.otherComOn);
+        QCOMPARE(saved.transmit.otherComDevice, device);
+
+        m_program->stop();
+        start();
+        QCOMPARE(m_serial->opened, device);
+        QVERIFY(control<QRadioButton>("RadioButtonCOMOther")->isChecked());
+
+        m_program->stop();
+        QVERIFY(QFile::remove(device)); // the adapter is unplugged
+        start();
+        QVERIFY(!m_serial->isOpen());
+        QVERIFY(control<QRadioButton>("RadioButtonCOM0")->isChecked());
+        QVERIFY(control<QRadioButton>("RadioButtonCOMOther")->text().contains(device));
+        openPanel();
+        m_serial->refusal = device + QStringLiteral(": No such file or directory");
+        m_program->textAnswer = device;
+        QStringList seen;
+        kalventor::test::answerDialog(&seen);
+        click("RadioButtonCOMOther");
+        QCOMPARE(m_program->textsOffered.last(), device);
+        QVERIFY2(seen.join(u' ').contains(QStringLiteral("Error COM")),
+                 qPrintable(seen.join(u' ')));
+        QVERIFY(seen.join(u' ').contains(QStringLiteral("No such file or directory")));
+        QVERIFY(control<QRadioButton>("RadioButtonCOM0")->isChecked());
+        window().parts().menus.quit->trigger();
+        const auto kept = kalventor::app::SettingsFile(m_program->folder.path()).read().settings;
+        QCOMPARE(kept.transmit.otherComDevice, device); // remembered, though not open
+    }
+
     void closingThePortTakesTheKeyerBackToTheMouse() {
         start();
         openPanel();
@@ -261,6 +412,25 @@ private Q_SLOTS:
     }
 
 private:
+    /// A device of the kind asked for in the test's folder, or a pseudo-terminal's slave.
+    QString makeDevice(const QString& kind) {
+        if (kind == QStringLiteral("pty")) {
+            auto pty = std::make_unique<Pty>();
+            if (!pty->open()) {
+                return {};
+            }
+            const QString name = pty->name;
+            m_ptys.push_back(std::move(pty));
+            return name;
+        }
+        const QString path = m_files.filePath(kind);
+        if (kind == QStringLiteral("fifo")) {
+            return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+        }
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) ? path : QString();
+    }
+
     void start() {
         auto port = std::make_unique<FakeSerialPort>();
         m_serial = port.get();
@@ -296,6 +466,33 @@ private:
     void click(const char* name) { control<QAbstractButton>(name)->click(); }
     QLineEdit* line(const char* name) { return control<QLineEdit>(name); }
 
+    /// A pseudo-terminal pair, closed (and its slave's name gone) with it.
+    struct Pty {
+        int master = -1;
+        int slave = -1;
+        QString name;
+        bool open() {
+            std::array<char, 128> path{};
+            if (::openpty(&master, &slave, path.data(), nullptr, nullptr) != 0) {
+                return false;
+            }
+            name = QString::fromLocal8Bit(path.data());
+            return true;
+        }
+        Pty() = default;
+        Pty(const Pty&) = delete;
+        Pty& operator=(const Pty&) = delete;
+        ~Pty() {
+            for (const int fd : {slave, master}) {
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+            }
+        }
+    };
+
+    QTemporaryDir m_files;
+    std::vector<std::unique_ptr<Pty>> m_ptys;
     std::unique_ptr<kalventor::test::TestProgram> m_program;
     FakeSerialPort* m_serial = nullptr;
     kalventor::test::FakeControlRegister* m_register = nullptr;

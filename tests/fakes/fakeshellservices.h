@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 namespace kalventor::test {
 
@@ -24,6 +25,12 @@ public:
         questions << question;
         return answer;
     }
+    [[nodiscard]] std::optional<QString> askText(const QString& question,
+                                                 const QString& initial) override {
+        questions << question;
+        textsOffered << initial;
+        return textAnswer;
+    }
     void beep() override {
         if (!beepMuted) {
             ++beeps;
@@ -38,6 +45,8 @@ public:
     QStringList warnings;
     QStringList information;
     QStringList questions;
+    QStringList textsOffered;          ///< what askText started from
+    std::optional<QString> textAnswer; ///< none: askText is cancelled
     QList<int> helpTopics;
     int beeps = 0;
     bool beepMuted = false;

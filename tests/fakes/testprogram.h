@@ -39,6 +39,11 @@ public:
             ++fontDialogShown;
             return pickedFont;
         };
+        environment.askText = [this](const QString& question, const QString& initial) {
+            textQuestions << question;
+            textsOffered << initial;
+            return textAnswer;
+        };
         program = std::make_unique<app::ProgramWiring>(std::move(environment));
         program->start();
     }
@@ -57,6 +62,11 @@ public:
     std::optional<QFont> pickedFont;
     QFont fontDialogInitial;
     int fontDialogShown = 0;
+    /// What the dialog asking for a line of text answers (nothing: cancelled), what it asked
+    /// and the texts it started from.
+    std::optional<QString> textAnswer;
+    QStringList textQuestions;
+    QStringList textsOffered;
     FakeClock clock;
     FakeCardSlot card;
     QTemporaryDir folder;

@@ -268,7 +268,7 @@ PlayResult playThrough(const CliOptions& options, TextFeed& feed, audio::AudioOu
     }
     // The queue is empty: the source's end of play queues the first piece.
     if (keying != nullptr) {
-        keying->attach(engine);
+        keying->attach(engine, finish);
         keying->start([&engine] { engine.StartClick(); });
     } else {
         engine.StartClick();

@@ -27,7 +27,7 @@ class InterruptWatch;
 /// Exit codes of kalventor-cli, one meaning each.
 enum ExitCode {
     ExitOk = 0,      ///< done
-    ExitFailure = 1, ///< a file, a stream or the sound card failed
+    ExitFailure = 1, ///< a file, a stream, the sound card or the serial port failed
     ExitUsage = 2,   ///< the command line is wrong: nothing was read or written
 };
 
@@ -60,9 +60,10 @@ CommandOutcome playOnDevice(const CliOptions& options, TextFeed& feed, audio::Au
                             std::ostream& err);
 
 /// A transmitter keyed with the play: `attach` is given the engine before it starts, and
-/// `start` presses its Start (after the transmitter's delay); `detach` follows the end.
+/// the way to end the play at once when the transmitter can no longer be keyed; `start`
+/// presses its Start (after the transmitter's delay); `detach` follows the end.
 struct PlayKeying {
-    std::function<void(audio::PlaybackEngine&)> attach;
+    std::function<void(audio::PlaybackEngine&, std::function<void()> endPlay)> attach;
     std::function<void(std::function<void()> pressStart)> start;
     std::function<void(audio::PlaybackEngine&)> detach;
 };

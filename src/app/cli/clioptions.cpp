@@ -143,7 +143,8 @@ std::string commandList() {
 
 std::span<const ExitStatus> exitStatuses() {
     static constexpr std::array statuses{
-        ExitStatus{"0", "done"}, ExitStatus{"1", "a file, a stream or the sound card failed"},
+        ExitStatus{"0", "done"},
+        ExitStatus{"1", "a file, a stream, the sound card or the serial port failed"},
         ExitStatus{"2", "the command line is wrong: nothing was read or written"},
         ExitStatus{"128+N", "ended by signal N (SIGINT 130, SIGTERM 143, SIGHUP 129)"}};
     return statuses;

@@ -17,6 +17,9 @@
 #include "transmit/transmitkeyer.h"
 
 #include <CLI/CLI.hpp>
+#include <QMetaObject>
+#include <atomic>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -50,18 +53,42 @@ private:
     std::vector<KeyedCharacter>& m_keyed;
 };
 
-/// Sends through `output`, already open, keying `port`.
-PlayResult sendThrough(const CliOptions& options, const SendOptions& send, TextFeed& feed,
-                       audio::AudioOutput& output, monitor::SerialPort& port, InterruptWatch& watch,
-                       std::vector<KeyedCharacter>* keyed) {
-    transmit::SerialTransmitLines lines(port);
+/// A port that refuses a line ends the play, once, and `lost` tells it. The keyer reports
+/// it on the keying timer's thread for a CW step: the port is let go on this one once that
+/// step has ended, and no line is touched after that.
+void endWhenRefused(transmit::TransmitKeyer& keyer, std::atomic<bool>& lost,
+                    const std::function<void()>& endPlay) {
+    QObject::connect(
+        &keyer, &transmit::TransmitKeyer::serialPortFailed, &keyer,
+        [&keyer, &lost, endPlay] {
+            if (lost.exchange(true)) {
+                return;
+            }
+            QMetaObject::invokeMethod(
+                &keyer,
+                [&keyer, endPlay] {
+                    keyer.setSerialPort(nullptr);
+                    endPlay();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+/// Plays through `output`, keying `port`; true in `lost` once the port refused a line.
+PlayResult keyAndPlay(const CliOptions& options, const SendOptions& send, TextFeed& feed,
+                      const SendDevices& devices, InterruptWatch& watch,
+                      std::vector<KeyedCharacter>* keyed, std::atomic<bool>& lost) {
+    audio::AudioOutput& output = devices.output;
+    transmit::SerialTransmitLines lines(devices.port);
     std::unique_ptr<transmit::TransmitKeyer> keyer;
     std::unique_ptr<RecordingKeying> recording;
     PlayKeying keying;
-    keying.attach = [&](audio::PlaybackEngine& engine) {
+    keying.attach = [&](audio::PlaybackEngine& engine, const std::function<void()>& endPlay) {
         keyer = std::make_unique<transmit::TransmitKeyer>(
             engine.keyingSchedule(), std::make_unique<transmit::MMKeyingTimer>(),
             std::make_unique<monitor::PostedTimer>()); // the TX delay to the millisecond
+        endWhenRefused(*keyer, lost, endPlay);
         keyer->setSerialPort(&lines);
         keyer->setPttLine(send.pttLines, send.pttLines != 0);
         keyer->setCwLine(send.cwLines, send.cwLines != 0);
@@ -83,6 +110,12 @@ PlayResult sendThrough(const CliOptions& options, const SendOptions& send, TextF
         keyer->setSerialPort(nullptr); // every line down, even after a signal
     };
     return playThrough(options, feed, output, &watch, &keying);
+}
+
+/// Why the port refused a line, as the system says it.
+std::string lineRefusal(const monitor::SerialPort& port) {
+    const int error = port.lineError();
+    return error != 0 ? std::strerror(error) : "the port stopped answering";
 }
 
 } // namespace
@@ -147,11 +180,24 @@ CommandOutcome runSend(const CliOptions& options, const SendOptions& send, std::
         err << prefix << "cannot open the sound card (error " << error << ")\n";
         return {ExitFailure, watch.caught()};
     }
-    const PlayResult result = sendThrough(options, send, feed, *output, port, watch, keyed);
+    const CommandOutcome outcome =
+        sendThrough(options, send, feed, {port, *output}, watch, err, keyed);
     output->close();
     port.close();
+    return outcome;
+}
+
+CommandOutcome sendThrough(const CliOptions& options, const SendOptions& send, TextFeed& feed,
+                           const SendDevices& devices, InterruptWatch& watch, std::ostream& err,
+                           std::vector<KeyedCharacter>* keyed) {
+    std::atomic<bool> lost{false};
+    const PlayResult result = keyAndPlay(options, send, feed, devices, watch, keyed, lost);
     if (result.signal != 0) {
         return {ExitFailure, result.signal};
+    }
+    if (lost) {
+        err << prefix << "cannot key " << send.port << ": " << lineRefusal(devices.port) << "\n";
+        return {ExitFailure};
     }
     if (result.deviceError != 0) {
         err << prefix << soundDeviceError(result.deviceError) << "\n";

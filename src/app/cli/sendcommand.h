@@ -15,9 +15,17 @@ namespace CLI {
 class App;
 }
 
+namespace kalventor::audio {
+class AudioOutput;
+}
+namespace kalventor::monitor {
+class SerialPort;
+}
+
 namespace kalventor::app::cli {
 
 struct CliOptions;
+class InterruptWatch;
 struct CommandOutcome;
 class TextFeed;
 
@@ -46,5 +54,17 @@ struct KeyedCharacter {
 /// the lines' edges).
 CommandOutcome runSend(const CliOptions& options, const SendOptions& send, std::ostream& err,
                        std::vector<KeyedCharacter>* keyed = nullptr);
+
+/// The serial port `send` keys and the sound output it plays into, both open.
+struct SendDevices {
+    monitor::SerialPort& port;
+    audio::AudioOutput& output;
+};
+
+/// `runSend` once its devices are open: a port that stops answering (a USB adapter pulled
+/// out) ends the play at once, with every line it still lets go of dropped, and exit 1.
+CommandOutcome sendThrough(const CliOptions& options, const SendOptions& send, TextFeed& feed,
+                           const SendDevices& devices, InterruptWatch& watch, std::ostream& err,
+                           std::vector<KeyedCharacter>* keyed = nullptr);
 
 } // namespace kalventor::app::cli

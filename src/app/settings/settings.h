@@ -224,7 +224,11 @@ struct ImpairmentSettings {
 
 /// Keying a transmitter on the serial and parallel ports.
 struct TransmitSettings {
-    int comPort = 0;  ///< 1..19, 0 when none
+    int comPort = 0; ///< 1..19, 0 when none
+    /// A serial device typed in rather than found (a pseudo-terminal, rfcomm, by-id...);
+    /// `otherComOn` when it is the port chosen, in place of `comPort`.
+    QString otherComDevice;
+    bool otherComOn = false;
     int pttLines = 0; ///< bit 0 DTR, bit 1 RTS
     int cwLines = 0;
     int txDelayMs = 100; ///< 50..250 in steps of 50
@@ -235,6 +239,8 @@ struct TransmitSettings {
     int cwPin = -1;             ///< 0..3 for pins 1, 14, 16, 17; -1 when none
     std::array<bool, 4> pinNegativeLogic{true, true, false, true};
 
+    /// A serial port is chosen, from the list or typed in.
+    [[nodiscard]] bool comChosen() const { return comPort != 0 || otherComOn; }
     /// The user's parallel port address, or 0 when its text is not hexadecimal.
     [[nodiscard]] int userLptAddress() const;
     bool operator==(const TransmitSettings&) const = default;

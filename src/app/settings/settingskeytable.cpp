@@ -51,6 +51,9 @@ void addSpeedAndRandomKeys(Codecs& c) {
 
 void addMonitorAndQuizKeys(Codecs& c) {
     c.push_back(integer(k("COM"), at(&S::transmit, &TransmitSettings::comPort), inRange(0, 19)));
+    c.push_back(flag(k("COMX"), at(&S::transmit, &TransmitSettings::otherComOn),
+                     FlagRead::SetOrClear, {k("1"), QString()}));
+    c.push_back(text(k("COMXPATH"), at(&S::transmit, &TransmitSettings::otherComDevice), false));
     c.push_back(flag(k("MONITOR_CASE"), at(&S::monitor, &MonitorSettings::lowerCase),
                      FlagRead::SetOrClear, {k("LOWER"), k("UPPER")}));
     c.push_back(flag(k("MONITOR_FILTER"), at(&S::monitor, &MonitorSettings::filter)));
@@ -240,7 +243,7 @@ const std::vector<SettingsKeyCodec>& settingsKeyCodecs() {
 
 void finishSettingsRead(Settings& settings, const SettingsReadState& state) {
     // a later COM line may have taken away the port a serial keyer was read with
-    if (settings.keyer.port == KeyerPort::Com && settings.transmit.comPort == 0) {
+    if (settings.keyer.port == KeyerPort::Com && !settings.transmit.comChosen()) {
         settings.keyer.port = KeyerPort::Mouse;
     }
     // the logic box belongs to the pin, which may be named after the LOGIC line

@@ -146,7 +146,7 @@ SettingsKeyCodec keyerPort() {
     codec.read = [readChoice](Settings& s, SettingsReadState& state, const QString& value) {
         readChoice(s, state, value);
         // a serial keyer needs the port an earlier line chose
-        if (s.keyer.port == KeyerPort::Com && s.transmit.comPort == 0) {
+        if (s.keyer.port == KeyerPort::Com && !s.transmit.comChosen()) {
             s.keyer.port = KeyerPort::Mouse;
         }
     };

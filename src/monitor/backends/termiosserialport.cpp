@@ -87,6 +87,7 @@ QString TermiosSerialPort::open(const QString& device) {
     }
     m_fd = fd;
     m_bits = bits;
+    m_lineError = 0;
     m_stop = false;
     m_watching = true;
     m_watcher = std::thread([this, fd, bits] { watch(fd, bits); });
@@ -134,9 +135,14 @@ bool TermiosSerialPort::setOutputLines(bool dtr, bool rts) {
 bool TermiosSerialPort::changeOutputLines(bool dtr, bool rts, bool up) {
     const int bits = (dtr ? TIOCM_DTR : 0) | (rts ? TIOCM_RTS : 0);
     if (m_fd < 0) {
+        m_lineError = EBADF;
         return false;
     }
-    return bits == 0 || ioctl(m_fd, up ? TIOCMBIS : TIOCMBIC, &bits) == 0;
+    if (bits == 0 || ioctl(m_fd, up ? TIOCMBIS : TIOCMBIC, &bits) == 0) {
+        return true;
+    }
+    m_lineError = errno;
+    return false;
 }
 
 bool TermiosSerialPort::lineOn(ComLine line) const {

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] bool isOpen() const override { return m_fd >= 0; }
     bool setOutputLines(bool dtr, bool rts) override;
     bool changeOutputLines(bool dtr, bool rts, bool up) override;
+    [[nodiscard]] int lineError() const override { return m_lineError; }
     [[nodiscard]] bool lineOn(ComLine line) const override;
     void setLineHandler(LineHandler handler) override { m_handler = std::move(handler); }
 
@@ -39,6 +40,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_watching{false};
     std::atomic<int> m_bits{0};
+    std::atomic<int> m_lineError{0};  ///< written on the keying timer's thread too
     std::atomic<unsigned> m_opens{0}; ///< posts from before a close are not delivered after it
 };
 

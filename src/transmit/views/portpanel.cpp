@@ -2,16 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "transmit/views/portpanel.h"
 
+#include "ui_portpanel.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,34 +18,6 @@ namespace kalventor::transmit {
 namespace {
 
 constexpr std::array<int, 2> lines{1, 2}; // DTR, RTS as line sets
-constexpr std::array<const char*, 2> lineNames{"DTR", "RTS"};
-constexpr std::array<int, 4> pinNumbers{1, 14, 16, 17};
-
-QGroupBox* group(const QString& name, const QString& title, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QToolButton* toolButton(const QString& name, const QString& text, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    return button;
-}
-
-/// A DTR and an RTS box side by side, reported as (line set, checked).
-QGroupBox* lineBoxes(const QString& name, const QString& title, std::array<QCheckBox*, 2>& boxes,
-                     QWidget* parent) {
-    auto* box = group(name, title, parent);
-    auto* row = new QHBoxLayout(box);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes.at(i) = new QCheckBox(QString::fromLatin1(lineNames.at(i)), box);
-        boxes.at(i)->setObjectName(name + QString::fromLatin1(lineNames.at(i)));
-        row->addWidget(boxes.at(i));
-    }
-    return box;
-}
 
 /// Wide enough for an address field's "[0000h]".
 int addressWidth(const QLineEdit& field) {
@@ -57,37 +27,52 @@ int addressWidth(const QLineEdit& field) {
 } // namespace
 
 PortPanel::PortPanel(QWidget* parent)
-    : QWidget(parent), m_com(new QButtonGroup(this)), m_delay(new QButtonGroup(this)),
-      m_lpt(new QButtonGroup(this)), m_pins(new QButtonGroup(this)) {
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(4, 0, 4, 4);
-    auto* sides = new QHBoxLayout;
-    sides->addWidget(serialSide());
-    sides->addWidget(parallelSide(), 1);
-    column->addLayout(sides);
-    m_keyerPlace = new QVBoxLayout;
-    column->addLayout(m_keyerPlace);
-    column->addStretch();
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(header());
-    outer->addWidget(scroll, 1);
+    : QWidget(parent), m_ui(std::make_unique<Ui::PortPanel>()), m_com(new QButtonGroup(this)),
+      m_delay(new QButtonGroup(this)), m_lpt(new QButtonGroup(this)),
+      m_pins(new QButtonGroup(this)) {
+    m_ui->setupUi(this);
+    QFont bold = m_ui->LabelPanelPort->font();
+    bold.setBold(true);
+    m_ui->LabelPanelPort->setFont(bold);
+    m_ptt = {m_ui->GroupBoxPTTDTR, m_ui->GroupBoxPTTRTS};
+    m_cw = {m_ui->GroupBoxCWDTR, m_ui->GroupBoxCWRTS};
+    m_slotFields = {m_ui->EditLPT1, m_ui->EditLPT2, m_ui->EditLPT3};
+    m_logic = {m_ui->CheckBoxPin1, m_ui->CheckBoxPin14, m_ui->CheckBoxPin16, m_ui->CheckBoxPin17};
+    const std::array delays{m_ui->RadioButtonTXDelay0, m_ui->RadioButtonTXDelay1,
+                            m_ui->RadioButtonTXDelay2, m_ui->RadioButtonTXDelay3,
+                            m_ui->RadioButtonTXDelay4};
+    for (std::size_t i = 0; i < delays.size(); ++i) {
+        m_delay->addButton(delays.at(i), static_cast<int>(i));
+    }
+    const std::array lpts{m_ui->RadioButtonLPT0, m_ui->RadioButtonLPT1, m_ui->RadioButtonLPT2,
+                          m_ui->RadioButtonLPT3};
+    for (std::size_t i = 0; i < lpts.size(); ++i) {
+        m_lpt->addButton(lpts.at(i), static_cast<int>(i));
+    }
+    const std::array pins{m_ui->RadioButtonPin1, m_ui->RadioButtonPin14, m_ui->RadioButtonPin16,
+                          m_ui->RadioButtonPin17};
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+        m_pins->addButton(pins.at(i), static_cast<int>(i));
+    }
+    for (QLineEdit* field : {m_ui->EditLPT1, m_ui->EditLPT2, m_ui->EditLPT3, m_ui->EditLPTX}) {
+        field->setFixedWidth(addressWidth(*field));
+    }
+    m_ui->LabelLptError->hide();
+    connectSerialSide();
+    connectParallelSide();
     setComPorts({});
     retranslate();
 }
 
+PortPanel::~PortPanel() = default;
+
 void PortPanel::retranslate() {
-    m_title->setText(tr("PORTS"));
-    m_delayGroup->setTitle(tr("TX &Delay"));
+    m_ui->LabelPanelPort->setText(tr("PORTS"));
+    m_ui->RadioGroupTXDelay->setTitle(tr("TX &Delay"));
     m_com->button(0)->setText(tr("NONE"));
-    m_lpt->button(0)->setText(tr("NONE"));
-    m_userField->setToolTip(tr("Enter a 4-digit hex value"));
+    showOtherCom();
+    m_ui->RadioButtonLPT0->setText(tr("NONE"));
+    m_ui->EditLPTX->setToolTip(tr("Enter a 4-digit hex value"));
     for (QCheckBox* logic : m_logic) {
         logic->setText(tr("Neg. logic"));
         logic->setToolTip(logic->text());
@@ -101,37 +86,9 @@ void PortPanel::changeEvent(QEvent* event) {
     }
 }
 
-QWidget* PortPanel::header() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 2, 2, 0);
-    auto* title = new QLabel(bar);
-    title->setObjectName(QStringLiteral("LabelPanelPort"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    m_title = title;
-    auto* help = toolButton(QStringLiteral("ButtonHelpPort"), QStringLiteral("?"), bar);
-    auto* close = toolButton(QStringLiteral("ButtonClosePort"), QStringLiteral("x"), bar);
-    row->addWidget(title, 1);
-    row->addWidget(help);
-    row->addWidget(close);
-    connect(help, &QToolButton::clicked, this, &PortPanel::helpClicked);
-    connect(close, &QToolButton::clicked, this, &PortPanel::closeClicked);
-    return bar;
-}
-
-QWidget* PortPanel::serialSide() {
-    auto* side = new QWidget(this);
-    auto* column = new QVBoxLayout(side);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* com = group(QStringLiteral("RadioGroupCOM"), QStringLiteral("COM"), side);
-    m_comItems = new QVBoxLayout(com);
-    column->addWidget(com);
-    column->addWidget(
-        lineBoxes(QStringLiteral("GroupBoxPTT"), QStringLiteral("TX PTT/COM"), m_ptt, side));
-    column->addWidget(
-        lineBoxes(QStringLiteral("GroupBoxCW"), QStringLiteral("TX CW/COM"), m_cw, side));
+void PortPanel::connectSerialSide() {
+    connect(m_ui->ButtonHelpPort, &QToolButton::clicked, this, &PortPanel::helpClicked);
+    connect(m_ui->ButtonClosePort, &QToolButton::clicked, this, &PortPanel::closeClicked);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = lines.at(i);
         connect(m_ptt.at(i), &QCheckBox::clicked, this,
@@ -139,89 +96,32 @@ QWidget* PortPanel::serialSide() {
         connect(m_cw.at(i), &QCheckBox::clicked, this,
                 [this, line](bool on) { Q_EMIT cwLineClicked(line, on); });
     }
-    auto* delay = group(QStringLiteral("RadioGroupTXDelay"), QString(), side);
-    m_delayGroup = delay;
-    auto* delays = new QVBoxLayout(delay);
-    const QStringList items{QStringLiteral("  50 ms"), QStringLiteral("100 ms"),
-                            QStringLiteral("150 ms"), QStringLiteral("200 ms"),
-                            QStringLiteral("250 ms")};
-    for (int item = 0; item < items.size(); ++item) {
-        auto* button = new QRadioButton(items.at(item), delay);
-        button->setObjectName(QStringLiteral("RadioButtonTXDelay%1").arg(item));
-        m_delay->addButton(button, item);
-        delays->addWidget(button);
-    }
-    column->addWidget(delay);
-    column->addStretch();
-    connect(m_com, &QButtonGroup::idClicked, this, &PortPanel::comChosen);
+    connect(m_com, &QButtonGroup::idClicked, this, [this](int item) {
+        if (item == otherComItem()) {
+            Q_EMIT otherComClicked();
+        } else {
+            Q_EMIT comChosen(item);
+        }
+    });
     connect(m_delay, &QButtonGroup::idClicked, this, &PortPanel::txDelayChosen);
-    return side;
 }
 
-QWidget* PortPanel::parallelSide() {
-    auto* side = new QWidget(this);
-    auto* column = new QVBoxLayout(side);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* lpt = group(QStringLiteral("RadioGroupLPT"), QStringLiteral("LPT"), side);
-    m_lptGroup = lpt;
-    auto* grid = new QGridLayout(lpt);
-    for (int item = 0; item <= 3; ++item) {
-        auto* button = new QRadioButton(lpt); // "NONE" or the port's name, set later
-        button->setObjectName(QStringLiteral("RadioButtonLPT%1").arg(item));
-        m_lpt->addButton(button, item);
-        grid->addWidget(button, item, 0);
-        if (item > 0) {
-            auto* field = new QLineEdit(QStringLiteral("[0000h]"), lpt);
-            field->setObjectName(QStringLiteral("EditLPT%1").arg(item));
-            field->setMaxLength(7);
-            field->setFixedWidth(addressWidth(*field));
-            m_slotFields.at(static_cast<std::size_t>(item - 1)) = field;
-            grid->addWidget(field, item, 1);
-            connect(field, &QLineEdit::textEdited, this,
-                    [this, item](const QString& text) { Q_EMIT slotAddressEdited(item, text); });
-        }
+void PortPanel::connectParallelSide() {
+    for (std::size_t i = 0; i < m_slotFields.size(); ++i) {
+        const int item = static_cast<int>(i) + 1;
+        connect(m_slotFields.at(i), &QLineEdit::textEdited, this,
+                [this, item](const QString& text) { Q_EMIT slotAddressEdited(item, text); });
     }
-    column->addWidget(lpt);
-    auto* user = new QHBoxLayout;
-    m_userOn = new QCheckBox(QStringLiteral("LPTx"), side);
-    m_userOn->setObjectName(QStringLiteral("CheckBoxLPTX"));
-    m_userField = new QLineEdit(side);
-    m_userField->setObjectName(QStringLiteral("EditLPTX"));
-    m_userField->setMaxLength(4);
-    m_userField->setFixedWidth(addressWidth(*m_userField));
-    user->addWidget(m_userOn);
-    user->addWidget(m_userField);
-    column->addLayout(user);
-    auto* pins = group(QStringLiteral("RadioGroupPin"), QStringLiteral("TX CW/LPT"), side);
-    auto* pinGrid = new QGridLayout(pins);
-    for (std::size_t i = 0; i < pinNumbers.size(); ++i) {
-        const int number = pinNumbers.at(i);
-        auto* button = new QRadioButton(QStringLiteral("Pin %1").arg(number), pins);
-        button->setObjectName(QStringLiteral("RadioButtonPin%1").arg(number));
-        m_pins->addButton(button, static_cast<int>(i));
-        auto* logic = new QCheckBox(pins);
-        logic->setObjectName(QStringLiteral("CheckBoxPin%1").arg(number));
-        m_logic.at(i) = logic;
-        pinGrid->addWidget(button, static_cast<int>(i), 0);
-        pinGrid->addWidget(logic, static_cast<int>(i), 1);
-        connect(logic, &QCheckBox::clicked, this, [this, i](bool negative) {
+    for (std::size_t i = 0; i < m_logic.size(); ++i) {
+        connect(m_logic.at(i), &QCheckBox::clicked, this, [this, i](bool negative) {
             Q_EMIT logicClicked(static_cast<LptPin>(i), negative);
         });
     }
-    column->addWidget(pins);
-    m_parallelError = new QLabel(side);
-    m_parallelError->setObjectName(QStringLiteral("LabelLptError"));
-    m_parallelError->setWordWrap(true);
-    m_parallelError->setStyleSheet(QStringLiteral("color: red;"));
-    m_parallelError->hide();
-    column->addWidget(m_parallelError);
-    column->addStretch();
     connect(m_lpt, &QButtonGroup::idClicked, this, &PortPanel::lptChosen);
     connect(m_pins, &QButtonGroup::idClicked, this,
             [this](int id) { Q_EMIT pinChosen(static_cast<LptPin>(id)); });
-    connect(m_userOn, &QCheckBox::clicked, this, &PortPanel::userAddressToggled);
-    connect(m_userField, &QLineEdit::textEdited, this, &PortPanel::userAddressEdited);
-    return side;
+    connect(m_ui->CheckBoxLPTX, &QCheckBox::clicked, this, &PortPanel::userAddressToggled);
+    connect(m_ui->EditLPTX, &QLineEdit::textEdited, this, &PortPanel::userAddressEdited);
 }
 
 void PortPanel::setComPorts(const QStringList& ports) {
@@ -230,14 +130,31 @@ void PortPanel::setComPorts(const QStringList& ports) {
         m_com->removeButton(button);
         delete button; // NOLINT(cppcoreguidelines-owning-memory): a child, gone with the list
     }
-    QWidget* box = m_comItems->parentWidget();
+    QWidget* box = m_ui->RadioGroupCOM;
     for (int item = 0; item <= ports.size(); ++item) {
         auto* button = new QRadioButton(item == 0 ? tr("NONE") : ports.at(item - 1), box);
         button->setObjectName(QStringLiteral("RadioButtonCOM%1").arg(item));
         m_com->addButton(button, item);
-        m_comItems->addWidget(button);
+        m_ui->comItems->addWidget(button);
     }
+    auto* other = new QRadioButton(box);
+    other->setObjectName(QStringLiteral("RadioButtonCOMOther"));
+    m_com->addButton(other, otherComItem());
+    m_ui->comItems->addWidget(other);
+    showOtherCom();
     m_com->button(0)->setChecked(true);
+}
+
+void PortPanel::setOtherComDevice(const QString& device) {
+    m_otherDevice = device;
+    showOtherCom();
+}
+
+void PortPanel::showOtherCom() {
+    if (QAbstractButton* other = m_com->button(otherComItem())) {
+        other->setText(m_otherDevice.isEmpty() ? tr("Other...")
+                                               : tr("Other...") + u' ' + m_otherDevice);
+    }
 }
 
 void PortPanel::setComItem(int item) {
@@ -290,16 +207,16 @@ int PortPanel::lptItem() const {
 }
 
 void PortPanel::setLptGroupEnabled(bool enabled) {
-    m_lptGroup->setEnabled(enabled);
+    m_ui->RadioGroupLPT->setEnabled(enabled);
 }
 
 void PortPanel::setUserAddress(bool checked, const QString& field) {
-    m_userOn->setChecked(checked);
-    m_userField->setText(field);
+    m_ui->CheckBoxLPTX->setChecked(checked);
+    m_ui->EditLPTX->setText(field);
 }
 
 QString PortPanel::userAddressField() const {
-    return m_userField->text();
+    return m_ui->EditLPTX->text();
 }
 
 void PortPanel::setPin(LptPin pin) {
@@ -325,8 +242,12 @@ std::array<bool, 4> PortPanel::negativeLogic() const {
 }
 
 void PortPanel::showParallelError(const QString& reason) {
-    m_parallelError->setText(reason);
-    m_parallelError->setVisible(!reason.isEmpty());
+    m_ui->LabelLptError->setText(reason);
+    m_ui->LabelLptError->setVisible(!reason.isEmpty());
+}
+
+QVBoxLayout& PortPanel::keyerPlace() {
+    return *m_ui->keyerPlace;
 }
 
 } // namespace kalventor::transmit

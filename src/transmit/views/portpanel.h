@@ -7,31 +7,40 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
-class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QVBoxLayout;
+
+namespace Ui {
+class PortPanel;
+}
 
 namespace kalventor::transmit {
 
 /// The port panel (PanelPort): the serial port and its PTT and CW lines, the TX delay, the
 /// parallel port with its pin and logic, and a place for the key lines of the Monitoring
-/// mode. It shows what it is told and reports clicks; the rules live with the wiring.
+/// mode. It shows what it is told and reports clicks; the rules live with the wiring. Its
+/// form is portpanel.ui; the COM items, one per port found, are added at run time.
 class PortPanel : public QWidget {
     Q_OBJECT
 public:
     explicit PortPanel(QWidget* parent = nullptr);
+    ~PortPanel() override;
 
-    /// The "COM" list: "NONE" and then `ports`.
+    /// The "COM" list: "NONE", then `ports`, then "Other..." for a device typed in.
     void setComPorts(const QStringList& ports);
     /// Checks item `item` (0 "NONE") without reporting it.
     void setComItem(int item);
     [[nodiscard]] int comItem() const;
     [[nodiscard]] QStringList comPorts() const { return m_ports; }
+    /// The item of "Other...", after the ports.
+    [[nodiscard]] int otherComItem() const { return static_cast<int>(m_ports.size()) + 1; }
+    /// The device typed in for "Other...", shown beside it; empty for none.
+    void setOtherComDevice(const QString& device);
+    [[nodiscard]] QString otherComDevice() const { return m_otherDevice; }
 
     /// The PTT and CW line sets (bit 0 DTR, bit 1 RTS) and the lines the keyer's power
     /// holds: a line in one set cannot be chosen for the other, nor when held.
@@ -55,10 +64,13 @@ public:
     void showParallelError(const QString& reason);
 
     /// Where the Monitoring mode's key-line and power boxes go.
-    [[nodiscard]] QVBoxLayout& keyerPlace() { return *m_keyerPlace; }
+    [[nodiscard]] QVBoxLayout& keyerPlace();
 
 Q_SIGNALS:
+    /// A port of the list or "NONE" was clicked.
     void comChosen(int item);
+    /// "Other..." was clicked: the device is to be asked for.
+    void otherComClicked();
     void pttLineClicked(int line, bool on);
     void cwLineClicked(int line, bool on);
     void txDelayChosen(int item);
@@ -77,27 +89,21 @@ protected:
 private:
     /// The texts of the language installed.
     void retranslate();
-    QWidget* serialSide();
-    QWidget* parallelSide();
-    QWidget* header();
+    void showOtherCom();
+    void connectSerialSide();
+    void connectParallelSide();
 
+    std::unique_ptr<Ui::PortPanel> m_ui;
     QStringList m_ports;
-    QLabel* m_title = nullptr;
-    QGroupBox* m_delayGroup = nullptr;
+    QString m_otherDevice;
     QButtonGroup* m_com;
-    QVBoxLayout* m_comItems = nullptr;
     std::array<QCheckBox*, 2> m_ptt{};
     std::array<QCheckBox*, 2> m_cw{};
     QButtonGroup* m_delay;
     QButtonGroup* m_lpt;
-    QWidget* m_lptGroup = nullptr;
     std::array<QLineEdit*, 3> m_slotFields{};
-    QCheckBox* m_userOn = nullptr;
-    QLineEdit* m_userField = nullptr;
     QButtonGroup* m_pins;
     std::array<QCheckBox*, 4> m_logic{};
-    QLabel* m_parallelError = nullptr;
-    QVBoxLayout* m_keyerPlace = nullptr;
 };
 
 } // namespace kalventor::transmit

@@ -87,6 +87,8 @@ inline Settings everyKeyChanged() {
     s.random.addVvvvv = true;
     s.random.sets = {8, 7};
     s.transmit.comPort = 3;
+    s.transmit.otherComOn = true;
+    s.transmit.otherComDevice = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R-if00-port0");
     s.monitor.lowerCase = true;
     s.monitor.filter = true;
     s.monitor.channel = MonitorChannel::ElKeyR;

@@ -164,6 +164,11 @@ private Q_SLOTS:
         row("keyer COM before port", "KEYER=COM\nCOM=3", "KEYER", "");
         row("keyer COM after port", "COM=3\nKEYER=COM", "KEYER", "KEYER=COM");
         row("keyer COM, then no port", "COM=3\nKEYER=COM\nCOM=0", "KEYER", "");
+        row("keyer COM on a typed-in port", "COMX=1\nCOMXPATH=/dev/rfcomm0\nKEYER=COM", "KEYER",
+            "KEYER=COM");
+        row("keyer COM, then the typed-in port off", "COMX=1\nKEYER=COM\nCOMX=0", "KEYER", "");
+        row("typed-in path kept as it stands", "COMXPATH=/dev/serial/by-id/usb-A=B 1", "COMXPATH",
+            "COMXPATH=/dev/serial/by-id/usb-A=B 1");
         row("power lines unknown", "POWERKEYER=FOO", "POWERKEYER", "");
         row("port address 3 digits", "LPT=1\nADLPT=[378h]", "ADLPT", "ADLPT=[0378h]");
         row("port address bad", "LPT=1\nADLPT=junk", "ADLPT", "ADLPT=[0000h]");
