@@ -3,7 +3,7 @@
 // A vocabulary word list: any bytes make a list, and every draw is one of its lines.
 #include "base/randomgenerator.h"
 #include "fuzzinput.h"
-#include "training/quiz/wordlist.h"
+#include "training/series/wordlist.h"
 
 using kalventor::training::WordList;
 

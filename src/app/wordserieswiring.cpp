@@ -8,8 +8,8 @@
 #include "audio/soundcontrols.h"
 #include "base/localizedtexts.h"
 #include "shell/windowparts.h"
-#include "training/quiz/views/exampausewindow.h"
-#include "training/quiz/vocabularyseries.h"
+#include "training/views/exampausewindow.h"
+#include "training/series/vocabularyseries.h"
 #include "training/randomgroupscontroller.h"
 #include "training/views/randompanel.h"
 

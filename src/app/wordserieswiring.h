@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
-#include "training/quiz/examsimulation.h"
-#include "training/quiz/wordlist.h"
+#include "training/series/examsimulation.h"
+#include "training/series/wordlist.h"
 
 #include <QObject>
 #include <QString>

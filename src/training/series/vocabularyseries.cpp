@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "training/quiz/vocabularyseries.h"
+#include "training/series/vocabularyseries.h"
 
-#include "training/quiz/wordlist.h"
+#include "training/series/wordlist.h"
 #include "training/randommemo.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "training/quiz/views/exampausewindow.h"
+#include "training/views/exampausewindow.h"
 
 #include "base/localizedtexts.h"
 #include "base/randomgenerator.h"
 #include "fakes/fakeclock.h"
-#include "training/quiz/examsimulation.h"
-#include "training/quiz/wordlist.h"
+#include "training/series/examsimulation.h"
+#include "training/series/wordlist.h"
 #include "training/randommemo.h"
 
 #include <QLabel>

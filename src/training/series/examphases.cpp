@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "training/quiz/examphases.h"
+#include "training/series/examphases.h"
 
 #include "base/randomgenerator.h"
 #include "training/ansitext.h"
-#include "training/quiz/vocabularyseries.h"
-#include "training/quiz/wordlist.h"
+#include "training/series/vocabularyseries.h"
+#include "training/series/wordlist.h"
 #include "training/randommemo.h"
 
 namespace kalventor::training {

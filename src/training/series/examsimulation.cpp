@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "training/quiz/examsimulation.h"
+#include "training/series/examsimulation.h"
 
 #include "base/clock.h"
 #include "base/localizedtexts.h"
 #include "morse/elementtiming.h"
-#include "training/quiz/examphases.h"
+#include "training/series/examphases.h"
 #include "training/randommemo.h"
 
 namespace kalventor::training {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "training/quiz/views/exampausewindow.h"
+#include "training/views/exampausewindow.h"
 
 #include "base/localizedtexts.h"
-#include "training/quiz/examsimulation.h"
+#include "training/series/examsimulation.h"
 #include "ui_exampausewindow.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "training/quiz/wordlist.h"
+#include "training/series/wordlist.h"
 
 #include "base/randomgenerator.h"
 #include "training/ansitext.h"
