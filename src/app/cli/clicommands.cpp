@@ -188,15 +188,22 @@ std::string soundDeviceError(int error) {
            audio::PortAudioOutput::errorText(error);
 }
 
-CommandOutcome playOnDevice(const CliOptions& options, TextFeed& feed, audio::AudioOutput& output,
-                            std::ostream& err) {
-    const PlayResult result = playThrough(options, feed, output, nullptr);
+bool reportPlayFailure(const PlayResult& result, const TextFeed& feed, std::ostream& err) {
     if (result.deviceError != 0) {
         err << prefix << soundDeviceError(result.deviceError) << "\n";
-        return {ExitFailure};
+        return true;
     }
     if (!feed.error().empty()) {
         err << prefix << feed.error() << "\n";
+        return true;
+    }
+    return false;
+}
+
+CommandOutcome playOnDevice(const CliOptions& options, TextFeed& feed, audio::AudioOutput& output,
+                            std::ostream& err) {
+    const PlayResult result = playThrough(options, feed, output, nullptr);
+    if (reportPlayFailure(result, feed, err)) {
         return {ExitFailure};
     }
     // the end of play is reported once its last frame has been played: nothing to wait for

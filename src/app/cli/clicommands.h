@@ -53,6 +53,8 @@ struct PlayResult {
 
 /// The line that reports a failure of the sound card, with its number and reason.
 [[nodiscard]] std::string soundDeviceError(int error);
+/// Reports on `err` what made a play fail, the card or the text: true when one did.
+bool reportPlayFailure(const PlayResult& result, const TextFeed& feed, std::ostream& err);
 
 /// Plays the feed's text on the opened `output` (the play command): exit 1 with one line on
 /// `err` when the card fails (its server gone included) or the text cannot be read.

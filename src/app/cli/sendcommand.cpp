@@ -199,12 +199,7 @@ CommandOutcome sendThrough(const CliOptions& options, const SendOptions& send, T
         err << prefix << "cannot key " << send.port << ": " << lineRefusal(devices.port) << "\n";
         return {ExitFailure};
     }
-    if (result.deviceError != 0) {
-        err << prefix << soundDeviceError(result.deviceError) << "\n";
-        return {ExitFailure};
-    }
-    if (!feed.error().empty()) {
-        err << prefix << feed.error() << "\n";
+    if (reportPlayFailure(result, feed, err)) {
         return {ExitFailure};
     }
     return {ExitOk, watch.caught()};
