@@ -2,9 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/views/impairmentwindows.h"
 
+#include "ui_driftpicturewindow.h"
+#include "ui_driftwindow.h"
+#include "ui_fadingwindow.h"
+#include "ui_noisewindow.h"
+
 #include <QButtonGroup>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -14,40 +18,18 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 namespace kalventor::audio {
 
 namespace {
 
-constexpr int sliderSteps = 20;
-
-/// A vertical slider whose smallest value is at the top, as the settings count it.
-QSlider* topDownSlider(QWidget* parent) {
-    auto* slider = new QSlider(Qt::Vertical, parent);
-    slider->setRange(0, sliderSteps);
-    slider->setInvertedAppearance(true);
-    slider->setTickPosition(QSlider::TicksRight);
-    return slider;
-}
-
-/// A column of radio buttons, each with its value as its id.
-QGroupBox* choices(const QString& title, const std::vector<std::pair<QString, int>>& items,
-                   QButtonGroup* group, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    auto* column = new QVBoxLayout(box);
-    for (const auto& [text, id] : items) {
-        auto* button = new QRadioButton(text, box);
-        group->addButton(button, id);
-        column->addWidget(button);
+/// Puts `buttons` in `group`, each with its value as its id.
+void addChoices(QButtonGroup& group, const std::vector<std::pair<QRadioButton*, int>>& buttons) {
+    for (const auto& [button, id] : buttons) {
+        group.addButton(button, id);
     }
-    return box;
-}
-
-void makeToolWindow(QWidget* window, const QString& name, const QString& title) {
-    window->setObjectName(name);
-    window->setWindowFlags(Qt::Tool);
-    window->setWindowTitle(title);
 }
 
 } // namespace
@@ -60,29 +42,23 @@ QToolButton* makeHelpButton(QWidget* window) {
 }
 
 NoiseWindow::NoiseWindow(QWidget* parent)
-    : QWidget(parent), m_slider(topDownSlider(this)), m_holds(new QButtonGroup(this)) {
-    makeToolWindow(this, QStringLiteral("FormNoise"), QStringLiteral("QRN"));
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Max"), this), 0, 0);
-    grid->addWidget(m_slider, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Min"), this), 2, 0);
-    grid->addWidget(choices(QStringLiteral("BW"),
-                            {{QStringLiteral("10 kHz"), 1},
-                             {QStringLiteral("5 kHz"), 2},
-                             {QStringLiteral("2.5 kHz"), 4},
-                             {QStringLiteral("1.3 kHz"), 8}},
-                            m_holds, this),
-                    0, 1, 3, 1);
-    auto* help = makeHelpButton(this);
-    grid->addWidget(help, 0, 2, Qt::AlignTop);
-    connect(help, &QToolButton::clicked, this, &NoiseWindow::helpRequested);
-    connect(m_slider, &QSlider::valueChanged, this, &NoiseWindow::changed);
+    : QWidget(parent), m_ui(std::make_unique<Ui::NoiseWindow>()), m_holds(new QButtonGroup(this)) {
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Tool);
+    addChoices(*m_holds, {{m_ui->RadioButtonBW10, 1},
+                          {m_ui->RadioButtonBW5, 2},
+                          {m_ui->RadioButtonBW2, 4},
+                          {m_ui->RadioButtonBW1, 8}});
+    connect(m_ui->ButtonHelp, &QToolButton::clicked, this, &NoiseWindow::helpRequested);
+    connect(m_ui->SliderNoise, &QSlider::valueChanged, this, &NoiseWindow::changed);
     connect(m_holds, &QButtonGroup::idClicked, this, &NoiseWindow::changed);
 }
 
+NoiseWindow::~NoiseWindow() = default;
+
 void NoiseWindow::show(int position, int hold) {
-    const QSignalBlocker blocker(m_slider);
-    m_slider->setValue(position);
+    const QSignalBlocker blocker(m_ui->SliderNoise);
+    m_ui->SliderNoise->setValue(position);
     if (auto* button = m_holds->button(hold)) {
         button->setChecked(true);
     }
@@ -90,7 +66,7 @@ void NoiseWindow::show(int position, int hold) {
 }
 
 int NoiseWindow::position() const {
-    return m_slider->value();
+    return m_ui->SliderNoise->value();
 }
 
 int NoiseWindow::hold() const {
@@ -98,7 +74,7 @@ int NoiseWindow::hold() const {
 }
 
 void NoiseWindow::setPosition(int position) {
-    m_slider->setValue(position);
+    m_ui->SliderNoise->setValue(position);
 }
 
 void NoiseWindow::clickHold(int hold) {
@@ -106,26 +82,23 @@ void NoiseWindow::clickHold(int hold) {
 }
 
 FadingWindow::FadingWindow(QWidget* parent)
-    : QWidget(parent), m_slider(topDownSlider(this)), m_speeds(new QButtonGroup(this)),
-      m_speedBox(
-          choices(QString(), {{QString(), 2}, {QString(), 6}, {QString(), 10}}, m_speeds, this)) {
-    makeToolWindow(this, QStringLiteral("FormQSB"), QStringLiteral("QSB"));
-    m_speedBox->setObjectName(QStringLiteral("RadioGroupQSBSpeed"));
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("O dB"), this), 0, 0);
-    grid->addWidget(m_slider, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("-20 dB"), this), 2, 0);
-    grid->addWidget(m_speedBox, 0, 1, 3, 1);
+    : QWidget(parent), m_ui(std::make_unique<Ui::FadingWindow>()),
+      m_speeds(new QButtonGroup(this)) {
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Tool);
+    addChoices(
+        *m_speeds,
+        {{m_ui->RadioButtonFast, 2}, {m_ui->RadioButtonMedium, 6}, {m_ui->RadioButtonSlow, 10}});
     retranslate();
-    auto* help = makeHelpButton(this);
-    grid->addWidget(help, 0, 2, Qt::AlignTop);
-    connect(help, &QToolButton::clicked, this, &FadingWindow::helpRequested);
-    connect(m_slider, &QSlider::valueChanged, this, &FadingWindow::depthChanged);
+    connect(m_ui->ButtonHelp, &QToolButton::clicked, this, &FadingWindow::helpRequested);
+    connect(m_ui->SliderQSB, &QSlider::valueChanged, this, &FadingWindow::depthChanged);
     connect(m_speeds, &QButtonGroup::idClicked, this, &FadingWindow::speedChanged);
 }
 
+FadingWindow::~FadingWindow() = default;
+
 void FadingWindow::retranslate() {
-    m_speedBox->setTitle(tr("Speed"));
+    m_ui->RadioGroupQSBSpeed->setTitle(tr("Speed"));
     m_speeds->button(2)->setText(tr("Fast"));
     m_speeds->button(6)->setText(tr("Medium"));
     m_speeds->button(10)->setText(tr("Slow"));
@@ -139,8 +112,8 @@ void FadingWindow::changeEvent(QEvent* event) {
 }
 
 void FadingWindow::show(int depthDb, int speed) {
-    const QSignalBlocker blocker(m_slider);
-    m_slider->setValue(depthDb);
+    const QSignalBlocker blocker(m_ui->SliderQSB);
+    m_ui->SliderQSB->setValue(depthDb);
     if (auto* button = m_speeds->button(speed)) {
         button->setChecked(true);
     }
@@ -148,7 +121,7 @@ void FadingWindow::show(int depthDb, int speed) {
 }
 
 int FadingWindow::depthDb() const {
-    return m_slider->value();
+    return m_ui->SliderQSB->value();
 }
 
 int FadingWindow::speed() const {
@@ -156,20 +129,23 @@ int FadingWindow::speed() const {
 }
 
 void FadingWindow::setDepth(int depthDb) {
-    m_slider->setValue(depthDb);
+    m_ui->SliderQSB->setValue(depthDb);
 }
 
 void FadingWindow::clickSpeed(int speed) {
     m_speeds->button(speed)->click();
 }
 
-DriftPictureWindow::DriftPictureWindow(QWidget* parent) : QWidget(parent) {
-    makeToolWindow(this, QStringLiteral("FormDriftPicture"), QStringLiteral("QRH ?"));
-    setFixedSize(360, 220);
-    QToolButton* help = makeHelpButton(this);
-    help->move(width() - help->sizeHint().width() - 4, 4);
-    connect(help, &QToolButton::clicked, this, &DriftPictureWindow::helpRequested);
+DriftPictureWindow::DriftPictureWindow(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::DriftPictureWindow>()) {
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Tool);
+    QToolButton& help = *m_ui->ButtonHelp;
+    help.move(width() - help.sizeHint().width() - 4, 4);
+    connect(&help, &QToolButton::clicked, this, &DriftPictureWindow::helpRequested);
 }
+
+DriftPictureWindow::~DriftPictureWindow() = default;
 
 void DriftPictureWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
@@ -223,32 +199,15 @@ void DriftPictureWindow::paintEvent(QPaintEvent* /*event*/) {
 }
 
 DriftWindow::DriftWindow(QWidget* parent)
-    : QWidget(parent), m_step(new QSpinBox(this)), m_upper(new QSpinBox(this)),
-      m_lower(new QSpinBox(this)), m_pitch(new QLabel(this)),
-      m_showPicture(new QPushButton(QStringLiteral("QRH ?"), this)),
-      m_picture(new DriftPictureWindow(this)) {
-    makeToolWindow(this, QStringLiteral("FormDrift"), QStringLiteral("QRH settings"));
-    m_step->setRange(0, 50);
-    m_step->setSingleStep(5);
-    m_upper->setRange(800, 1500);
-    m_upper->setSingleStep(10);
-    m_lower->setRange(100, 800);
-    m_lower->setSingleStep(10);
-    auto* help = makeHelpButton(this);
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(m_step, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Hz/car"), this), 0, 1);
-    grid->addWidget(help, 0, 2, Qt::AlignTop);
-    grid->addWidget(m_upper, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Hz"), this), 1, 1);
-    grid->addWidget(m_pitch, 2, 0, 1, 2);
-    grid->addWidget(m_lower, 3, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Hz"), this), 3, 1);
-    grid->addWidget(m_showPicture, 4, 0, 1, 3);
-    for (QSpinBox* box : {m_step, m_upper, m_lower}) {
+    : QWidget(parent), m_ui(std::make_unique<Ui::DriftWindow>()) {
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Tool);
+    m_picture = new DriftPictureWindow(this);
+    for (QSpinBox* box : {m_ui->SpinEditStep, m_ui->SpinEditFmax, m_ui->SpinEditFmin}) {
         connect(box, &QSpinBox::valueChanged, this, &DriftWindow::changed);
     }
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{m_showPicture, help}) {
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{m_ui->ButtonDriftPicture, m_ui->ButtonHelp}) {
         connect(button, &QAbstractButton::clicked, this, [this] {
             m_picture->show();
             m_picture->raise();
@@ -256,9 +215,13 @@ DriftWindow::DriftWindow(QWidget* parent)
     }
 }
 
+DriftWindow::~DriftWindow() = default;
+
 void DriftWindow::show(const QString& title, int step, int upper, int lower, int pitchHz) {
     setWindowTitle(title);
-    for (auto [box, value] : {std::pair{m_step, step}, {m_upper, upper}, {m_lower, lower}}) {
+    for (auto [box, value] : {std::pair{m_ui->SpinEditStep, step},
+                              {m_ui->SpinEditFmax, upper},
+                              {m_ui->SpinEditFmin, lower}}) {
         const QSignalBlocker blocker(box);
         box->setValue(value);
     }
@@ -268,13 +231,13 @@ void DriftWindow::show(const QString& title, int step, int upper, int lower, int
 
 void DriftWindow::setPitch(int pitchHz) {
     // the limits stay on their side of the pitch; one pushed against it takes the pitch
-    m_upper->setMinimum(std::max(800, pitchHz));
-    m_lower->setMaximum(std::min(800, pitchHz));
-    m_pitch->setText(QStringLiteral("F0 = %1 Hz").arg(pitchHz));
+    m_ui->SpinEditFmax->setMinimum(std::max(800, pitchHz));
+    m_ui->SpinEditFmin->setMaximum(std::min(800, pitchHz));
+    m_ui->LabelF0->setText(QStringLiteral("F0 = %1 Hz").arg(pitchHz));
 }
 
 void DriftWindow::clickPicture() {
-    m_showPicture->click();
+    m_ui->ButtonDriftPicture->click();
 }
 
 void DriftWindow::hideEvent(QHideEvent* event) {
@@ -283,19 +246,19 @@ void DriftWindow::hideEvent(QHideEvent* event) {
 }
 
 int DriftWindow::step() const {
-    return m_step->value();
+    return m_ui->SpinEditStep->value();
 }
 
 int DriftWindow::upper() const {
-    return m_upper->value();
+    return m_ui->SpinEditFmax->value();
 }
 
 int DriftWindow::lower() const {
-    return m_lower->value();
+    return m_ui->SpinEditFmin->value();
 }
 
 void DriftWindow::setStep(int step) {
-    m_step->setValue(step);
+    m_ui->SpinEditStep->setValue(step);
 }
 
 } // namespace kalventor::audio

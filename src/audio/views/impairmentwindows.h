@@ -3,25 +3,30 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QButtonGroup;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QSlider;
-class QSpinBox;
 class QToolButton;
+
+namespace Ui {
+class DriftPictureWindow;
+class DriftWindow;
+class FadingWindow;
+class NoiseWindow;
+} // namespace Ui
 
 namespace kalventor::audio {
 
 /// The "?" button of a settings window, which opens its help topic.
 QToolButton* makeHelpButton(QWidget* window);
 
-/// The noise window ("QRN"): the level slider, "Max" at the top, and the bandwidth.
+/// The noise window ("QRN"): the level slider, "Max" at the top, and the bandwidth. Its form
+/// is noisewindow.ui.
 class NoiseWindow : public QWidget {
     Q_OBJECT
 public:
     explicit NoiseWindow(QWidget* parent = nullptr);
+    ~NoiseWindow() override;
 
     /// The slider position P (0 at "Max" .. 20 at "Min") and the hold H (1, 2, 4 or 8).
     void show(int position, int hold);
@@ -36,15 +41,17 @@ Q_SIGNALS:
     void helpRequested();
 
 private:
-    QSlider* m_slider;
+    std::unique_ptr<Ui::NoiseWindow> m_ui;
     QButtonGroup* m_holds;
 };
 
-/// The fading window ("QSB"): the depth slider, "O dB" at the top, and the speed.
+/// The fading window ("QSB"): the depth slider, "O dB" at the top, and the speed. Its form is
+/// fadingwindow.ui.
 class FadingWindow : public QWidget {
     Q_OBJECT
 public:
     explicit FadingWindow(QWidget* parent = nullptr);
+    ~FadingWindow() override;
 
     /// The depth D in dB and the speed F (2 fast, 6 medium, 10 slow).
     void show(int depthDb, int speed);
@@ -66,17 +73,18 @@ private:
     /// The texts of the language installed.
     void retranslate();
 
-    QSlider* m_slider;
+    std::unique_ptr<Ui::FadingWindow> m_ui;
     QButtonGroup* m_speeds;
-    QGroupBox* m_speedBox;
 };
 
 /// The picture that explains the drift ("QRH ?"): the pitch climbing by the step per
-/// character up to the upper limit, turning back and falling to the lower one.
+/// character up to the upper limit, turning back and falling to the lower one. Its form,
+/// driftpicturewindow.ui, holds the "?" button; the picture is painted.
 class DriftPictureWindow : public QWidget {
     Q_OBJECT
 public:
     explicit DriftPictureWindow(QWidget* parent = nullptr);
+    ~DriftPictureWindow() override;
 
 Q_SIGNALS:
     void helpRequested();
@@ -84,13 +92,18 @@ Q_SIGNALS:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::DriftPictureWindow> m_ui;
 };
 
-/// The drift window ("QRH"): the step per character, the two limits and the pitch now.
+/// The drift window ("QRH"): the step per character, the two limits and the pitch now. Its
+/// form is driftwindow.ui.
 class DriftWindow : public QWidget {
     Q_OBJECT
 public:
     explicit DriftWindow(QWidget* parent = nullptr);
+    ~DriftWindow() override;
 
     void show(const QString& title, int step, int upper, int lower, int pitchHz);
     /// The pitch moved while the window is shown: "F0" follows, and the limits may not
@@ -111,11 +124,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QSpinBox* m_step;
-    QSpinBox* m_upper;
-    QSpinBox* m_lower;
-    QLabel* m_pitch;
-    QPushButton* m_showPicture;
+    std::unique_ptr<Ui::DriftWindow> m_ui;
     DriftPictureWindow* m_picture;
 };
 

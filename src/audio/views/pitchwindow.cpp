@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "audio/views/pitchwindow.h"
 
-#include "audio/views/impairmentwindows.h"
+#include "ui_pitchwindow.h"
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -16,40 +15,27 @@
 namespace kalventor::audio {
 
 PitchWindow::PitchWindow(QWidget* parent)
-    : QWidget(parent), m_slider(new QSlider(Qt::Vertical, this)), m_shown(new QLabel(this)),
-      m_harmonic(new QCheckBox(this)), m_test(new QPushButton(this)) {
-    setObjectName(QStringLiteral("FormPitch"));
+    : QWidget(parent), m_ui(std::make_unique<Ui::PitchWindow>()) {
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Tool);
-    setWindowTitle(QStringLiteral("QRI"));
-    m_harmonic->setObjectName(QStringLiteral("CheckBoxHarmonic"));
-    m_test->setObjectName(QStringLiteral("ButtonTest"));
-    m_slider->setRange(0, positions);
-    m_slider->setInvertedAppearance(true); // position 0, 1500 Hz, at the top
-    m_slider->setTickInterval(10);
-    m_slider->setTickPosition(QSlider::TicksRight);
-    m_slider->setMinimumHeight(15 * fontMetrics().height() * 3 / 2);
-    m_shown->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("1500 Hz ")));
-    auto* help = makeHelpButton(this);
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(hundredsScale(), 0, 0);
-    grid->addWidget(m_slider, 0, 1);
-    grid->addWidget(m_shown, 0, 2);
-    grid->addWidget(help, 0, 3, Qt::AlignTop);
-    grid->addWidget(m_harmonic, 1, 0, 1, 4);
-    grid->addWidget(m_test, 2, 0, 1, 4);
-    connect(help, &QToolButton::clicked, this, &PitchWindow::helpRequested);
-    connect(m_slider, &QSlider::valueChanged, this, [this] {
-        m_shown->setText(QStringLiteral("%1 Hz").arg(pitchHz()));
+    m_ui->SliderPitch->setMinimumHeight(15 * fontMetrics().height() * 3 / 2);
+    m_ui->LabelPitch->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("1500 Hz ")));
+    fillHundredsScale();
+    connect(m_ui->ButtonHelp, &QToolButton::clicked, this, &PitchWindow::helpRequested);
+    connect(m_ui->SliderPitch, &QSlider::valueChanged, this, [this] {
+        showPitch();
         Q_EMIT toneChanged();
     });
-    connect(m_harmonic, &QCheckBox::clicked, this, &PitchWindow::toneChanged);
-    connect(m_test, &QPushButton::clicked, this, &PitchWindow::testClicked);
+    connect(m_ui->CheckBoxHarmonic, &QCheckBox::clicked, this, &PitchWindow::toneChanged);
+    connect(m_ui->ButtonTest, &QPushButton::clicked, this, &PitchWindow::testClicked);
     retranslate();
 }
 
+PitchWindow::~PitchWindow() = default;
+
 void PitchWindow::retranslate() {
-    m_harmonic->setText(tr("Harmonic Tone"));
-    m_test->setText(tr("Test"));
+    m_ui->CheckBoxHarmonic->setText(tr("Harmonic Tone"));
+    m_ui->ButtonTest->setText(tr("Test"));
 }
 
 void PitchWindow::changeEvent(QEvent* event) {
@@ -59,48 +45,50 @@ void PitchWindow::changeEvent(QEvent* event) {
     }
 }
 
-QWidget* PitchWindow::hundredsScale() {
+void PitchWindow::fillHundredsScale() {
     // a label every 100 Hz, spread over the slider's height like its ticks
-    auto* scale = new QWidget(this);
-    auto* column = new QVBoxLayout(scale);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout& column = *m_ui->scaleColumn;
     for (int hz = topHz; hz >= 100; hz -= 100) {
         if (hz != topHz) {
-            column->addStretch();
+            column.addStretch();
         }
-        column->addWidget(new QLabel(QStringLiteral("%1 Hz").arg(hz), scale), 0, Qt::AlignRight);
+        column.addWidget(new QLabel(QStringLiteral("%1 Hz").arg(hz), m_ui->PitchScale), 0,
+                         Qt::AlignRight);
     }
-    return scale;
+}
+
+void PitchWindow::showPitch() {
+    m_ui->LabelPitch->setText(QStringLiteral("%1 Hz").arg(pitchHz()));
 }
 
 void PitchWindow::show(int pitchHz, bool harmonic) {
     {
-        const QSignalBlocker blocker(m_slider);
-        m_slider->setValue((topHz - pitchHz + stepHz / 2) / stepHz);
+        const QSignalBlocker blocker(m_ui->SliderPitch);
+        m_ui->SliderPitch->setValue((topHz - pitchHz + stepHz / 2) / stepHz);
     }
-    m_shown->setText(QStringLiteral("%1 Hz").arg(this->pitchHz()));
-    m_harmonic->setChecked(harmonic);
+    showPitch();
+    m_ui->CheckBoxHarmonic->setChecked(harmonic);
     QWidget::show();
 }
 
 int PitchWindow::pitchHz() const {
-    return topHz - stepHz * m_slider->value();
+    return topHz - stepHz * m_ui->SliderPitch->value();
 }
 
 bool PitchWindow::harmonic() const {
-    return m_harmonic->isChecked();
+    return m_ui->CheckBoxHarmonic->isChecked();
 }
 
 void PitchWindow::setPosition(int position) {
-    m_slider->setValue(position);
+    m_ui->SliderPitch->setValue(position);
 }
 
 void PitchWindow::clickHarmonic() {
-    m_harmonic->click();
+    m_ui->CheckBoxHarmonic->click();
 }
 
 void PitchWindow::clickTest() {
-    m_test->click();
+    m_ui->ButtonTest->click();
 }
 
 } // namespace kalventor::audio

@@ -3,16 +3,17 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QSlider;
+namespace Ui {
+class PitchWindow;
+}
 
 namespace kalventor::audio {
 
 /// The pitch window ("QRI"): a slider from 1500 Hz at the top to 100 Hz at the bottom in
-/// steps of 10 Hz, the harmonic exam tone and a Test button.
+/// steps of 10 Hz, the harmonic exam tone and a Test button. Its form is pitchwindow.ui; the
+/// scale's labels, one every 100 Hz, are added at run time.
 class PitchWindow : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
     static constexpr int positions = 140;
 
     explicit PitchWindow(QWidget* parent = nullptr);
+    ~PitchWindow() override;
 
     /// Shows the window with the slider at `pitchHz`.
     void show(int pitchHz, bool harmonic);
@@ -44,12 +46,10 @@ protected:
 private:
     /// The texts of the language installed.
     void retranslate();
-    QWidget* hundredsScale();
+    void fillHundredsScale();
+    void showPitch();
 
-    QSlider* m_slider;
-    QLabel* m_shown;
-    QCheckBox* m_harmonic;
-    QPushButton* m_test;
+    std::unique_ptr<Ui::PitchWindow> m_ui;
 };
 
 } // namespace kalventor::audio

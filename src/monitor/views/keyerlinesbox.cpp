@@ -2,95 +2,62 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "monitor/views/keyerlinesbox.h"
 
+#include "ui_keyerlinesbox.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace kalventor::monitor {
 
 namespace {
 
-constexpr std::array<const char*, 3> lineNames{"DSR", "CTS", "DCD"};
-
-/// A column of DSR, CTS and DCD radio buttons, their ids the lines.
-QGroupBox* lineChoice(const QString& name, QButtonGroup* buttons, QWidget* parent) {
-    auto* box = new QGroupBox(parent);
-    box->setObjectName(name);
-    auto* column = new QVBoxLayout(box);
-    for (std::size_t i = 0; i < lineNames.size(); ++i) {
-        auto* button = new QRadioButton(QString::fromLatin1(lineNames.at(i)), box);
-        button->setObjectName(name + QString::fromLatin1(lineNames.at(i)));
-        buttons->addButton(button, static_cast<int>(i));
-        column->addWidget(button);
+/// Adds the DSR, CTS and DCD buttons to `group`, their ids the lines.
+void addLineButtons(QButtonGroup& group, const std::array<QRadioButton*, 3>& buttons) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        group.addButton(buttons.at(i), static_cast<int>(i));
     }
-    return box;
 }
 
 } // namespace
 
 KeyerLinesBox::KeyerLinesBox(QWidget* parent)
-    : QWidget(parent), m_dot(new QButtonGroup(this)), m_dash(new QButtonGroup(this)),
-      m_dotGroup(lineChoice(QStringLiteral("RadioGroupKeyerDOT"), m_dot, this)),
-      m_dashGroup(lineChoice(QStringLiteral("RadioGroupKeyerDash"), m_dash, this)),
-      m_comGroup(new QGroupBox(this)), m_powerGroup(new QGroupBox(this)),
-      m_powerDtr(new QCheckBox(QStringLiteral("DTR"), this)),
-      m_powerRts(new QCheckBox(QStringLiteral("RTS"), this)), m_on(new QToolButton(this)) {
-    QGroupBox* com = m_comGroup;
-    com->setObjectName(QStringLiteral("GroupBoxkeyerCom"));
-    auto* comGrid = new QGridLayout(com);
-    comGrid->addWidget(m_dotGroup, 0, 0);
-    comGrid->addWidget(m_dashGroup, 0, 1);
-    auto* states = new QVBoxLayout;
-    for (std::size_t i = 0; i < lineNames.size(); ++i) {
-        auto* label = new QLabel(QString::fromLatin1(lineNames.at(i)), com);
-        label->setObjectName(QStringLiteral("Label") + QString::fromLatin1(lineNames.at(i)));
-        m_lineLabels.at(i) = label;
-        states->addWidget(label);
-    }
-    comGrid->addLayout(states, 0, 2);
+    : QWidget(parent), m_ui(std::make_unique<Ui::KeyerLinesBox>()), m_dot(new QButtonGroup(this)),
+      m_dash(new QButtonGroup(this)) {
+    m_ui->setupUi(this);
+    addLineButtons(*m_dot, {m_ui->RadioGroupKeyerDOTDSR, m_ui->RadioGroupKeyerDOTCTS,
+                            m_ui->RadioGroupKeyerDOTDCD});
+    addLineButtons(*m_dash, {m_ui->RadioGroupKeyerDashDSR, m_ui->RadioGroupKeyerDashCTS,
+                             m_ui->RadioGroupKeyerDashDCD});
+    m_lineLabels = {m_ui->LabelDSR, m_ui->LabelCTS, m_ui->LabelDCD};
+    connectControls();
+    retranslate();
+}
 
-    QGroupBox* power = m_powerGroup;
-    power->setObjectName(QStringLiteral("GroupBoxKeyerPower"));
-    m_powerDtr->setObjectName(QStringLiteral("CheckBoxPowerDTR"));
-    m_powerRts->setObjectName(QStringLiteral("CheckBoxPowerRTS"));
-    m_on->setObjectName(QStringLiteral("SpeedButtonOn"));
-    m_on->setText(QStringLiteral("on"));
-    m_on->setCheckable(true);
-    auto* powerRow = new QHBoxLayout(power);
-    powerRow->addWidget(m_powerDtr);
-    powerRow->addWidget(m_powerRts);
-    powerRow->addWidget(m_on);
+KeyerLinesBox::~KeyerLinesBox() = default;
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(com);
-    column->addWidget(power);
-
+void KeyerLinesBox::connectControls() {
     connect(m_dot, &QButtonGroup::idClicked, this,
             [this](int id) { Q_EMIT dotLineChosen(static_cast<ComLine>(id)); });
     connect(m_dash, &QButtonGroup::idClicked, this,
             [this](int id) { Q_EMIT dashLineChosen(static_cast<ComLine>(id)); });
-    connect(m_powerDtr, &QCheckBox::clicked, this,
+    connect(m_ui->CheckBoxPowerDTR, &QCheckBox::clicked, this,
             [this](bool on) { Q_EMIT powerLineClicked(true, on); });
-    connect(m_powerRts, &QCheckBox::clicked, this,
+    connect(m_ui->CheckBoxPowerRTS, &QCheckBox::clicked, this,
             [this](bool on) { Q_EMIT powerLineClicked(false, on); });
-    connect(m_on, &QToolButton::clicked, this, &KeyerLinesBox::powerToggled);
-    retranslate();
+    connect(m_ui->SpeedButtonOn, &QToolButton::clicked, this, &KeyerLinesBox::powerToggled);
 }
 
 void KeyerLinesBox::retranslate() {
-    m_comGroup->setTitle(tr("KEYER COM"));
-    m_dotGroup->setTitle(tr("DOT"));
-    m_dashGroup->setTitle(tr("DASH / Straight key"));
-    m_powerGroup->setTitle(tr("POWER (on button)"));
-    m_on->setToolTip(tr("DTR/RTS supply"));
+    m_ui->GroupBoxkeyerCom->setTitle(tr("KEYER COM"));
+    m_ui->RadioGroupKeyerDOT->setTitle(tr("DOT"));
+    m_ui->RadioGroupKeyerDash->setTitle(tr("DASH / Straight key"));
+    m_ui->GroupBoxKeyerPower->setTitle(tr("POWER (on button)"));
+    m_ui->SpeedButtonOn->setToolTip(tr("DTR/RTS supply"));
 }
 
 void KeyerLinesBox::changeEvent(QEvent* event) {
@@ -106,21 +73,22 @@ void KeyerLinesBox::showLines(const ComKeyLines& lines) {
 }
 
 void KeyerLinesBox::showPowerLines(const KeyerPowerLines& lines) {
-    m_powerDtr->setChecked(lines.dtr);
-    m_powerRts->setChecked(lines.rts);
+    m_ui->CheckBoxPowerDTR->setChecked(lines.dtr);
+    m_ui->CheckBoxPowerRTS->setChecked(lines.rts);
 }
 
 void KeyerLinesBox::setPowerDown(bool down) {
-    m_on->setChecked(down);
+    m_ui->SpeedButtonOn->setChecked(down);
 }
 
 bool KeyerLinesBox::powerDown() const {
-    return m_on->isChecked();
+    return m_ui->SpeedButtonOn->isChecked();
 }
 
 void KeyerLinesBox::setComControlsEnabled(bool enabled) {
     for (QWidget* control :
-         std::initializer_list<QWidget*>{m_dotGroup, m_dashGroup, m_powerDtr, m_powerRts}) {
+         std::initializer_list<QWidget*>{m_ui->RadioGroupKeyerDOT, m_ui->RadioGroupKeyerDash,
+                                         m_ui->CheckBoxPowerDTR, m_ui->CheckBoxPowerRTS}) {
         control->setEnabled(enabled);
     }
 }

@@ -6,22 +6,25 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
 class QLabel;
-class QToolButton;
+
+namespace Ui {
+class KeyerLinesBox;
+}
 
 namespace kalventor::monitor {
 
 /// The key lines of the serial port (GroupBoxkeyerCom: the DOT and DASH lines, whose labels
 /// light up while a line is on) and the keyer's power (GroupBoxKeyerPower: DTR, RTS and the
-/// "on" toggle), shown in the port panel.
+/// "on" toggle), shown in the port panel. Its form is keyerlinesbox.ui.
 class KeyerLinesBox : public QWidget {
     Q_OBJECT
 public:
     explicit KeyerLinesBox(QWidget* parent = nullptr);
+    ~KeyerLinesBox() override;
 
     void showLines(const ComKeyLines& lines);
     void showPowerLines(const KeyerPowerLines& lines);
@@ -45,17 +48,12 @@ protected:
 private:
     /// The texts of the language installed.
     void retranslate();
+    void connectControls();
 
+    std::unique_ptr<Ui::KeyerLinesBox> m_ui;
     QButtonGroup* m_dot;
     QButtonGroup* m_dash;
-    QGroupBox* m_dotGroup;
-    QGroupBox* m_dashGroup;
-    QGroupBox* m_comGroup;
-    QGroupBox* m_powerGroup;
     std::array<QLabel*, 3> m_lineLabels{};
-    QCheckBox* m_powerDtr;
-    QCheckBox* m_powerRts;
-    QToolButton* m_on;
 };
 
 } // namespace kalventor::monitor
