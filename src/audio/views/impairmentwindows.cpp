@@ -34,13 +34,6 @@ void addChoices(QButtonGroup& group, const std::vector<std::pair<QRadioButton*, 
 
 } // namespace
 
-QToolButton* makeHelpButton(QWidget* window) {
-    auto* button = new QToolButton(window);
-    button->setObjectName(QStringLiteral("ButtonHelp"));
-    button->setText(QStringLiteral("?"));
-    return button;
-}
-
 NoiseWindow::NoiseWindow(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::NoiseWindow>()), m_holds(new QButtonGroup(this)) {
     m_ui->setupUi(this);

@@ -17,9 +17,6 @@ class NoiseWindow;
 
 namespace kalventor::audio {
 
-/// The "?" button of a settings window, which opens its help topic.
-QToolButton* makeHelpButton(QWidget* window);
-
 /// The noise window ("QRN"): the level slider, "Max" at the top, and the bandwidth. Its form
 /// is noisewindow.ui.
 class NoiseWindow : public QWidget {
