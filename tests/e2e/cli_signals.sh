@@ -12,7 +12,6 @@ cd "$work" || exit 1
 fail=0
 limit_ms=200
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # stop SIGNAL CODE FEED COMMAND...: runs COMMAND with standard input from the fifo `in`,
 # fed by FEED (shell code writing to standard output, or "" for a writer that never
@@ -31,21 +30,22 @@ stop() {
     env --default-signal="$signal" "$@" <in >/dev/null 2>err.txt &
     local pid=$!
     sleep 0.5
-    local start
-    start=$(now_ms)
+    # timed with the shell's own clock and a blocking wait: polling with a forked sleep
+    # adds its own delays on a loaded machine
+    local start=$EPOCHREALTIME
     kill -"$signal" "$pid"
+    (sleep 2 && kill -KILL "$pid" 2>/dev/null) &
+    local guard=$!
     local rc=0
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.01
-    done
-    local took=$(($(now_ms) - start))
-    if kill -0 "$pid" 2>/dev/null; then
-        kill -KILL "$pid"
-        took=never
-    fi
     wait "$pid"
     rc=$?
+    local end=$EPOCHREALTIME
+    kill "$guard" 2>/dev/null
+    wait "$guard" 2>/dev/null
+    local took=$(((${end/./} - ${start/./}) / 1000))
+    if [ "$rc" -eq 137 ]; then
+        took=never
+    fi
     kill "$writer" 2>/dev/null
     wait "$writer" 2>/dev/null
     if [ "$rc" -ne "$code" ] || [ "$took" = never ] || [ "$took" -gt "$limit_ms" ]; then
