@@ -28,7 +28,7 @@ constexpr int localCharactersHelpTopic = 25;
 
 LocalDefinitionsWiring::LocalDefinitionsWiring(const FeatureContext& context, Options options,
                                                QObject* parent)
-    : QObject(parent), m_context(context), m_options(std::move(options)),
+    : QObject(parent), m_context(context), m_options(options),
       m_definitions(
           std::make_unique<training::LocalDefinitions>(context.workingTable, options.pool)),
       m_localEditor(std::make_unique<training::LocalCharacterEditor>(*m_definitions)),

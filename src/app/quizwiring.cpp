@@ -37,7 +37,7 @@ void QuizWiring::Speed::setSpeed(int wpm) {
 }
 
 QuizWiring::QuizWiring(const FeatureContext& context, Options options)
-    : m_context(context), m_options(std::move(options)), m_parts(context.parts),
+    : m_context(context), m_options(options), m_parts(context.parts),
       m_speed(context.controls), m_quiz(context.engine, context.workingTable, context.random,
                                         context.clock, options.characters.pool()) {
     m_quiz.setSpeedControl(&m_speed);
