@@ -10,21 +10,14 @@
 #include "audio/playbacksource.h"
 #include "audio/soundcontrols.h"
 #include "base/clock.h"
-#include "monitor/adaptiveclassifier.h"
-#include "monitor/audioinput.h"
-#include "monitor/audioinputdecoder.h"
 #include "monitor/characterdecoder.h"
-#include "monitor/electronickeyer.h"
-#include "monitor/gaptimer.h"
-#include "monitor/joystick.h"
 #include "monitor/keyerportchoice.h"
 #include "monitor/keyerpower.h"
 #include "monitor/keyinputs.h"
 #include "monitor/monitordisplay.h"
-#include "monitor/serialport.h"
+#include "monitor/monitoringsession.h"
 #include "monitor/sidetone.h"
 #include "monitor/straightkeyclassifier.h"
-#include "monitor/timedelementplayer.h"
 #include "monitor/views/filterwindow.h"
 #include "monitor/views/keyerlinesbox.h"
 #include "monitor/views/monitorinfowindow.h"
@@ -140,44 +133,12 @@ app::KeyerPort settingsPortOf(KeyPort port) {
 } // namespace
 
 MonitorWiring::MonitorWiring(const FeatureContext& context, Options options, QObject* parent)
-    : QObject(parent), m_ctx(context), m_options(std::move(options)), m_parts(m_ctx.parts),
+    : QObject(parent), m_ctx(context), m_parts(m_ctx.parts),
       m_panel(new monitor::MonitorPanel(m_parts.frames.monitor)),
-      m_silent(std::make_unique<SilentSource>()), m_serial(options.serial),
+      m_silent(std::make_unique<SilentSource>()),
       m_lines(new monitor::KeyerLinesBox(m_parts.frames.port)) {
     m_parts.frames.monitor->layout()->addWidget(m_panel);
-    m_display = std::make_unique<monitor::MonitorDisplay>(m_ctx.shell.texts());
-    m_decoder = std::make_unique<monitor::CharacterDecoder>(m_ctx.workingTable, *m_display);
-    m_gapTimer = std::make_unique<monitor::GapTimer>(
-        m_options.devices.gapTimer ? m_options.devices.gapTimer() : m_ctx.clock.createTimer(),
-        *m_decoder);
-    m_straightKey = std::make_unique<monitor::StraightKeyClassifier>(*m_decoder, *m_gapTimer);
-    m_gapTimer->setCharacterClosedHandler([this] { m_straightKey->characterClosed(); });
-    m_player = std::make_unique<monitor::TimedElementPlayer>(m_ctx.clock, monitor::KeyerTiming{});
-    m_keyer = std::make_unique<monitor::ElectronicKeyer>(*m_player, *m_decoder, *m_gapTimer);
-    // the keyer's elements sound on the straight key's low-latency sidetone
-    connect(m_player.get(), &monitor::TimedElementPlayer::elementStarted, this,
-            [this] { m_sidetone->press(); });
-    connect(m_player.get(), &monitor::TimedElementPlayer::elementToneEnded, this,
-            [this] { m_sidetone->release(); });
-    m_sidetone = std::make_unique<monitor::Sidetone>();
-    m_inputs = std::make_unique<monitor::KeyInputs>(*m_straightKey, *m_keyer, m_sidetone.get());
-    m_inputs->setActive(false);
-    if (m_serial) {
-        m_power = std::make_unique<monitor::KeyerPower>(*m_serial);
-        m_serial->setLineHandler([this](const monitor::LineChange& change) {
-            m_inputs->comLineChanged(change.line, change.on, change.at);
-        });
-    }
-    m_joystick = m_options.devices.joystick ? m_options.devices.joystick() : nullptr;
-    if (m_joystick) {
-        m_joystick->setButtonHandler([this](int button, bool pressed, monitor::KeyTime at) {
-            m_inputs->joystickButton(button, pressed, at);
-        });
-        m_joystick->open(); // taken for the program's life, as at start-up
-    }
-    m_classifier = std::make_unique<monitor::AdaptiveClassifier>(*m_decoder);
-    m_audioDecoder = std::make_unique<monitor::AudioInputDecoder>(*m_classifier);
-    m_input = m_options.devices.audioInput ? m_options.devices.audioInput() : nullptr;
+    m_session = makeSession(std::move(options));
     m_filterWindow = std::make_unique<monitor::FilterWindow>(&m_ctx.frame.widget());
     m_infoWindow = std::make_unique<monitor::MonitorInfoWindow>(&m_ctx.frame.widget());
     m_chooseSave = [this](const QString& folder, const QString& name) {
@@ -185,125 +146,119 @@ MonitorWiring::MonitorWiring(const FeatureContext& context, Options options, QOb
                                             m_ctx.shell.texts().textFileFilter);
     };
     m_kids = std::make_unique<KidsWiring>(
-        KidsWiring::Context{m_ctx.frame, m_ctx.parts, m_ctx.engine, *m_decoder, *m_panel, *m_inputs,
-                            morse::MorseTable::standardTable(), m_ctx.clock});
+        KidsWiring::Context{m_ctx.frame, m_ctx.parts, m_ctx.engine, m_session->decoder(), *m_panel,
+                            m_session->inputs(), morse::MorseTable::standardTable(), m_ctx.clock});
     m_parts.shared.textBox->installEventFilter(this);
-    connect(m_decoder.get(), &monitor::CharacterDecoder::textChanged, this,
-            &MonitorWiring::showText);
-    connect(m_decoder.get(), &monitor::CharacterDecoder::beepRequested, this,
-            [this] { m_ctx.shell.beep(); });
     connect(&m_ctx.controls, &audio::SoundControls::speedChanged, this, [this] { pushTiming(); });
     connect(&m_ctx.controls, &audio::SoundControls::weightChanged, this, [this] { pushTiming(); });
+    connectSession();
     connectPanel();
     connectMenus();
     connectAudio();
     pushTiming();
 }
 
-MonitorWiring::~MonitorWiring() {
-    if (m_input) {
-        m_input->close();
-    }
-    closeDevices();
+MonitorWiring::~MonitorWiring() = default;
+
+std::unique_ptr<monitor::MonitoringSession> MonitorWiring::makeSession(Options options) {
+    KeyDevices& keys = options.devices;
+    monitor::MonitoringSession::Devices devices{
+        std::move(keys.keyTime),        std::move(keys.gapTimer),   std::move(keys.joystick),
+        std::move(keys.sidetoneStream), std::move(keys.audioInput), options.serial};
+    const monitor::MonitoringSession::Context session{
+        m_ctx.clock, m_ctx.workingTable,
+        [&shell = m_ctx.shell]() -> const base::LocalizedTexts& { return shell.texts(); },
+        [this](monitor::Sidetone& sidetone) {
+            sidetone.setTone(m_ctx.engine.tables(),
+                             static_cast<int>(std::lround(m_ctx.controls.pitch())));
+        }};
+    return std::make_unique<monitor::MonitoringSession>(session, std::move(devices),
+                                                        std::move(options.soundCard));
 }
 
-std::chrono::microseconds MonitorWiring::now() const {
-    if (m_options.devices.keyTime) {
-        return m_options.devices.keyTime();
-    }
-    return std::chrono::duration_cast<std::chrono::microseconds>(m_ctx.clock.now());
+void MonitorWiring::connectSession() {
+    using monitor::MonitoringSession;
+    MonitoringSession* session = m_session.get();
+    connect(session, &MonitoringSession::textChanged, this, &MonitorWiring::showText);
+    connect(session, &MonitoringSession::beepRequested, this, [this] { m_ctx.shell.beep(); });
+    connect(session, &MonitoringSession::warning, this,
+            [this](const QString& text) { m_ctx.shell.warn(text); });
+    connect(session, &MonitoringSession::portChosen, this, &MonitorWiring::showPortOutcome);
+    connect(session, &MonitoringSession::powerShown, this, [this](bool on) {
+        m_panel->setPowerDown(on);
+        m_lines->setPowerDown(on);
+    });
+    connect(session, &MonitoringSession::powerHeldChanged, this, &MonitorWiring::powerHeldChanged);
+    connect(session, &MonitoringSession::powerLinesChanged, m_lines,
+            &monitor::KeyerLinesBox::showPowerLines);
+    connect(session, &MonitoringSession::levelsChanged, m_panel,
+            &monitor::MonitorPanel::showLevels);
+    connect(session, &MonitoringSession::inputOpened, m_panel,
+            &monitor::MonitorPanel::hideSoundError);
+    connect(session, &MonitoringSession::inputFailed, this,
+            [this] { m_panel->showSoundError(m_ctx.shell.texts().soundCardDecodingError); });
 }
 
 void MonitorWiring::connectPanel() {
     connect(m_panel, &monitor::MonitorPanel::modeClicked, this, &MonitorWiring::chooseMode);
-    connect(m_panel, &monitor::MonitorPanel::portClicked, this, &MonitorWiring::choosePort);
-    connect(m_panel, &monitor::MonitorPanel::keyPressed, this,
-            [this](monitor::MouseButton button) { m_inputs->mousePress(button, now()); });
+    connect(m_panel, &monitor::MonitorPanel::portClicked, m_session.get(),
+            &monitor::MonitoringSession::choosePort);
+    connect(m_panel, &monitor::MonitorPanel::keyPressed, this, [this](monitor::MouseButton button) {
+        keyInputs().mousePress(button, m_session->now());
+    });
     connect(m_panel, &monitor::MonitorPanel::keyReleased, this,
-            [this](monitor::MouseButton button) { m_inputs->mouseRelease(button, now()); });
-    connect(m_panel, &monitor::MonitorPanel::pointerLeftKey, m_inputs.get(),
+            [this](monitor::MouseButton button) {
+                keyInputs().mouseRelease(button, m_session->now());
+            });
+    connect(m_panel, &monitor::MonitorPanel::pointerLeftKey, &keyInputs(),
             &monitor::KeyInputs::pointerLeftKeyPicture);
     connect(m_panel, &monitor::MonitorPanel::caseToggled, this, [this](bool lower) {
-        m_display->setLowerCase(lower);
+        m_session->display().setLowerCase(lower);
         showText();
         m_parts.shared.textBox->setFocus();
     });
     connect(m_panel, &monitor::MonitorPanel::clearClicked, this, [this] {
         clearMonitor();
         m_kids->monitorCleared();
-        m_straightKey->recomputeThresholds();
+        m_session->straightKey().recomputeThresholds();
     });
     connect(m_panel, &monitor::MonitorPanel::memoEdited, this,
             [this](const QString& text, qsizetype caret) {
-                m_display->setText(text, caret);
+                m_session->display().setText(text, caret);
                 m_kids->monitorCleared();
             });
-    connect(m_panel, &monitor::MonitorPanel::powerToggled, this, &MonitorWiring::switchPower);
+    connect(m_panel, &monitor::MonitorPanel::powerToggled, m_session.get(),
+            &monitor::MonitoringSession::setPower);
     connectKeyerLines();
 }
 
 void MonitorWiring::connectKeyerLines() {
     using monitor::KeyerLinesBox;
-    connect(m_lines, &KeyerLinesBox::powerToggled, this, &MonitorWiring::switchPower);
-    connect(m_lines, &KeyerLinesBox::powerLineClicked, this, &MonitorWiring::powerLineClicked);
+    connect(m_lines, &KeyerLinesBox::powerToggled, m_session.get(),
+            &monitor::MonitoringSession::setPower);
+    connect(m_lines, &KeyerLinesBox::powerLineClicked, m_session.get(),
+            &monitor::MonitoringSession::setPowerLine);
     const auto chooseLines = [this](const monitor::ComKeyLines& lines) {
-        monitor::KeyInputOptions options = m_inputs->options();
+        monitor::KeyInputOptions options = keyInputs().options();
         options.lines = lines;
-        m_inputs->setOptions(options);
+        keyInputs().setOptions(options);
         m_lines->showLines(lines);
     };
     connect(m_lines, &KeyerLinesBox::dotLineChosen, this,
             [this, chooseLines](monitor::ComLine line) {
-                chooseLines(m_inputs->options().lines.withDot(line));
+                chooseLines(keyInputs().options().lines.withDot(line));
             });
     connect(m_lines, &KeyerLinesBox::dashLineChosen, this,
             [this, chooseLines](monitor::ComLine line) {
-                chooseLines(m_inputs->options().lines.withDash(line));
+                chooseLines(keyInputs().options().lines.withDash(line));
             });
-    connect(m_inputs.get(), &monitor::KeyInputs::comLineShown, m_lines,
+    connect(&keyInputs(), &monitor::KeyInputs::comLineShown, m_lines,
             &KeyerLinesBox::showLineState);
-}
-
-bool MonitorWiring::comPortOpen() const {
-    return m_serial != nullptr && m_serial->isOpen();
 }
 
 void MonitorWiring::serialPortChanged(bool open) {
     (void)open;
-    if (m_power) {
-        m_power->switchOff();
-    }
-    showPower(false);
-    if (!comPortOpen() && m_panel->port() == KeyPort::Com) {
-        // the keyer port falls back to the mouse without its reminder
-        showPortOutcome({KeyPort::Mouse, {}, false, false, monitor::keyBoxCaption(KeyPort::Mouse)});
-        monitor::KeyInputOptions options = m_inputs->options();
-        options.port = KeyPort::Mouse;
-        m_inputs->setOptions(options);
-    }
-}
-
-void MonitorWiring::powerLineClicked(bool dtr, bool on) {
-    if (!m_power) {
-        return;
-    }
-    monitor::KeyerPowerLines lines = m_power->lines();
-    if (dtr) {
-        lines.setDtr(on);
-    } else {
-        lines.setRts(on);
-    }
-    m_power->setLines(lines);
-    m_lines->showPowerLines(lines);
-    if (m_power->on()) {
-        Q_EMIT powerHeldChanged(lines.lineSet());
-    }
-}
-
-void MonitorWiring::showPower(bool on) {
-    m_panel->setPowerDown(on);
-    m_lines->setPowerDown(on);
-    Q_EMIT powerHeldChanged(on && m_power ? m_power->lines().lineSet() : 0);
+    m_session->serialPortChanged(m_panel->port());
 }
 
 void MonitorWiring::showPortOutcome(const monitor::KeyerPortOutcome& outcome) {
@@ -357,27 +312,31 @@ void MonitorWiring::pushDisplayOptions() {
     options.errorCodeActive = menus.errorCode->isChecked();
     options.localCharactersAsText = menus.localText->isChecked();
     options.lowerCase = m_panel->lowerCase();
-    m_display->setOptions(options);
-    m_decoder->setErrorCodeActive(options.errorCodeActive);
+    m_session->display().setOptions(options);
+    m_session->decoder().setErrorCodeActive(options.errorCodeActive);
 }
 
-void MonitorWiring::pushTiming() {
-    const int wpm = m_ctx.controls.speed();
-    const int weight = m_ctx.controls.weight();
-    m_straightKey->setOptions({wpm, weight, m_parts.monitorMenus.unlimitedDash->isChecked()});
+monitor::MonitoringSession::Timing MonitorWiring::timing() const {
+    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
     int calibration = 1;
-    for (std::size_t i = 0; i < m_parts.monitorMenus.calibration.size(); ++i) {
-        if (m_parts.monitorMenus.calibration.at(i)->isChecked()) {
+    for (std::size_t i = 0; i < menus.calibration.size(); ++i) {
+        if (menus.calibration.at(i)->isChecked()) {
             calibration = static_cast<int>(i);
         }
     }
-    m_player->setTiming(monitor::KeyerTiming::compute(wpm, weight, calibration * 0.2L));
+    return {{m_ctx.controls.speed(), m_ctx.controls.weight(), menus.unlimitedDash->isChecked()},
+            calibration};
+}
+
+void MonitorWiring::pushTiming() {
+    m_session->setTiming(timing());
     showText();
 }
 
 void MonitorWiring::showText() {
-    m_panel->showText(m_display->text(), m_display->caret());
-    m_panel->showDebug(m_decoder->debugLine(), m_decoder->debugLabel());
+    const monitor::MonitorDisplay& display = m_session->display();
+    m_panel->showText(display.text(), display.caret());
+    m_panel->showDebug(m_session->decoder().debugLine(), m_session->decoder().debugLabel());
 }
 
 void MonitorWiring::applySettings(const Settings& settings) {
@@ -402,19 +361,16 @@ void MonitorWiring::applySettings(const Settings& settings) {
     options.port = portOf(settings.keyer.port);
     options.lines =
         monitor::ComKeyLines{lineOf(settings.keyer.dotLine), lineOf(settings.keyer.dashLine)};
-    m_inputs->setOptions(options);
+    keyInputs().setOptions(options);
+    m_session->setKeyed(keyModeOf(modeOf(mon.channel)).has_value());
     m_lines->showLines(options.lines);
     monitor::KeyerPowerLines lines;
     lines.dtr = (settings.keyer.powerLines & 1) != 0;
     lines.rts = (settings.keyer.powerLines & 2) != 0;
     m_lines->showPowerLines(lines);
-    if (m_power) {
-        m_power->setLines(lines);
-    }
+    m_session->setPowerLines(lines);
     // the port panel has opened the port by now: a supply left on comes back
-    if (settings.keyer.powerOn && m_power && m_power->switchOn()) {
-        showPower(true);
-    } else {
+    if (!(settings.keyer.powerOn && m_session->resumePower())) {
         m_panel->setPowerDown(settings.keyer.powerOn);
         m_lines->setPowerDown(settings.keyer.powerOn);
     }
@@ -425,9 +381,9 @@ void MonitorWiring::applySettings(const Settings& settings) {
     const monitor::FilterSettings values{filter.centreHz, filter.bandwidthHz, filter.active};
     m_filterWindow->setSettings(values);
     m_filterWindow->setLastPlace({filter.windowPlace.left, filter.windowPlace.top});
-    m_audioDecoder->setFilter(values);
+    m_session->setAudioFilter(values);
     if (const auto channel = audioChannelOf(modeOf(mon.channel))) {
-        m_audioDecoder->setThreshold(m_panel->threshold(*channel));
+        m_session->setAudioThreshold(m_panel->threshold(*channel));
     }
     pushDisplayOptions();
     pushTiming();
@@ -452,12 +408,12 @@ void MonitorWiring::storeSettings(Settings& settings) const {
         }
     }
     settings.keyer.port = settingsPortOf(m_panel->port());
-    const monitor::ComKeyLines lines = m_inputs->options().lines;
+    const monitor::ComKeyLines lines = m_session->inputs().options().lines;
     settings.keyer.dotLine = settingsLineOf(lines.dot);
     settings.keyer.dashLine = settingsLineOf(lines.dash);
     settings.keyer.powerOn = m_panel->powerDown();
-    if (m_power) {
-        settings.keyer.powerLines = m_power->lines().lineSet();
+    if (const auto power = m_session->powerLines()) {
+        settings.keyer.powerLines = power->lineSet();
     }
     mon.leftThreshold = m_panel->threshold(monitor::AudioChannel::Left);
     mon.rightThreshold = m_panel->threshold(monitor::AudioChannel::Right);
@@ -473,14 +429,9 @@ void MonitorWiring::storeSettings(Settings& settings) const {
 }
 
 void MonitorWiring::entered() {
-    m_active = true;
     m_ctx.arbiter.take(PlaybackHolder::Monitoring, m_silent.get());
-    m_decoder->discard();
-    m_straightKey->resetLengths();
-    pushTiming();
-    m_straightKey->recomputeThresholds();
-    m_audioDecoder->setFilter(m_filterWindow->settings());
-    openDevices();
+    m_session->enter(timing(), m_filterWindow->settings(), m_panel->powerDown());
+    showText();
     if (const auto mode = m_panel->mode()) {
         chooseMode(*mode);
     }
@@ -491,76 +442,35 @@ void MonitorWiring::entered() {
 
 void MonitorWiring::left() {
     m_kids->monitoringLeft();
-    m_inputs->stopSidetone();
-    m_inputs->pointerLeftKeyPicture();
-    m_inputs->setActive(false);
-    m_gapTimer->reset();
-    m_decoder->discard();
-    closeInput();
-    closeDevices();
-    m_active = false;
+    m_session->leave();
     m_ctx.arbiter.release(PlaybackHolder::Monitoring);
 }
 
-void MonitorWiring::updateActive() {
-    m_inputs->setActive(m_active && keyModeOf(m_panel->mode()).has_value());
-}
-
 void MonitorWiring::chooseMode(MonitorMode mode) {
-    const auto keyMode = keyModeOf(mode);
-    if (!keyMode) {
-        if (const auto channel = audioChannelOf(mode)) {
-            chooseChannel(*channel);
-        }
+    if (const auto keyMode = keyModeOf(mode)) {
+        m_session->chooseKeyMode(*keyMode, m_panel->port());
+    } else if (const auto channel = audioChannelOf(mode)) {
+        m_session->chooseChannel(*channel, m_panel->threshold(*channel));
+    } else {
         return;
     }
-    closeInput();
-    if (*keyMode != monitor::KeyMode::StraightKey) {
-        m_inputs->stopSidetone();
-    }
-    const monitor::KeySourcesPresent present{m_joystick && m_joystick->isOpen(), comPortOpen(),
-                                             m_active};
-    const monitor::KeyerPortOutcome outcome =
-        monitor::chooseKeyMode(*keyMode, m_panel->port(), present, m_ctx.shell.texts());
-    showPortOutcome(outcome);
-    monitor::KeyInputOptions options = m_inputs->options();
-    options.mode = *keyMode;
-    options.port = outcome.port;
-    m_inputs->setOptions(options);
-    if (*keyMode == monitor::KeyMode::StraightKey || *keyMode == monitor::KeyMode::CtrlKey) {
-        m_straightKey->resetTiming();
-        m_straightKey->recomputeThresholds();
-    }
-    updateActive();
-    if (m_active) {
+    if (m_session->active()) {
         m_parts.shared.textBox->setFocus();
     }
 }
 
-void MonitorWiring::choosePort(KeyPort port) {
-    const monitor::KeySourcesPresent present{m_joystick && m_joystick->isOpen(), comPortOpen(),
-                                             m_active};
-    const monitor::KeyerPortOutcome outcome =
-        monitor::chooseKeyerPort(port, present, m_ctx.shell.texts());
-    showPortOutcome(outcome);
-    monitor::KeyInputOptions options = m_inputs->options();
-    options.port = outcome.port;
-    m_inputs->setOptions(options);
-    updateActive();
-}
-
 void MonitorWiring::clearMonitor() {
-    m_display->clear();
-    m_decoder->clearDebugLine();
+    m_session->display().clear();
+    m_session->decoder().clearDebugLine();
     showText();
 }
 
 void MonitorWiring::saveMonitor() {
-    if (!m_active) {
+    if (!m_session->active()) {
         m_ctx.shell.beep();
         return;
     }
-    if (m_display->text().isEmpty()) {
+    if (m_session->display().text().isEmpty()) {
         m_ctx.shell.warn(m_ctx.shell.texts().nothingToRecord);
         return;
     }
@@ -571,42 +481,8 @@ void MonitorWiring::saveMonitor() {
     }
     m_ctx.shell.userFiles().used(path);
     QString error;
-    if (m_display->save(path, &error) == monitor::MonitorDisplay::SaveResult::Failed) {
+    if (m_session->display().save(path, &error) == monitor::MonitorDisplay::SaveResult::Failed) {
         m_ctx.shell.warn(error);
-    }
-}
-
-void MonitorWiring::switchPower(bool on) {
-    if (!on) {
-        if (m_power) {
-            m_power->switchOff();
-        }
-        showPower(false);
-        return;
-    }
-    if (m_power && m_power->switchOn()) {
-        showPower(true);
-        return;
-    }
-    m_ctx.shell.warn(m_ctx.shell.texts().noComPower);
-    showPower(false);
-}
-
-void MonitorWiring::openDevices() {
-    // entering the mode with the supply on raises its lines again
-    if (m_panel->powerDown() && m_power && !m_power->on() && m_power->switchOn()) {
-        showPower(true);
-    }
-    if (m_options.devices.sidetoneStream) {
-        m_sidetone->setTone(m_ctx.engine.tables(),
-                            static_cast<int>(std::lround(m_ctx.controls.pitch())));
-        m_options.devices.sidetoneStream(*m_sidetone, true);
-    }
-}
-
-void MonitorWiring::closeDevices() {
-    if (m_options.devices.sidetoneStream) {
-        m_options.devices.sidetoneStream(*m_sidetone, false);
     }
 }
 
@@ -614,9 +490,9 @@ void MonitorWiring::connectAudio() {
     connect(m_panel, &monitor::MonitorPanel::thresholdMoved, this,
             [this](monitor::AudioChannel channel, int value) {
                 if (const auto mode = m_panel->mode(); mode && audioChannelOf(*mode) == channel) {
-                    m_audioDecoder->setThreshold(value);
+                    m_session->setAudioThreshold(value);
                 }
-                if (m_active) {
+                if (m_session->active()) {
                     m_parts.shared.textBox->setFocus();
                 }
             });
@@ -624,7 +500,7 @@ void MonitorWiring::connectAudio() {
     connect(m_filterWindow.get(), &monitor::FilterWindow::activeToggled, this,
             &MonitorWiring::setFilterActive);
     connect(m_filterWindow.get(), &monitor::FilterWindow::valuesChanged, this,
-            [this](const monitor::FilterSettings& values) { m_audioDecoder->setFilter(values); });
+            [this](const monitor::FilterSettings& values) { m_session->setAudioFilter(values); });
     connect(m_filterWindow.get(), &monitor::FilterWindow::helpRequested, this,
             [this](int topic) { m_ctx.shell.openHelp(topic); });
     connect(m_panel, &monitor::MonitorPanel::filterWindowAsked, m_filterWindow.get(),
@@ -635,10 +511,6 @@ void MonitorWiring::connectAudio() {
             [this] { m_ctx.shell.openHelp(monitor::MonitorInfoWindow::helpTopic); });
     connect(m_parts.monitorMenus.audioFilter, &QAction::triggered, m_filterWindow.get(),
             &monitor::FilterWindow::showAtLastPlace);
-    if (m_input) {
-        m_input->setBlockHandler([this](std::span<std::uint8_t> block) { audioBlock(block); });
-        m_input->setFailureHandler([this](int) { inputFailed(); });
-    }
 }
 
 void MonitorWiring::setFilterActive(bool active) {
@@ -646,83 +518,14 @@ void MonitorWiring::setFilterActive(bool active) {
     values.active = active;
     m_filterWindow->setSettings(values);
     m_panel->setFilterDown(active);
-    m_audioDecoder->setFilter(values);
-}
-
-void MonitorWiring::chooseChannel(monitor::AudioChannel channel) {
-    m_inputs->stopSidetone();
-    m_audioDecoder->setChannel(channel);
-    m_audioDecoder->setThreshold(m_panel->threshold(channel));
-    updateActive();
-    if (m_active && !m_inputOpen) {
-        openInput();
-    }
-    if (m_active) {
-        m_parts.shared.textBox->setFocus();
-    }
-}
-
-void MonitorWiring::openInput() {
-    m_audioDecoder->open();
-    if (m_options.soundCard.releaseOutput) {
-        m_options.soundCard.releaseOutput();
-        m_outputReleased = true;
-    }
-    if (m_input) {
-        m_input->close();
-    }
-    int error = 0;
-    const bool outputFailed =
-        m_options.soundCard.outputFailedAtStart && m_options.soundCard.outputFailedAtStart();
-    if (m_input && !outputFailed) {
-        error =
-            m_input->open(m_options.soundCard.inputDevice ? m_options.soundCard.inputDevice() : -1);
-    }
-    if (error != 0) {
-        m_ctx.shell.warn(
-            QStringLiteral("Err %1 : %2").arg(error).arg(m_ctx.shell.texts().cantOpenSoundCard));
-        inputFailed();
-        return;
-    }
-    m_inputOpen = true;
-    m_panel->hideSoundError();
+    m_session->setAudioFilter(values);
 }
 
 void MonitorWiring::languageChanged() {
-    m_display->setTexts(m_ctx.shell.texts());
+    m_session->display().setTexts(m_ctx.shell.texts());
     if (m_panel->soundErrorShown()) {
         m_panel->showSoundError(m_ctx.shell.texts().soundCardDecodingError);
     }
-}
-
-void MonitorWiring::inputFailed() {
-    m_panel->showSoundError(m_ctx.shell.texts().soundCardDecodingError);
-    m_inputOpen = false;
-    if (m_input) {
-        m_input->close();
-    }
-}
-
-void MonitorWiring::closeInput() {
-    if (m_input) {
-        m_input->close();
-    }
-    m_inputOpen = false;
-    m_panel->showLevels({});
-    if (m_outputReleased) {
-        m_outputReleased = false;
-        if (m_options.soundCard.restoreOutput) {
-            m_options.soundCard.restoreOutput();
-        }
-    }
-}
-
-void MonitorWiring::audioBlock(std::span<std::uint8_t> block) {
-    if (!m_inputOpen || m_panel->soundErrorShown()) {
-        return;
-    }
-    m_audioDecoder->processBlock(block);
-    m_panel->showLevels(m_audioDecoder->levels());
 }
 
 bool MonitorWiring::stopKidsAnimation() {
@@ -734,14 +537,14 @@ bool MonitorWiring::eventFilter(QObject* watched, QEvent* event) {
         m_kids->textFieldKey(static_cast<QKeyEvent*>(event)->key())) {
         return true;
     }
-    if (m_active && watched == m_parts.shared.textBox &&
+    if (m_session->active() && watched == m_parts.shared.textBox &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Control) {
             if (event->type() == QEvent::KeyPress) {
-                m_inputs->ctrlPress(key->isAutoRepeat(), now());
+                keyInputs().ctrlPress(key->isAutoRepeat(), m_session->now());
             } else {
-                m_inputs->ctrlRelease(key->isAutoRepeat(), now());
+                keyInputs().ctrlRelease(key->isAutoRepeat(), m_session->now());
             }
         }
     }
