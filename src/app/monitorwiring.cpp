@@ -3,8 +3,8 @@
 #include "app/monitorwiring.h"
 
 #include "app/kidswiring.h"
+#include "app/monitorchannels.h"
 #include "app/playbackarbiter.h"
-#include "app/settings/settings.h"
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "audio/playbacksource.h"
@@ -32,14 +32,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
 namespace kalventor::app {
 
-using KeyPort = monitor::KeyerPort;
 using monitor::MonitorMode;
 
 namespace {
@@ -49,86 +46,6 @@ class SilentSource final : public audio::PlaybackSource {
 public:
     std::optional<std::uint8_t> headCharacter(std::uint8_t) override { return std::nullopt; }
 };
-
-// the settings file's channel of each monitoring mode, one row each way
-constexpr std::array<std::pair<MonitorChannel, MonitorMode>, 6> channelModes{{
-    {MonitorChannel::Left, MonitorMode::Left},
-    {MonitorChannel::Right, MonitorMode::Right},
-    {MonitorChannel::ElKeyN, MonitorMode::ElectronicNormal},
-    {MonitorChannel::ElKeyR, MonitorMode::ElectronicReverse},
-    {MonitorChannel::SimpleKey, MonitorMode::StraightKey},
-    {MonitorChannel::CtrlKey, MonitorMode::CtrlKey},
-}};
-
-MonitorMode modeOf(MonitorChannel channel) {
-    for (const auto& [stored, mode] : channelModes) {
-        if (stored == channel) {
-            return mode;
-        }
-    }
-    return MonitorMode::Left;
-}
-
-MonitorChannel channelOf(MonitorMode mode) {
-    for (const auto& [channel, shown] : channelModes) {
-        if (shown == mode) {
-            return channel;
-        }
-    }
-    return MonitorChannel::Left;
-}
-
-std::optional<monitor::KeyMode> keyModeOf(std::optional<MonitorMode> mode) {
-    if (!mode) {
-        return std::nullopt;
-    }
-    switch (*mode) {
-    case MonitorMode::StraightKey:
-        return monitor::KeyMode::StraightKey;
-    case MonitorMode::ElectronicNormal:
-        return monitor::KeyMode::ElectronicNormal;
-    case MonitorMode::ElectronicReverse:
-        return monitor::KeyMode::ElectronicReverse;
-    case MonitorMode::CtrlKey:
-        return monitor::KeyMode::CtrlKey;
-    default:
-        return std::nullopt;
-    }
-}
-
-monitor::ComLine lineOf(KeyerLine line) {
-    return line == KeyerLine::Dsr   ? monitor::ComLine::Dsr
-           : line == KeyerLine::Cts ? monitor::ComLine::Cts
-                                    : monitor::ComLine::Dcd;
-}
-
-KeyerLine settingsLineOf(monitor::ComLine line) {
-    return line == monitor::ComLine::Dsr   ? KeyerLine::Dsr
-           : line == monitor::ComLine::Cts ? KeyerLine::Cts
-                                           : KeyerLine::Dcd;
-}
-
-std::optional<monitor::AudioChannel> audioChannelOf(MonitorMode mode) {
-    if (mode == MonitorMode::Left) {
-        return monitor::AudioChannel::Left;
-    }
-    if (mode == MonitorMode::Right) {
-        return monitor::AudioChannel::Right;
-    }
-    return std::nullopt;
-}
-
-KeyPort portOf(app::KeyerPort port) {
-    return port == app::KeyerPort::Game  ? KeyPort::Joystick
-           : port == app::KeyerPort::Com ? KeyPort::Com
-                                         : KeyPort::Mouse;
-}
-
-app::KeyerPort settingsPortOf(KeyPort port) {
-    return port == KeyPort::Joystick ? app::KeyerPort::Game
-           : port == KeyPort::Com    ? app::KeyerPort::Com
-                                     : app::KeyerPort::Mouse;
-}
 
 } // namespace
 
@@ -274,48 +191,6 @@ void MonitorWiring::showPortOutcome(const monitor::KeyerPortOutcome& outcome) {
     m_lines->setComControlsEnabled(outcome.comControlsEnabled);
 }
 
-void MonitorWiring::connectMenus() {
-    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
-    for (QAction* item : {menus.errorCode, menus.unlimitedDash, menus.specialAnsi,
-                          menus.specialText, menus.localText}) {
-        connect(item, &QAction::toggled, this, [this] {
-            pushDisplayOptions();
-            pushTiming();
-        });
-    }
-    // the two ways of showing special characters exclude each other; both off is brackets
-    connect(menus.specialAnsi, &QAction::triggered, this, [menus](bool on) {
-        if (on) {
-            menus.specialText->setChecked(false);
-        }
-    });
-    connect(menus.specialText, &QAction::triggered, this, [menus](bool on) {
-        if (on) {
-            menus.specialAnsi->setChecked(false);
-        }
-    });
-    for (QAction* item : menus.calibration) {
-        connect(item, &QAction::triggered, this, [this] { pushTiming(); });
-    }
-    connect(menus.debug, &QAction::triggered, m_panel, &monitor::MonitorPanel::showDebugLabel);
-    connect(menus.clear, &QAction::triggered, this, &MonitorWiring::clearMonitor);
-    connect(menus.save, &QAction::triggered, this, &MonitorWiring::saveMonitor);
-}
-
-void MonitorWiring::pushDisplayOptions() {
-    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
-    monitor::MonitorDisplayOptions options;
-    options.specialCharacters =
-        menus.specialAnsi->isChecked()   ? monitor::SpecialCharacterDisplay::Ansi
-        : menus.specialText->isChecked() ? monitor::SpecialCharacterDisplay::Text
-                                         : monitor::SpecialCharacterDisplay::Brackets;
-    options.errorCodeActive = menus.errorCode->isChecked();
-    options.localCharactersAsText = menus.localText->isChecked();
-    options.lowerCase = m_panel->lowerCase();
-    m_session->display().setOptions(options);
-    m_session->decoder().setErrorCodeActive(options.errorCodeActive);
-}
-
 monitor::MonitoringSession::Timing MonitorWiring::timing() const {
     const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
     int calibration = 1;
@@ -337,95 +212,6 @@ void MonitorWiring::showText() {
     const monitor::MonitorDisplay& display = m_session->display();
     m_panel->showText(display.text(), display.caret());
     m_panel->showDebug(m_session->decoder().debugLine(), m_session->decoder().debugLabel());
-}
-
-void MonitorWiring::applySettings(const Settings& settings) {
-    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
-    const MonitorSettings& mon = settings.monitor;
-    m_panel->setLowerCase(mon.lowerCase);
-    menus.errorCode->setChecked(mon.errorCode);
-    menus.unlimitedDash->setChecked(mon.unlimitedDash);
-    menus.specialAnsi->setChecked(mon.specialAnsi);
-    menus.specialText->setChecked(mon.special && !mon.specialAnsi);
-    menus.localText->setChecked(mon.local);
-    menus.calibration
-        .at(static_cast<std::size_t>(std::clamp(settings.sound.speedCalibration, 0, 5)))
-        ->setChecked(true);
-    m_panel->setMode(modeOf(mon.channel));
-    m_panel->setPort(portOf(settings.keyer.port));
-    m_panel->setKeyCaption(monitor::keyBoxCaption(portOf(settings.keyer.port)));
-    m_panel->setComControlsEnabled(settings.keyer.port == app::KeyerPort::Com);
-    m_lines->setComControlsEnabled(settings.keyer.port == app::KeyerPort::Com);
-    monitor::KeyInputOptions options;
-    options.mode = keyModeOf(modeOf(mon.channel)).value_or(monitor::KeyMode::StraightKey);
-    options.port = portOf(settings.keyer.port);
-    options.lines =
-        monitor::ComKeyLines{lineOf(settings.keyer.dotLine), lineOf(settings.keyer.dashLine)};
-    keyInputs().setOptions(options);
-    m_session->setKeyed(keyModeOf(modeOf(mon.channel)).has_value());
-    m_lines->showLines(options.lines);
-    monitor::KeyerPowerLines lines;
-    lines.dtr = (settings.keyer.powerLines & 1) != 0;
-    lines.rts = (settings.keyer.powerLines & 2) != 0;
-    m_lines->showPowerLines(lines);
-    m_session->setPowerLines(lines);
-    // the port panel has opened the port by now: a supply left on comes back
-    if (!(settings.keyer.powerOn && m_session->resumePower())) {
-        m_panel->setPowerDown(settings.keyer.powerOn);
-        m_lines->setPowerDown(settings.keyer.powerOn);
-    }
-    m_panel->setThreshold(monitor::AudioChannel::Left, mon.leftThreshold);
-    m_panel->setThreshold(monitor::AudioChannel::Right, mon.rightThreshold);
-    m_panel->setFilterDown(mon.filter);
-    const AudioFilterSettings& filter = settings.audioFilter;
-    const monitor::FilterSettings values{filter.centreHz, filter.bandwidthHz, filter.active};
-    m_filterWindow->setSettings(values);
-    m_filterWindow->setLastPlace({filter.windowPlace.left, filter.windowPlace.top});
-    m_session->setAudioFilter(values);
-    if (const auto channel = audioChannelOf(modeOf(mon.channel))) {
-        m_session->setAudioThreshold(m_panel->threshold(*channel));
-    }
-    pushDisplayOptions();
-    pushTiming();
-    m_kids->applySettings(settings);
-}
-
-void MonitorWiring::storeSettings(Settings& settings) const {
-    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
-    MonitorSettings& mon = settings.monitor;
-    mon.lowerCase = m_panel->lowerCase();
-    if (const auto mode = m_panel->mode()) {
-        mon.channel = channelOf(*mode);
-    }
-    mon.errorCode = menus.errorCode->isChecked();
-    mon.unlimitedDash = menus.unlimitedDash->isChecked();
-    mon.specialAnsi = menus.specialAnsi->isChecked();
-    mon.special = menus.specialText->isChecked();
-    mon.local = menus.localText->isChecked();
-    for (std::size_t i = 0; i < menus.calibration.size(); ++i) {
-        if (menus.calibration.at(i)->isChecked()) {
-            settings.sound.speedCalibration = static_cast<int>(i);
-        }
-    }
-    settings.keyer.port = settingsPortOf(m_panel->port());
-    const monitor::ComKeyLines lines = m_session->inputs().options().lines;
-    settings.keyer.dotLine = settingsLineOf(lines.dot);
-    settings.keyer.dashLine = settingsLineOf(lines.dash);
-    settings.keyer.powerOn = m_panel->powerDown();
-    if (const auto power = m_session->powerLines()) {
-        settings.keyer.powerLines = power->lineSet();
-    }
-    mon.leftThreshold = m_panel->threshold(monitor::AudioChannel::Left);
-    mon.rightThreshold = m_panel->threshold(monitor::AudioChannel::Right);
-    mon.filter = m_panel->filterDown();
-    const monitor::FilterSettings filter = m_filterWindow->settings();
-    settings.audioFilter.centreHz = filter.centreHz;
-    settings.audioFilter.bandwidthHz = filter.bandwidthHz;
-    settings.audioFilter.active = filter.active;
-    const QPoint place =
-        m_filterWindow->isVisible() ? m_filterWindow->pos() : m_filterWindow->lastPlace();
-    settings.audioFilter.windowPlace = {.top = place.y(), .left = place.x()};
-    m_kids->storeSettings(settings);
 }
 
 void MonitorWiring::entered() {
@@ -456,33 +242,6 @@ void MonitorWiring::chooseMode(MonitorMode mode) {
     }
     if (m_session->active()) {
         m_parts.shared.textBox->setFocus();
-    }
-}
-
-void MonitorWiring::clearMonitor() {
-    m_session->display().clear();
-    m_session->decoder().clearDebugLine();
-    showText();
-}
-
-void MonitorWiring::saveMonitor() {
-    if (!m_session->active()) {
-        m_ctx.shell.beep();
-        return;
-    }
-    if (m_session->display().text().isEmpty()) {
-        m_ctx.shell.warn(m_ctx.shell.texts().nothingToRecord);
-        return;
-    }
-    const QString path =
-        m_chooseSave(m_ctx.shell.userFiles().folder(), QStringLiteral("Monitoring1.txt"));
-    if (path.isEmpty()) {
-        return;
-    }
-    m_ctx.shell.userFiles().used(path);
-    QString error;
-    if (m_session->display().save(path, &error) == monitor::MonitorDisplay::SaveResult::Failed) {
-        m_ctx.shell.warn(error);
     }
 }
 

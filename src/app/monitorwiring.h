@@ -52,9 +52,9 @@ struct KeyDevices {
 
 using SoundCardLink = monitor::SoundCardLink;
 
-/// The Monitoring mode: its panel in GroupBoxMonitor, the key sources (the mouse on the key
-/// picture, CTRL in the text box, the joystick, the serial lines) feeding the classifier and
-/// the keyer, the monitor text and its menu items, and the keyer port and power.
+/// The Monitoring mode in the window: its panel in GroupBoxMonitor, the key-line boxes of the
+/// port panel, the monitor text's menu items and the settings. The keying itself runs in a
+/// MonitoringSession; the mouse on the key picture and CTRL in the text box are passed to it.
 class MonitorWiring : public QObject, public Feature {
     Q_OBJECT
 public:
