@@ -257,7 +257,8 @@ private Q_SLOTS:
         QCOMPARE(m_input->opens, 0);
     }
 
-private:
+    // the slots above are the test cases; what follows is not
+private: // NOLINT(readability-redundant-access-specifiers)
     std::unique_ptr<MonitoringSession> makeSession() {
         MonitoringSession::Devices devices;
         devices.sidetoneStream = [this](kalventor::monitor::Sidetone&, bool open) {
