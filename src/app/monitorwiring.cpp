@@ -3,28 +3,21 @@
 #include "app/monitorwiring.h"
 
 #include "app/kidswiring.h"
+#include "app/monitorchannels.h"
 #include "app/playbackarbiter.h"
-#include "app/settings/settings.h"
 #include "app/shellservices.h"
 #include "audio/playbackengine.h"
 #include "audio/playbacksource.h"
 #include "audio/soundcontrols.h"
 #include "base/clock.h"
-#include "monitor/adaptiveclassifier.h"
-#include "monitor/audioinput.h"
-#include "monitor/audioinputdecoder.h"
 #include "monitor/characterdecoder.h"
-#include "monitor/electronickeyer.h"
-#include "monitor/gaptimer.h"
-#include "monitor/joystick.h"
 #include "monitor/keyerportchoice.h"
 #include "monitor/keyerpower.h"
 #include "monitor/keyinputs.h"
 #include "monitor/monitordisplay.h"
-#include "monitor/serialport.h"
+#include "monitor/monitoringsession.h"
 #include "monitor/sidetone.h"
 #include "monitor/straightkeyclassifier.h"
-#include "monitor/timedelementplayer.h"
 #include "monitor/views/filterwindow.h"
 #include "monitor/views/keyerlinesbox.h"
 #include "monitor/views/monitorinfowindow.h"
@@ -39,14 +32,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
 namespace kalventor::app {
 
-using KeyPort = monitor::KeyerPort;
 using monitor::MonitorMode;
 
 namespace {
@@ -57,127 +47,15 @@ public:
     std::optional<std::uint8_t> headCharacter(std::uint8_t) override { return std::nullopt; }
 };
 
-// the settings file's channel of each monitoring mode, one row each way
-constexpr std::array<std::pair<MonitorChannel, MonitorMode>, 6> channelModes{{
-    {MonitorChannel::Left, MonitorMode::Left},
-    {MonitorChannel::Right, MonitorMode::Right},
-    {MonitorChannel::ElKeyN, MonitorMode::ElectronicNormal},
-    {MonitorChannel::ElKeyR, MonitorMode::ElectronicReverse},
-    {MonitorChannel::SimpleKey, MonitorMode::StraightKey},
-    {MonitorChannel::CtrlKey, MonitorMode::CtrlKey},
-}};
-
-MonitorMode modeOf(MonitorChannel channel) {
-    for (const auto& [stored, mode] : channelModes) {
-        if (stored == channel) {
-            return mode;
-        }
-    }
-    return MonitorMode::Left;
-}
-
-MonitorChannel channelOf(MonitorMode mode) {
-    for (const auto& [channel, shown] : channelModes) {
-        if (shown == mode) {
-            return channel;
-        }
-    }
-    return MonitorChannel::Left;
-}
-
-std::optional<monitor::KeyMode> keyModeOf(std::optional<MonitorMode> mode) {
-    if (!mode) {
-        return std::nullopt;
-    }
-    switch (*mode) {
-    case MonitorMode::StraightKey:
-        return monitor::KeyMode::StraightKey;
-    case MonitorMode::ElectronicNormal:
-        return monitor::KeyMode::ElectronicNormal;
-    case MonitorMode::ElectronicReverse:
-        return monitor::KeyMode::ElectronicReverse;
-    case MonitorMode::CtrlKey:
-        return monitor::KeyMode::CtrlKey;
-    default:
-        return std::nullopt;
-    }
-}
-
-monitor::ComLine lineOf(KeyerLine line) {
-    return line == KeyerLine::Dsr   ? monitor::ComLine::Dsr
-           : line == KeyerLine::Cts ? monitor::ComLine::Cts
-                                    : monitor::ComLine::Dcd;
-}
-
-KeyerLine settingsLineOf(monitor::ComLine line) {
-    return line == monitor::ComLine::Dsr   ? KeyerLine::Dsr
-           : line == monitor::ComLine::Cts ? KeyerLine::Cts
-                                           : KeyerLine::Dcd;
-}
-
-std::optional<monitor::AudioChannel> audioChannelOf(MonitorMode mode) {
-    if (mode == MonitorMode::Left) {
-        return monitor::AudioChannel::Left;
-    }
-    if (mode == MonitorMode::Right) {
-        return monitor::AudioChannel::Right;
-    }
-    return std::nullopt;
-}
-
-KeyPort portOf(app::KeyerPort port) {
-    return port == app::KeyerPort::Game  ? KeyPort::Joystick
-           : port == app::KeyerPort::Com ? KeyPort::Com
-                                         : KeyPort::Mouse;
-}
-
-app::KeyerPort settingsPortOf(KeyPort port) {
-    return port == KeyPort::Joystick ? app::KeyerPort::Game
-           : port == KeyPort::Com    ? app::KeyerPort::Com
-                                     : app::KeyerPort::Mouse;
-}
-
 } // namespace
 
 MonitorWiring::MonitorWiring(const FeatureContext& context, Options options, QObject* parent)
-    : QObject(parent), m_ctx(context), m_options(std::move(options)), m_parts(m_ctx.parts),
+    : QObject(parent), m_ctx(context), m_parts(m_ctx.parts),
       m_panel(new monitor::MonitorPanel(m_parts.frames.monitor)),
-      m_silent(std::make_unique<SilentSource>()), m_serial(options.serial),
+      m_silent(std::make_unique<SilentSource>()),
       m_lines(new monitor::KeyerLinesBox(m_parts.frames.port)) {
     m_parts.frames.monitor->layout()->addWidget(m_panel);
-    m_display = std::make_unique<monitor::MonitorDisplay>(m_ctx.shell.texts());
-    m_decoder = std::make_unique<monitor::CharacterDecoder>(m_ctx.workingTable, *m_display);
-    m_gapTimer = std::make_unique<monitor::GapTimer>(
-        m_options.devices.gapTimer ? m_options.devices.gapTimer() : m_ctx.clock.createTimer(),
-        *m_decoder);
-    m_straightKey = std::make_unique<monitor::StraightKeyClassifier>(*m_decoder, *m_gapTimer);
-    m_gapTimer->setCharacterClosedHandler([this] { m_straightKey->characterClosed(); });
-    m_player = std::make_unique<monitor::TimedElementPlayer>(m_ctx.clock, monitor::KeyerTiming{});
-    m_keyer = std::make_unique<monitor::ElectronicKeyer>(*m_player, *m_decoder, *m_gapTimer);
-    // the keyer's elements sound on the straight key's low-latency sidetone
-    connect(m_player.get(), &monitor::TimedElementPlayer::elementStarted, this,
-            [this] { m_sidetone->press(); });
-    connect(m_player.get(), &monitor::TimedElementPlayer::elementToneEnded, this,
-            [this] { m_sidetone->release(); });
-    m_sidetone = std::make_unique<monitor::Sidetone>();
-    m_inputs = std::make_unique<monitor::KeyInputs>(*m_straightKey, *m_keyer, m_sidetone.get());
-    m_inputs->setActive(false);
-    if (m_serial) {
-        m_power = std::make_unique<monitor::KeyerPower>(*m_serial);
-        m_serial->setLineHandler([this](const monitor::LineChange& change) {
-            m_inputs->comLineChanged(change.line, change.on, change.at);
-        });
-    }
-    m_joystick = m_options.devices.joystick ? m_options.devices.joystick() : nullptr;
-    if (m_joystick) {
-        m_joystick->setButtonHandler([this](int button, bool pressed, monitor::KeyTime at) {
-            m_inputs->joystickButton(button, pressed, at);
-        });
-        m_joystick->open(); // taken for the program's life, as at start-up
-    }
-    m_classifier = std::make_unique<monitor::AdaptiveClassifier>(*m_decoder);
-    m_audioDecoder = std::make_unique<monitor::AudioInputDecoder>(*m_classifier);
-    m_input = m_options.devices.audioInput ? m_options.devices.audioInput() : nullptr;
+    m_session = makeSession(std::move(options));
     m_filterWindow = std::make_unique<monitor::FilterWindow>(&m_ctx.frame.widget());
     m_infoWindow = std::make_unique<monitor::MonitorInfoWindow>(&m_ctx.frame.widget());
     m_chooseSave = [this](const QString& folder, const QString& name) {
@@ -185,125 +63,119 @@ MonitorWiring::MonitorWiring(const FeatureContext& context, Options options, QOb
                                             m_ctx.shell.texts().textFileFilter);
     };
     m_kids = std::make_unique<KidsWiring>(
-        KidsWiring::Context{m_ctx.frame, m_ctx.parts, m_ctx.engine, *m_decoder, *m_panel, *m_inputs,
-                            morse::MorseTable::standardTable(), m_ctx.clock});
+        KidsWiring::Context{m_ctx.frame, m_ctx.parts, m_ctx.engine, m_session->decoder(), *m_panel,
+                            m_session->inputs(), morse::MorseTable::standardTable(), m_ctx.clock});
     m_parts.shared.textBox->installEventFilter(this);
-    connect(m_decoder.get(), &monitor::CharacterDecoder::textChanged, this,
-            &MonitorWiring::showText);
-    connect(m_decoder.get(), &monitor::CharacterDecoder::beepRequested, this,
-            [this] { m_ctx.shell.beep(); });
     connect(&m_ctx.controls, &audio::SoundControls::speedChanged, this, [this] { pushTiming(); });
     connect(&m_ctx.controls, &audio::SoundControls::weightChanged, this, [this] { pushTiming(); });
+    connectSession();
     connectPanel();
     connectMenus();
     connectAudio();
     pushTiming();
 }
 
-MonitorWiring::~MonitorWiring() {
-    if (m_input) {
-        m_input->close();
-    }
-    closeDevices();
+MonitorWiring::~MonitorWiring() = default;
+
+std::unique_ptr<monitor::MonitoringSession> MonitorWiring::makeSession(Options options) {
+    KeyDevices& keys = options.devices;
+    monitor::MonitoringSession::Devices devices{
+        std::move(keys.keyTime),        std::move(keys.gapTimer),   std::move(keys.joystick),
+        std::move(keys.sidetoneStream), std::move(keys.audioInput), options.serial};
+    const monitor::MonitoringSession::Context session{
+        m_ctx.clock, m_ctx.workingTable,
+        [&shell = m_ctx.shell]() -> const base::LocalizedTexts& { return shell.texts(); },
+        [this](monitor::Sidetone& sidetone) {
+            sidetone.setTone(m_ctx.engine.tables(),
+                             static_cast<int>(std::lround(m_ctx.controls.pitch())));
+        }};
+    return std::make_unique<monitor::MonitoringSession>(session, std::move(devices),
+                                                        std::move(options.soundCard));
 }
 
-std::chrono::microseconds MonitorWiring::now() const {
-    if (m_options.devices.keyTime) {
-        return m_options.devices.keyTime();
-    }
-    return std::chrono::duration_cast<std::chrono::microseconds>(m_ctx.clock.now());
+void MonitorWiring::connectSession() {
+    using monitor::MonitoringSession;
+    MonitoringSession* session = m_session.get();
+    connect(session, &MonitoringSession::textChanged, this, &MonitorWiring::showText);
+    connect(session, &MonitoringSession::beepRequested, this, [this] { m_ctx.shell.beep(); });
+    connect(session, &MonitoringSession::warning, this,
+            [this](const QString& text) { m_ctx.shell.warn(text); });
+    connect(session, &MonitoringSession::portChosen, this, &MonitorWiring::showPortOutcome);
+    connect(session, &MonitoringSession::powerShown, this, [this](bool on) {
+        m_panel->setPowerDown(on);
+        m_lines->setPowerDown(on);
+    });
+    connect(session, &MonitoringSession::powerHeldChanged, this, &MonitorWiring::powerHeldChanged);
+    connect(session, &MonitoringSession::powerLinesChanged, m_lines,
+            &monitor::KeyerLinesBox::showPowerLines);
+    connect(session, &MonitoringSession::levelsChanged, m_panel,
+            &monitor::MonitorPanel::showLevels);
+    connect(session, &MonitoringSession::inputOpened, m_panel,
+            &monitor::MonitorPanel::hideSoundError);
+    connect(session, &MonitoringSession::inputFailed, this,
+            [this] { m_panel->showSoundError(m_ctx.shell.texts().soundCardDecodingError); });
 }
 
 void MonitorWiring::connectPanel() {
     connect(m_panel, &monitor::MonitorPanel::modeClicked, this, &MonitorWiring::chooseMode);
-    connect(m_panel, &monitor::MonitorPanel::portClicked, this, &MonitorWiring::choosePort);
-    connect(m_panel, &monitor::MonitorPanel::keyPressed, this,
-            [this](monitor::MouseButton button) { m_inputs->mousePress(button, now()); });
+    connect(m_panel, &monitor::MonitorPanel::portClicked, m_session.get(),
+            &monitor::MonitoringSession::choosePort);
+    connect(m_panel, &monitor::MonitorPanel::keyPressed, this, [this](monitor::MouseButton button) {
+        keyInputs().mousePress(button, m_session->now());
+    });
     connect(m_panel, &monitor::MonitorPanel::keyReleased, this,
-            [this](monitor::MouseButton button) { m_inputs->mouseRelease(button, now()); });
-    connect(m_panel, &monitor::MonitorPanel::pointerLeftKey, m_inputs.get(),
+            [this](monitor::MouseButton button) {
+                keyInputs().mouseRelease(button, m_session->now());
+            });
+    connect(m_panel, &monitor::MonitorPanel::pointerLeftKey, &keyInputs(),
             &monitor::KeyInputs::pointerLeftKeyPicture);
     connect(m_panel, &monitor::MonitorPanel::caseToggled, this, [this](bool lower) {
-        m_display->setLowerCase(lower);
+        m_session->display().setLowerCase(lower);
         showText();
         m_parts.shared.textBox->setFocus();
     });
     connect(m_panel, &monitor::MonitorPanel::clearClicked, this, [this] {
         clearMonitor();
         m_kids->monitorCleared();
-        m_straightKey->recomputeThresholds();
+        m_session->straightKey().recomputeThresholds();
     });
     connect(m_panel, &monitor::MonitorPanel::memoEdited, this,
             [this](const QString& text, qsizetype caret) {
-                m_display->setText(text, caret);
+                m_session->display().setText(text, caret);
                 m_kids->monitorCleared();
             });
-    connect(m_panel, &monitor::MonitorPanel::powerToggled, this, &MonitorWiring::switchPower);
+    connect(m_panel, &monitor::MonitorPanel::powerToggled, m_session.get(),
+            &monitor::MonitoringSession::setPower);
     connectKeyerLines();
 }
 
 void MonitorWiring::connectKeyerLines() {
     using monitor::KeyerLinesBox;
-    connect(m_lines, &KeyerLinesBox::powerToggled, this, &MonitorWiring::switchPower);
-    connect(m_lines, &KeyerLinesBox::powerLineClicked, this, &MonitorWiring::powerLineClicked);
+    connect(m_lines, &KeyerLinesBox::powerToggled, m_session.get(),
+            &monitor::MonitoringSession::setPower);
+    connect(m_lines, &KeyerLinesBox::powerLineClicked, m_session.get(),
+            &monitor::MonitoringSession::setPowerLine);
     const auto chooseLines = [this](const monitor::ComKeyLines& lines) {
-        monitor::KeyInputOptions options = m_inputs->options();
+        monitor::KeyInputOptions options = keyInputs().options();
         options.lines = lines;
-        m_inputs->setOptions(options);
+        keyInputs().setOptions(options);
         m_lines->showLines(lines);
     };
     connect(m_lines, &KeyerLinesBox::dotLineChosen, this,
             [this, chooseLines](monitor::ComLine line) {
-                chooseLines(m_inputs->options().lines.withDot(line));
+                chooseLines(keyInputs().options().lines.withDot(line));
             });
     connect(m_lines, &KeyerLinesBox::dashLineChosen, this,
             [this, chooseLines](monitor::ComLine line) {
-                chooseLines(m_inputs->options().lines.withDash(line));
+                chooseLines(keyInputs().options().lines.withDash(line));
             });
-    connect(m_inputs.get(), &monitor::KeyInputs::comLineShown, m_lines,
+    connect(&keyInputs(), &monitor::KeyInputs::comLineShown, m_lines,
             &KeyerLinesBox::showLineState);
-}
-
-bool MonitorWiring::comPortOpen() const {
-    return m_serial != nullptr && m_serial->isOpen();
 }
 
 void MonitorWiring::serialPortChanged(bool open) {
     (void)open;
-    if (m_power) {
-        m_power->switchOff();
-    }
-    showPower(false);
-    if (!comPortOpen() && m_panel->port() == KeyPort::Com) {
-        // the keyer port falls back to the mouse without its reminder
-        showPortOutcome({KeyPort::Mouse, {}, false, false, monitor::keyBoxCaption(KeyPort::Mouse)});
-        monitor::KeyInputOptions options = m_inputs->options();
-        options.port = KeyPort::Mouse;
-        m_inputs->setOptions(options);
-    }
-}
-
-void MonitorWiring::powerLineClicked(bool dtr, bool on) {
-    if (!m_power) {
-        return;
-    }
-    monitor::KeyerPowerLines lines = m_power->lines();
-    if (dtr) {
-        lines.setDtr(on);
-    } else {
-        lines.setRts(on);
-    }
-    m_power->setLines(lines);
-    m_lines->showPowerLines(lines);
-    if (m_power->on()) {
-        Q_EMIT powerHeldChanged(lines.lineSet());
-    }
-}
-
-void MonitorWiring::showPower(bool on) {
-    m_panel->setPowerDown(on);
-    m_lines->setPowerDown(on);
-    Q_EMIT powerHeldChanged(on && m_power ? m_power->lines().lineSet() : 0);
+    m_session->serialPortChanged(m_panel->port());
 }
 
 void MonitorWiring::showPortOutcome(const monitor::KeyerPortOutcome& outcome) {
@@ -319,168 +191,33 @@ void MonitorWiring::showPortOutcome(const monitor::KeyerPortOutcome& outcome) {
     m_lines->setComControlsEnabled(outcome.comControlsEnabled);
 }
 
-void MonitorWiring::connectMenus() {
+monitor::MonitoringSession::Timing MonitorWiring::timing() const {
     const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
-    for (QAction* item : {menus.errorCode, menus.unlimitedDash, menus.specialAnsi,
-                          menus.specialText, menus.localText}) {
-        connect(item, &QAction::toggled, this, [this] {
-            pushDisplayOptions();
-            pushTiming();
-        });
-    }
-    // the two ways of showing special characters exclude each other; both off is brackets
-    connect(menus.specialAnsi, &QAction::triggered, this, [menus](bool on) {
-        if (on) {
-            menus.specialText->setChecked(false);
-        }
-    });
-    connect(menus.specialText, &QAction::triggered, this, [menus](bool on) {
-        if (on) {
-            menus.specialAnsi->setChecked(false);
-        }
-    });
-    for (QAction* item : menus.calibration) {
-        connect(item, &QAction::triggered, this, [this] { pushTiming(); });
-    }
-    connect(menus.debug, &QAction::triggered, m_panel, &monitor::MonitorPanel::showDebugLabel);
-    connect(menus.clear, &QAction::triggered, this, &MonitorWiring::clearMonitor);
-    connect(menus.save, &QAction::triggered, this, &MonitorWiring::saveMonitor);
-}
-
-void MonitorWiring::pushDisplayOptions() {
-    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
-    monitor::MonitorDisplayOptions options;
-    options.specialCharacters =
-        menus.specialAnsi->isChecked()   ? monitor::SpecialCharacterDisplay::Ansi
-        : menus.specialText->isChecked() ? monitor::SpecialCharacterDisplay::Text
-                                         : monitor::SpecialCharacterDisplay::Brackets;
-    options.errorCodeActive = menus.errorCode->isChecked();
-    options.localCharactersAsText = menus.localText->isChecked();
-    options.lowerCase = m_panel->lowerCase();
-    m_display->setOptions(options);
-    m_decoder->setErrorCodeActive(options.errorCodeActive);
-}
-
-void MonitorWiring::pushTiming() {
-    const int wpm = m_ctx.controls.speed();
-    const int weight = m_ctx.controls.weight();
-    m_straightKey->setOptions({wpm, weight, m_parts.monitorMenus.unlimitedDash->isChecked()});
     int calibration = 1;
-    for (std::size_t i = 0; i < m_parts.monitorMenus.calibration.size(); ++i) {
-        if (m_parts.monitorMenus.calibration.at(i)->isChecked()) {
+    for (std::size_t i = 0; i < menus.calibration.size(); ++i) {
+        if (menus.calibration.at(i)->isChecked()) {
             calibration = static_cast<int>(i);
         }
     }
-    m_player->setTiming(monitor::KeyerTiming::compute(wpm, weight, calibration * 0.2L));
+    return {{m_ctx.controls.speed(), m_ctx.controls.weight(), menus.unlimitedDash->isChecked()},
+            calibration};
+}
+
+void MonitorWiring::pushTiming() {
+    m_session->setTiming(timing());
     showText();
 }
 
 void MonitorWiring::showText() {
-    m_panel->showText(m_display->text(), m_display->caret());
-    m_panel->showDebug(m_decoder->debugLine(), m_decoder->debugLabel());
-}
-
-void MonitorWiring::applySettings(const Settings& settings) {
-    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
-    const MonitorSettings& mon = settings.monitor;
-    m_panel->setLowerCase(mon.lowerCase);
-    menus.errorCode->setChecked(mon.errorCode);
-    menus.unlimitedDash->setChecked(mon.unlimitedDash);
-    menus.specialAnsi->setChecked(mon.specialAnsi);
-    menus.specialText->setChecked(mon.special && !mon.specialAnsi);
-    menus.localText->setChecked(mon.local);
-    menus.calibration
-        .at(static_cast<std::size_t>(std::clamp(settings.sound.speedCalibration, 0, 5)))
-        ->setChecked(true);
-    m_panel->setMode(modeOf(mon.channel));
-    m_panel->setPort(portOf(settings.keyer.port));
-    m_panel->setKeyCaption(monitor::keyBoxCaption(portOf(settings.keyer.port)));
-    m_panel->setComControlsEnabled(settings.keyer.port == app::KeyerPort::Com);
-    m_lines->setComControlsEnabled(settings.keyer.port == app::KeyerPort::Com);
-    monitor::KeyInputOptions options;
-    options.mode = keyModeOf(modeOf(mon.channel)).value_or(monitor::KeyMode::StraightKey);
-    options.port = portOf(settings.keyer.port);
-    options.lines =
-        monitor::ComKeyLines{lineOf(settings.keyer.dotLine), lineOf(settings.keyer.dashLine)};
-    m_inputs->setOptions(options);
-    m_lines->showLines(options.lines);
-    monitor::KeyerPowerLines lines;
-    lines.dtr = (settings.keyer.powerLines & 1) != 0;
-    lines.rts = (settings.keyer.powerLines & 2) != 0;
-    m_lines->showPowerLines(lines);
-    if (m_power) {
-        m_power->setLines(lines);
-    }
-    // the port panel has opened the port by now: a supply left on comes back
-    if (settings.keyer.powerOn && m_power && m_power->switchOn()) {
-        showPower(true);
-    } else {
-        m_panel->setPowerDown(settings.keyer.powerOn);
-        m_lines->setPowerDown(settings.keyer.powerOn);
-    }
-    m_panel->setThreshold(monitor::AudioChannel::Left, mon.leftThreshold);
-    m_panel->setThreshold(monitor::AudioChannel::Right, mon.rightThreshold);
-    m_panel->setFilterDown(mon.filter);
-    const AudioFilterSettings& filter = settings.audioFilter;
-    const monitor::FilterSettings values{filter.centreHz, filter.bandwidthHz, filter.active};
-    m_filterWindow->setSettings(values);
-    m_filterWindow->setLastPlace({filter.windowPlace.left, filter.windowPlace.top});
-    m_audioDecoder->setFilter(values);
-    if (const auto channel = audioChannelOf(modeOf(mon.channel))) {
-        m_audioDecoder->setThreshold(m_panel->threshold(*channel));
-    }
-    pushDisplayOptions();
-    pushTiming();
-    m_kids->applySettings(settings);
-}
-
-void MonitorWiring::storeSettings(Settings& settings) const {
-    const shell::MonitorMenuItems& menus = m_parts.monitorMenus;
-    MonitorSettings& mon = settings.monitor;
-    mon.lowerCase = m_panel->lowerCase();
-    if (const auto mode = m_panel->mode()) {
-        mon.channel = channelOf(*mode);
-    }
-    mon.errorCode = menus.errorCode->isChecked();
-    mon.unlimitedDash = menus.unlimitedDash->isChecked();
-    mon.specialAnsi = menus.specialAnsi->isChecked();
-    mon.special = menus.specialText->isChecked();
-    mon.local = menus.localText->isChecked();
-    for (std::size_t i = 0; i < menus.calibration.size(); ++i) {
-        if (menus.calibration.at(i)->isChecked()) {
-            settings.sound.speedCalibration = static_cast<int>(i);
-        }
-    }
-    settings.keyer.port = settingsPortOf(m_panel->port());
-    const monitor::ComKeyLines lines = m_inputs->options().lines;
-    settings.keyer.dotLine = settingsLineOf(lines.dot);
-    settings.keyer.dashLine = settingsLineOf(lines.dash);
-    settings.keyer.powerOn = m_panel->powerDown();
-    if (m_power) {
-        settings.keyer.powerLines = m_power->lines().lineSet();
-    }
-    mon.leftThreshold = m_panel->threshold(monitor::AudioChannel::Left);
-    mon.rightThreshold = m_panel->threshold(monitor::AudioChannel::Right);
-    mon.filter = m_panel->filterDown();
-    const monitor::FilterSettings filter = m_filterWindow->settings();
-    settings.audioFilter.centreHz = filter.centreHz;
-    settings.audioFilter.bandwidthHz = filter.bandwidthHz;
-    settings.audioFilter.active = filter.active;
-    const QPoint place =
-        m_filterWindow->isVisible() ? m_filterWindow->pos() : m_filterWindow->lastPlace();
-    settings.audioFilter.windowPlace = {.top = place.y(), .left = place.x()};
-    m_kids->storeSettings(settings);
+    const monitor::MonitorDisplay& display = m_session->display();
+    m_panel->showText(display.text(), display.caret());
+    m_panel->showDebug(m_session->decoder().debugLine(), m_session->decoder().debugLabel());
 }
 
 void MonitorWiring::entered() {
-    m_active = true;
     m_ctx.arbiter.take(PlaybackHolder::Monitoring, m_silent.get());
-    m_decoder->discard();
-    m_straightKey->resetLengths();
-    pushTiming();
-    m_straightKey->recomputeThresholds();
-    m_audioDecoder->setFilter(m_filterWindow->settings());
-    openDevices();
+    m_session->enter(timing(), m_filterWindow->settings(), m_panel->powerDown());
+    showText();
     if (const auto mode = m_panel->mode()) {
         chooseMode(*mode);
     }
@@ -491,122 +228,20 @@ void MonitorWiring::entered() {
 
 void MonitorWiring::left() {
     m_kids->monitoringLeft();
-    m_inputs->stopSidetone();
-    m_inputs->pointerLeftKeyPicture();
-    m_inputs->setActive(false);
-    m_gapTimer->reset();
-    m_decoder->discard();
-    closeInput();
-    closeDevices();
-    m_active = false;
+    m_session->leave();
     m_ctx.arbiter.release(PlaybackHolder::Monitoring);
 }
 
-void MonitorWiring::updateActive() {
-    m_inputs->setActive(m_active && keyModeOf(m_panel->mode()).has_value());
-}
-
 void MonitorWiring::chooseMode(MonitorMode mode) {
-    const auto keyMode = keyModeOf(mode);
-    if (!keyMode) {
-        if (const auto channel = audioChannelOf(mode)) {
-            chooseChannel(*channel);
-        }
+    if (const auto keyMode = keyModeOf(mode)) {
+        m_session->chooseKeyMode(*keyMode, m_panel->port());
+    } else if (const auto channel = audioChannelOf(mode)) {
+        m_session->chooseChannel(*channel, m_panel->threshold(*channel));
+    } else {
         return;
     }
-    closeInput();
-    if (*keyMode != monitor::KeyMode::StraightKey) {
-        m_inputs->stopSidetone();
-    }
-    const monitor::KeySourcesPresent present{m_joystick && m_joystick->isOpen(), comPortOpen(),
-                                             m_active};
-    const monitor::KeyerPortOutcome outcome =
-        monitor::chooseKeyMode(*keyMode, m_panel->port(), present, m_ctx.shell.texts());
-    showPortOutcome(outcome);
-    monitor::KeyInputOptions options = m_inputs->options();
-    options.mode = *keyMode;
-    options.port = outcome.port;
-    m_inputs->setOptions(options);
-    if (*keyMode == monitor::KeyMode::StraightKey || *keyMode == monitor::KeyMode::CtrlKey) {
-        m_straightKey->resetTiming();
-        m_straightKey->recomputeThresholds();
-    }
-    updateActive();
-    if (m_active) {
+    if (m_session->active()) {
         m_parts.shared.textBox->setFocus();
-    }
-}
-
-void MonitorWiring::choosePort(KeyPort port) {
-    const monitor::KeySourcesPresent present{m_joystick && m_joystick->isOpen(), comPortOpen(),
-                                             m_active};
-    const monitor::KeyerPortOutcome outcome =
-        monitor::chooseKeyerPort(port, present, m_ctx.shell.texts());
-    showPortOutcome(outcome);
-    monitor::KeyInputOptions options = m_inputs->options();
-    options.port = outcome.port;
-    m_inputs->setOptions(options);
-    updateActive();
-}
-
-void MonitorWiring::clearMonitor() {
-    m_display->clear();
-    m_decoder->clearDebugLine();
-    showText();
-}
-
-void MonitorWiring::saveMonitor() {
-    if (!m_active) {
-        m_ctx.shell.beep();
-        return;
-    }
-    if (m_display->text().isEmpty()) {
-        m_ctx.shell.warn(m_ctx.shell.texts().nothingToRecord);
-        return;
-    }
-    const QString path =
-        m_chooseSave(m_ctx.shell.userFiles().folder(), QStringLiteral("Monitoring1.txt"));
-    if (path.isEmpty()) {
-        return;
-    }
-    m_ctx.shell.userFiles().used(path);
-    QString error;
-    if (m_display->save(path, &error) == monitor::MonitorDisplay::SaveResult::Failed) {
-        m_ctx.shell.warn(error);
-    }
-}
-
-void MonitorWiring::switchPower(bool on) {
-    if (!on) {
-        if (m_power) {
-            m_power->switchOff();
-        }
-        showPower(false);
-        return;
-    }
-    if (m_power && m_power->switchOn()) {
-        showPower(true);
-        return;
-    }
-    m_ctx.shell.warn(m_ctx.shell.texts().noComPower);
-    showPower(false);
-}
-
-void MonitorWiring::openDevices() {
-    // entering the mode with the supply on raises its lines again
-    if (m_panel->powerDown() && m_power && !m_power->on() && m_power->switchOn()) {
-        showPower(true);
-    }
-    if (m_options.devices.sidetoneStream) {
-        m_sidetone->setTone(m_ctx.engine.tables(),
-                            static_cast<int>(std::lround(m_ctx.controls.pitch())));
-        m_options.devices.sidetoneStream(*m_sidetone, true);
-    }
-}
-
-void MonitorWiring::closeDevices() {
-    if (m_options.devices.sidetoneStream) {
-        m_options.devices.sidetoneStream(*m_sidetone, false);
     }
 }
 
@@ -614,9 +249,9 @@ void MonitorWiring::connectAudio() {
     connect(m_panel, &monitor::MonitorPanel::thresholdMoved, this,
             [this](monitor::AudioChannel channel, int value) {
                 if (const auto mode = m_panel->mode(); mode && audioChannelOf(*mode) == channel) {
-                    m_audioDecoder->setThreshold(value);
+                    m_session->setAudioThreshold(value);
                 }
-                if (m_active) {
+                if (m_session->active()) {
                     m_parts.shared.textBox->setFocus();
                 }
             });
@@ -624,7 +259,7 @@ void MonitorWiring::connectAudio() {
     connect(m_filterWindow.get(), &monitor::FilterWindow::activeToggled, this,
             &MonitorWiring::setFilterActive);
     connect(m_filterWindow.get(), &monitor::FilterWindow::valuesChanged, this,
-            [this](const monitor::FilterSettings& values) { m_audioDecoder->setFilter(values); });
+            [this](const monitor::FilterSettings& values) { m_session->setAudioFilter(values); });
     connect(m_filterWindow.get(), &monitor::FilterWindow::helpRequested, this,
             [this](int topic) { m_ctx.shell.openHelp(topic); });
     connect(m_panel, &monitor::MonitorPanel::filterWindowAsked, m_filterWindow.get(),
@@ -635,10 +270,6 @@ void MonitorWiring::connectAudio() {
             [this] { m_ctx.shell.openHelp(monitor::MonitorInfoWindow::helpTopic); });
     connect(m_parts.monitorMenus.audioFilter, &QAction::triggered, m_filterWindow.get(),
             &monitor::FilterWindow::showAtLastPlace);
-    if (m_input) {
-        m_input->setBlockHandler([this](std::span<std::uint8_t> block) { audioBlock(block); });
-        m_input->setFailureHandler([this](int) { inputFailed(); });
-    }
 }
 
 void MonitorWiring::setFilterActive(bool active) {
@@ -646,83 +277,14 @@ void MonitorWiring::setFilterActive(bool active) {
     values.active = active;
     m_filterWindow->setSettings(values);
     m_panel->setFilterDown(active);
-    m_audioDecoder->setFilter(values);
-}
-
-void MonitorWiring::chooseChannel(monitor::AudioChannel channel) {
-    m_inputs->stopSidetone();
-    m_audioDecoder->setChannel(channel);
-    m_audioDecoder->setThreshold(m_panel->threshold(channel));
-    updateActive();
-    if (m_active && !m_inputOpen) {
-        openInput();
-    }
-    if (m_active) {
-        m_parts.shared.textBox->setFocus();
-    }
-}
-
-void MonitorWiring::openInput() {
-    m_audioDecoder->open();
-    if (m_options.soundCard.releaseOutput) {
-        m_options.soundCard.releaseOutput();
-        m_outputReleased = true;
-    }
-    if (m_input) {
-        m_input->close();
-    }
-    int error = 0;
-    const bool outputFailed =
-        m_options.soundCard.outputFailedAtStart && m_options.soundCard.outputFailedAtStart();
-    if (m_input && !outputFailed) {
-        error =
-            m_input->open(m_options.soundCard.inputDevice ? m_options.soundCard.inputDevice() : -1);
-    }
-    if (error != 0) {
-        m_ctx.shell.warn(
-            QStringLiteral("Err %1 : %2").arg(error).arg(m_ctx.shell.texts().cantOpenSoundCard));
-        inputFailed();
-        return;
-    }
-    m_inputOpen = true;
-    m_panel->hideSoundError();
+    m_session->setAudioFilter(values);
 }
 
 void MonitorWiring::languageChanged() {
-    m_display->setTexts(m_ctx.shell.texts());
+    m_session->display().setTexts(m_ctx.shell.texts());
     if (m_panel->soundErrorShown()) {
         m_panel->showSoundError(m_ctx.shell.texts().soundCardDecodingError);
     }
-}
-
-void MonitorWiring::inputFailed() {
-    m_panel->showSoundError(m_ctx.shell.texts().soundCardDecodingError);
-    m_inputOpen = false;
-    if (m_input) {
-        m_input->close();
-    }
-}
-
-void MonitorWiring::closeInput() {
-    if (m_input) {
-        m_input->close();
-    }
-    m_inputOpen = false;
-    m_panel->showLevels({});
-    if (m_outputReleased) {
-        m_outputReleased = false;
-        if (m_options.soundCard.restoreOutput) {
-            m_options.soundCard.restoreOutput();
-        }
-    }
-}
-
-void MonitorWiring::audioBlock(std::span<std::uint8_t> block) {
-    if (!m_inputOpen || m_panel->soundErrorShown()) {
-        return;
-    }
-    m_audioDecoder->processBlock(block);
-    m_panel->showLevels(m_audioDecoder->levels());
 }
 
 bool MonitorWiring::stopKidsAnimation() {
@@ -734,14 +296,14 @@ bool MonitorWiring::eventFilter(QObject* watched, QEvent* event) {
         m_kids->textFieldKey(static_cast<QKeyEvent*>(event)->key())) {
         return true;
     }
-    if (m_active && watched == m_parts.shared.textBox &&
+    if (m_session->active() && watched == m_parts.shared.textBox &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Control) {
             if (event->type() == QEvent::KeyPress) {
-                m_inputs->ctrlPress(key->isAutoRepeat(), now());
+                keyInputs().ctrlPress(key->isAutoRepeat(), m_session->now());
             } else {
-                m_inputs->ctrlRelease(key->isAutoRepeat(), now());
+                keyInputs().ctrlRelease(key->isAutoRepeat(), m_session->now());
             }
         }
     }

@@ -4,51 +4,27 @@
 
 #include "app/feature.h"
 #include "app/featurecontext.h"
+#include "monitor/monitoringsession.h"
 #include "shell/windowparts.h"
 
 #include <QObject>
 #include <QString>
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 
 namespace kalventor::base {
-class Clock;
 class Timer;
-} // namespace kalventor::base
-namespace kalventor::morse {
-class MorseTable;
 }
 namespace kalventor::audio {
-class SoundControls;
-class PlaybackEngine;
 class PlaybackSource;
-} // namespace kalventor::audio
+}
 namespace kalventor::monitor {
-class CharacterDecoder;
-class ElectronicKeyer;
-class GapTimer;
-class Joystick;
-class KeyInputs;
-class KeyerPower;
-class MonitorDisplay;
-class AdaptiveClassifier;
-class AudioInput;
-class AudioInputDecoder;
 class FilterWindow;
 class MonitorInfoWindow;
 class KeyerLinesBox;
 class MonitorPanel;
-class SerialPort;
-class Sidetone;
-class StraightKeyClassifier;
-class TimedElementPlayer;
 enum class MonitorMode;
-enum class KeyerPort;
-enum class AudioChannel;
-struct KeyerPortOutcome;
 } // namespace kalventor::monitor
 
 namespace kalventor::app {
@@ -74,19 +50,11 @@ struct KeyDevices {
     std::function<std::unique_ptr<monitor::AudioInput>()> audioInput;
 };
 
-/// What the sound-card input needs of the program's sound card: the input chosen in the
-/// sound-card panel, and the output, which is closed while the input records.
-struct SoundCardLink {
-    std::function<int()> inputDevice;
-    std::function<void()> releaseOutput;
-    std::function<void()> restoreOutput;
-    /// The output could not be opened at start: the input is then never opened.
-    std::function<bool()> outputFailedAtStart;
-};
+using SoundCardLink = monitor::SoundCardLink;
 
-/// The Monitoring mode: its panel in GroupBoxMonitor, the key sources (the mouse on the key
-/// picture, CTRL in the text box, the joystick, the serial lines) feeding the classifier and
-/// the keyer, the monitor text and its menu items, and the keyer port and power.
+/// The Monitoring mode in the window: its panel in GroupBoxMonitor, the key-line boxes of the
+/// port panel, the monitor text's menu items and the settings. The keying itself runs in a
+/// MonitoringSession; the mouse on the key picture and CTRL in the text box are passed to it.
 class MonitorWiring : public QObject, public Feature {
     Q_OBJECT
 public:
@@ -120,12 +88,12 @@ public:
 
     void setSaveChooser(SaveChooser chooser) { m_chooseSave = std::move(chooser); }
     [[nodiscard]] monitor::MonitorPanel& panel() { return *m_panel; }
-    [[nodiscard]] monitor::MonitorDisplay& display() { return *m_display; }
-    [[nodiscard]] bool active() const { return m_active; }
-    [[nodiscard]] bool inputOpen() const { return m_inputOpen; }
+    [[nodiscard]] monitor::MonitorDisplay& display() { return m_session->display(); }
+    [[nodiscard]] bool active() const { return m_session->active(); }
+    [[nodiscard]] bool inputOpen() const { return m_session->inputOpen(); }
     [[nodiscard]] monitor::FilterWindow& filterWindow() { return *m_filterWindow; }
     [[nodiscard]] monitor::MonitorInfoWindow& infoWindow() { return *m_infoWindow; }
-    [[nodiscard]] monitor::KeyInputs& keyInputs() { return *m_inputs; }
+    [[nodiscard]] monitor::KeyInputs& keyInputs() { return m_session->inputs(); }
     /// The key-line and power boxes, shown in the port panel.
     [[nodiscard]] monitor::KeyerLinesBox& keyerLines() { return *m_lines; }
     /// The kids mode: its menu item, pictures, rabbit and window size.
@@ -144,60 +112,32 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    [[nodiscard]] std::unique_ptr<monitor::MonitoringSession> makeSession(Options options);
+    void connectSession();
     void connectPanel();
     void connectMenus();
     void chooseMode(monitor::MonitorMode mode);
-    void choosePort(monitor::KeyerPort port);
-    void updateActive();
     void pushDisplayOptions();
+    [[nodiscard]] monitor::MonitoringSession::Timing timing() const;
     void pushTiming();
     void showText();
     void clearMonitor();
     void saveMonitor();
-    void switchPower(bool on);
-    void showPower(bool on);
-    void powerLineClicked(bool dtr, bool on);
     void connectKeyerLines();
     void showPortOutcome(const monitor::KeyerPortOutcome& outcome);
-    [[nodiscard]] bool comPortOpen() const;
-    void openDevices();
-    void closeDevices();
     void connectAudio();
-    void chooseChannel(monitor::AudioChannel channel);
-    void openInput();
-    void closeInput();
-    void inputFailed();
-    void audioBlock(std::span<std::uint8_t> block);
     void setFilterActive(bool active);
-    [[nodiscard]] std::chrono::microseconds now() const;
 
     FeatureContext m_ctx;
-    Options m_options;
     shell::WindowParts m_parts;
     monitor::MonitorPanel* m_panel;
     std::unique_ptr<audio::PlaybackSource> m_silent;
-    std::unique_ptr<monitor::MonitorDisplay> m_display;
-    std::unique_ptr<monitor::CharacterDecoder> m_decoder;
-    std::unique_ptr<monitor::GapTimer> m_gapTimer;
-    std::unique_ptr<monitor::StraightKeyClassifier> m_straightKey;
-    std::unique_ptr<monitor::TimedElementPlayer> m_player;
-    std::unique_ptr<monitor::ElectronicKeyer> m_keyer;
-    std::unique_ptr<monitor::Sidetone> m_sidetone;
-    std::unique_ptr<monitor::KeyInputs> m_inputs;
-    monitor::SerialPort* m_serial;
     monitor::KeyerLinesBox* m_lines; ///< owned by the port panel's frame
-    std::unique_ptr<monitor::KeyerPower> m_power;
-    std::unique_ptr<monitor::Joystick> m_joystick;
-    std::unique_ptr<monitor::AdaptiveClassifier> m_classifier;
-    std::unique_ptr<monitor::AudioInputDecoder> m_audioDecoder;
-    std::unique_ptr<monitor::AudioInput> m_input;
+    std::unique_ptr<monitor::MonitoringSession> m_session;
     std::unique_ptr<monitor::FilterWindow> m_filterWindow;
     std::unique_ptr<monitor::MonitorInfoWindow> m_infoWindow;
     std::unique_ptr<KidsWiring> m_kids;
     SaveChooser m_chooseSave;
-    bool m_active = false;
-    bool m_inputOpen = false;      ///< `InputDeviceOpen`
-    bool m_outputReleased = false; ///< the sound card's output is closed for the input
 };
 
 } // namespace kalventor::app
