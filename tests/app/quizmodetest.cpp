@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -29,6 +31,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -175,6 +178,19 @@ private Q_SLOTS:
         requireChild<QAbstractButton>(&report, "SpeedButtonSave")->click();
         QVERIFY(information);
         QVERIFY(seen.join(u'\n').contains(QStringLiteral("Saved as ")));
+    }
+
+    // the report is named after the minute it is saved at, on the program's clock
+    void savedReportIsNamedAfterTheClock() {
+        (void)quiz().statistics().record(u'a', ".-", false);
+        m_clock.setWallTime(QDateTime(QDate(2027, 5, 6), QTime(7, 8, 30)));
+        m_clock.advance(90s);
+        button("ButtonDetailedReport")->click();
+        QStringList seen;
+        kalventor::test::answerDialog(&seen);
+        requireChild<QAbstractButton>(&m_program->quizMode().report(), "SpeedButtonSave")->click();
+        QVERIFY2(seen.join(u'\n').contains(QStringLiteral("/QUIZ_202705060710.txt")),
+                 qPrintable(seen.join(u'\n')));
     }
 
     // the report goes to a folder of the user's: a portable copy's own folder, and for an
