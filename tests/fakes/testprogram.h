@@ -25,7 +25,7 @@ public:
         app::ProgramEnvironment environment{clock,
                                             card.factory(),
                                             [] { return std::vector<audio::AudioDeviceInfo>{}; },
-                                            folder.path(),
+                                            settingsFolders.value_or(folder.path()),
                                             std::move(arguments),
                                             42U,
                                             std::move(keyDevices),
@@ -52,6 +52,8 @@ public:
     app::ProgramWiring* operator->() { return program.get(); }
     app::ProgramWiring& operator*() { return *program; }
 
+    /// Where the settings file may be; by default only `folder`.
+    std::optional<app::SettingsFolders> settingsFolders;
     /// New instructor passwords are hashed quickly.
     int hashIterations = 1000;
     /// The time of day the program reads.
