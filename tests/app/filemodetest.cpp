@@ -11,7 +11,6 @@
 #include "fakes/requirechild.h"
 #include "fakes/testprogram.h"
 #include "shell/mainwindow.h"
-#include "shell/messagedialog.h"
 #include "sources/fileplayer.h"
 #include "sources/views/demowindow.h"
 #include "sources/views/filepanel.h"
@@ -23,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 using kalventor::app::ProgramWiring;
 using kalventor::shell::ModeChoice;
@@ -33,14 +31,7 @@ class FileModeTest : public QObject {
 private Q_SLOTS:
     void init() {
         m_run = std::make_unique<kalventor::test::TestProgram>();
-        m_run->start();
-        m_run->program->fileMode().setFileChooser([this](const QString& folder, const QString&) {
-            m_askedIn = folder;
-            return m_chosen;
-        });
-        m_heard.clear();
-        connect(&m_run->program->engine(), &kalventor::audio::PlaybackEngine::characterStarted,
-                this, [this](std::uint8_t c, const QString&) { m_heard += QChar(c); });
+        startProgram();
     }
     void cleanup() { m_run.reset(); }
 
@@ -184,22 +175,16 @@ private Q_SLOTS:
     }
 
     void failedNewsFallBackToTheLocalFile() {
+        m_run->stop();
+        m_run->fakeShell = true;
+        startProgram();
         kalventor::test::FixtureServer server;
         server.answerWith = kalventor::test::FixtureServer::Answer::NotFound;
         useNewsFrom(server);
         m_chosen = writeFile("AFP_News_FR.txt", "local text\r\n");
-        QStringList warnings;
-        QTimer dismiss;
-        connect(&dismiss, &QTimer::timeout, this, [this, &warnings] {
-            if (m_run->program->dialog().isVisible()) {
-                warnings << m_run->program->dialog().DialogText();
-                m_run->program->dialog().close();
-            }
-        });
-        dismiss.start(10);
         chooseFileMode();
         QTRY_VERIFY(!m_run->program->fileMode().news().running());
-        QTRY_COMPARE(warnings.value(0), QStringLiteral("WEB or file error"));
+        QTRY_COMPARE(m_run->shell.warnings.value(0), QStringLiteral("WEB or file error"));
         QCOMPARE(panel().boxText(), QStringLiteral("local text"));
     }
 
@@ -226,6 +211,16 @@ private Q_SLOTS:
     }
 
 private:
+    void startProgram() {
+        m_run->start();
+        m_run->program->fileMode().setFileChooser([this](const QString& folder, const QString&) {
+            m_askedIn = folder;
+            return m_chosen;
+        });
+        m_heard.clear();
+        connect(&m_run->program->engine(), &kalventor::audio::PlaybackEngine::characterStarted,
+                this, [this](std::uint8_t c, const QString&) { m_heard += QChar(c); });
+    }
     void useNewsFrom(const kalventor::test::FixtureServer& server) {
         kalventor::app::Settings settings = m_run->program->currentSettings();
         settings.news.download = true;

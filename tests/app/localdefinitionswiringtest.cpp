@@ -9,52 +9,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 using kalventor::app::ProgramWiring;
-
-namespace {
-
-/// Clicks OK in every warning shown while the program starts; counts them.
-void acknowledgeWarnings(int& count) {
-    QTimer::singleShot(0, [&count] {
-        for (auto* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QStringLiteral("FormDialog") && widget->isVisible()) {
-                ++count;
-                widget->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
-                acknowledgeWarnings(count);
-            }
-        }
-    });
-}
-
-/// The texts of the warnings shown while it lives, each answered with OK at once.
-class WarningAnswers {
-public:
-    WarningAnswers() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            for (auto* widget : QApplication::topLevelWidgets()) {
-                if (widget->objectName() == QStringLiteral("FormDialog") && widget->isVisible()) {
-                    texts.append(widget->findChild<QLabel*>(QStringLiteral("LabelDialog"))->text());
-                    widget->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
-                }
-            }
-        });
-        m_timer.start(0);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
-} // namespace
 
 /// The reference lists, the local-character panel and the shortcut panel in the main window.
 class LocalDefinitionsWiringTest : public QObject {
@@ -153,13 +113,14 @@ private Q_SLOTS:
 
     // the settings file is Windows-1252: a character outside it is refused with its reason
     void aCharacterTheSettingsCannotHoldIsRefusedAndNamed() {
+        m_run->fakeShell = true;
         start();
         menu("MenuLocalCharacters")->trigger();
-        const WarningAnswers warnings;
+        const QStringList& warnings = m_run->shell.warnings;
         // a key the test's key table does not know, as an input method types it
         QTest::sendKeyEvent(QTest::Click, edit("EditLocalChar"), Qt::Key_unknown,
                             QStringLiteral("Ł"), {});
-        QCOMPARE(warnings.texts,
+        QCOMPARE(warnings,
                  QStringList{QStringLiteral("The character \"ł\" cannot be stored: only the "
                                             "characters of the Windows-1252 code page can be "
                                             "stored.")});
@@ -170,7 +131,7 @@ private Q_SLOTS:
                             QStringLiteral("ñ"), {});
         QCOMPARE(edit("EditLocalChar")->text(), QStringLiteral("ñ"));
         QVERIFY(control<QRadioButton>("RadioButtonLocalCreate")->isChecked());
-        QCOMPARE(warnings.texts.size(), 1);
+        QCOMPARE(warnings.size(), 1);
     }
 
     void aShortcutFromThePanelExpandsWhenTypedAndInTheList() {
@@ -206,10 +167,9 @@ private Q_SLOTS:
                  "a\r\n"
                  "SHORTCUT=\xA7"
                  "73 de \xE9l\xE8ve\r\n");
-        int warnings = 0;
-        acknowledgeWarnings(warnings);
+        m_run->fakeShell = true;
         start();
-        QCOMPARE(warnings, 1);
+        QCOMPARE(m_run->shell.warnings.size(), 1);
         QCOMPARE(list("ListAlphabet")->item(98)->text(),
                  QStringLiteral(" ñ  --.--  ñ as in España"));
         QTest::keyClicks(box(), QStringLiteral("§"));

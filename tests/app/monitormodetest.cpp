@@ -4,7 +4,6 @@
 #include "app/programwiring.h"
 #include "app/settings/settingsfile.h"
 #include "audio/playbackengine.h"
-#include "fakes/dialoganswer.h"
 #include "fakes/fakeaudioinput.h"
 #include "fakes/fakeserialport.h"
 #include "fakes/requirechild.h"
@@ -92,6 +91,7 @@ private Q_SLOTS:
     }
 
     void saveWritesTheTextOrSaysThereIsNothing() {
+        restartWithFakeShell();
         chooseKeyMode("RadioButtonSimpleKey");
         enterMonitoring();
         QString path = m_run->folder.filePath(QStringLiteral("out.txt"));
@@ -99,9 +99,8 @@ private Q_SLOTS:
             m_askedName = name;
             return path;
         });
-        answerDialog();
         item("MenuSaveMonitoring")->trigger();
-        QVERIFY(m_warned.join(u'\n').contains(QStringLiteral("Nothing to record !")));
+        QVERIFY(m_run->shell.warnings.join(u'\n').contains(QStringLiteral("Nothing to record !")));
         QVERIFY(!QFile::exists(path));
 
         pressKey(60, 300);
@@ -147,12 +146,12 @@ private Q_SLOTS:
     }
 
     void anInputThatCannotOpenWarnsAndShowsTheErrorPanel() {
+        m_run->fakeShell = true;
         startWithInput(5);
         control<QRadioButton>("RadioButtonLeft")->click();
-        answerDialog();
         enterMonitoring();
-        QVERIFY(
-            m_warned.join(u'\n').contains(QStringLiteral("Err 5 : Can't open the sound card !")));
+        QVERIFY(m_run->shell.warnings.join(u'\n').contains(
+            QStringLiteral("Err 5 : Can't open the sound card !")));
         QLabel* panel = control<QLabel>("PanelSoundError");
         QVERIFY(panel->isVisible());
         QVERIFY(panel->text().startsWith(QStringLiteral("Sound card error.")));
@@ -313,10 +312,10 @@ private Q_SLOTS:
     }
 
     void settingsComeBackAtTheNextStart() {
+        restartWithFakeShell();
         // no joystick: back to the mouse, and no mode is left chosen
-        answerDialog();
         control<QRadioButton>("RadioButtonJoystick")->click();
-        QVERIFY(m_warned.join(u'\n').contains(QStringLiteral("No Joystick !")));
+        QVERIFY(m_run->shell.warnings.join(u'\n').contains(QStringLiteral("No Joystick !")));
         QVERIFY(!m_run->program->monitorMode().panel().mode().has_value());
         chooseKeyMode("RadioButtonCtrlKey");
         button("SpeedButtonMonitorCase")->click();
@@ -346,6 +345,12 @@ private Q_SLOTS:
 
 private:
     /// The program with a fake sound-card input that fails to open with `openError`.
+    /// The warnings go to the test's shell services from here on.
+    void restartWithFakeShell() {
+        m_run->stop();
+        m_run->fakeShell = true;
+        startProgram();
+    }
     void startWithInput(int openError = 0) {
         kalventor::app::KeyDevices devices;
         devices.audioInput = [this, openError] {
@@ -392,9 +397,9 @@ private:
     }
     void startProgram(kalventor::app::KeyDevices devices = {}) {
         m_run->card = kalventor::test::FakeCardSlot();
+        m_run->shell.warnings.clear();
         m_run->start({}, std::move(devices));
         m_heard.clear();
-        m_warned.clear();
         connect(&m_run->program->engine(), &kalventor::audio::PlaybackEngine::characterStarted,
                 this, [this](std::uint8_t c, const QString&) { m_heard += QChar(c); });
     }
@@ -417,7 +422,6 @@ private:
         QTest::keyRelease(box(), Qt::Key_Control);
         m_run->clock.advance(milliseconds(upMs));
     }
-    void answerDialog() { kalventor::test::answerDialog(&m_warned); }
     template <typename T> T* control(const char* name) {
         return kalventor::test::control<T>(window(), QString::fromLatin1(name));
     }
@@ -434,7 +438,6 @@ private:
     kalventor::shell::MainWindow& window() { return m_run->program->window(); }
     std::unique_ptr<kalventor::test::TestProgram> m_run;
     QString m_heard;
-    QStringList m_warned;
     QString m_askedName;
     kalventor::test::FakeAudioInput* m_input = nullptr;
 };

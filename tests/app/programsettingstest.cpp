@@ -85,16 +85,17 @@ private Q_SLOTS:
     void unreadableFileIsReportedAndNeverWrittenOver() {
         // a folder in the file's place cannot be read, not even by root
         QVERIFY(QDir(m_run->folder.path()).mkpath(QStringLiteral("kalventor.ini/kept")));
-        WarningWatcher warnings;
+        m_run->fakeShell = true;
+        const QStringList& warnings = m_run->shell.warnings;
         start(m_run->folder.path());
-        QCOMPARE(warnings.texts,
+        QCOMPARE(warnings,
                  QStringList{QStringLiteral("Can't read kalventor.ini !\n%1: Is a directory\n"
                                             "The default settings are used and will not be "
                                             "saved.")
                                  .arg(m_ini)});
         QCOMPARE(m_run->program->controls().speed(), 12);
         quit();
-        QCOMPARE(warnings.texts.size(), 1); // nothing tried, so nothing failed
+        QCOMPARE(warnings.size(), 1); // nothing tried, so nothing failed
         QVERIFY(QFileInfo(m_ini + QStringLiteral("/kept")).isDir());
         QVERIFY(!QFile::exists(m_run->folder.filePath(QStringLiteral("kalventor.~in"))));
     }
@@ -105,8 +106,10 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(program));
         QVERIFY(putFile(program + QStringLiteral("/kalventor.ini"), "SPEED=30\r\n"));
         const SettingsFolders folders(program, false, user);
+        m_run->fakeShell = true;
+        const QStringList& warnings = m_run->shell.warnings;
         for (int run = 1; run <= 2; ++run) {
-            WarningWatcher warnings;
+            m_run->shell.warnings.clear();
             start(folders);
             QCOMPARE(m_run->program->controls().speed(), 30);
             const QStringList expected{
@@ -114,7 +117,7 @@ private Q_SLOTS:
                                "They will be saved in %2.")
                     .arg(program + QStringLiteral("/kalventor.ini"),
                          user + QStringLiteral("/kalventor.ini"))};
-            QCOMPARE(warnings.texts, run == 1 ? expected : QStringList());
+            QCOMPARE(warnings, run == 1 ? expected : QStringList());
             quit();
         }
         QCOMPARE(contents(program + QStringLiteral("/kalventor.ini")), QByteArray("SPEED=30\r\n"));
@@ -147,15 +150,17 @@ private Q_SLOTS:
     }
 
     void failedSaveShowsTheFileAndTheReason() {
+        m_run->fakeShell = true;
         start(m_run->folder.path());
-        WarningWatcher warnings;
+        m_run->shell.warnings.clear();
+        const QStringList& warnings = m_run->shell.warnings;
         {
             const FileSizeLimit fullDisk(100);
             quit();
         }
-        QCOMPARE(warnings.texts, QStringList{QStringLiteral("Can't create kalventor.ini !\n"
-                                                            "%1: File too large")
-                                                 .arg(m_ini)});
+        QCOMPARE(warnings, QStringList{QStringLiteral("Can't create kalventor.ini !\n"
+                                                      "%1: File too large")
+                                           .arg(m_ini)});
     }
 
     void windowsComeBackWithinReach_data() {

@@ -236,13 +236,10 @@ private Q_SLOTS:
 
     void noSoundCardWarnsAndRunsSilently() {
         m_run->card.openError = -9996;
-        QString warning;
-        QTimer::singleShot(0, [this, &warning] {
-            warning = m_run->program->dialog().DialogText();
-            answerDialogWith(QStringLiteral("ButtonOK"));
-        });
+        m_run->fakeShell = true;
         start();
-        QCOMPARE(warning, QStringLiteral("Err -9996 : Can't open the sound card !"));
+        QCOMPARE(m_run->shell.warnings,
+                 QStringList{QStringLiteral("Err -9996 : Can't open the sound card !")});
         QVERIFY(engine().noSound());
         QTest::keyClicks(box(), QStringLiteral("ab"));
         m_run->clock.advance(999ms);
@@ -254,19 +251,17 @@ private Q_SLOTS:
     /// The sound card refuses a write in the middle of a text: the user reads why, the rest
     /// plays on, and the card plays what is typed next.
     void aSoundCardFailingMidPlayWarnsAndPlaysOn() {
+        m_run->fakeShell = true;
         start();
         QTest::keyClicks(box(), QStringLiteral("abc"));
         auto& card = *m_run->card.current;
         QCOMPARE(card.written.size(), std::size_t(1));
         card.failNextWrites = 1;
-        QString warning;
-        QTimer::singleShot(0, [this, &warning] {
-            warning = m_run->program->dialog().DialogText();
-            answerDialogWith(QStringLiteral("ButtonOK"));
-        });
         card.completeNext(); // the b's write fails
-        QCOMPARE(warning,
-                 QStringLiteral("Err %1 : Ecriture Carte Son StartClick").arg(card.writeError));
+        QCOMPARE(
+            m_run->shell.warnings,
+            QStringList{
+                QStringLiteral("Err %1 : Ecriture Carte Son StartClick").arg(card.writeError)});
         QTRY_COMPARE(card.written.size(), std::size_t(2)); // the c follows
         card.completeAll();
         QVERIFY(!engine().isPlaying());

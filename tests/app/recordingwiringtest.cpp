@@ -9,9 +9,7 @@
 #include "fakes/requirechild.h"
 #include "fakes/testprogram.h"
 #include "shell/mainwindow.h"
-#include "shell/messagedialog.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -20,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 using kalventor::app::ProgramWiring;
 
@@ -96,6 +93,7 @@ private Q_SLOTS:
     }
 
     void refusalsAndErrorsAreWarnings() {
+        m_run->fakeShell = true;
         start();
         QCOMPARE(warningOf([this] { menu("MenuSaveTextWave")->trigger(); }),
                  QStringLiteral("Nothing to record !"));
@@ -130,17 +128,12 @@ private Q_SLOTS:
 
 private:
     void start() { m_run->start(); }
-    /// The warning `action` shows, acknowledged.
+    /// The warnings `action` shows, one to a line.
     template <typename Action> QString warningOf(Action action) {
-        QString warning;
-        QTimer::singleShot(0, [this, &warning] {
-            warning = m_run->program->dialog().DialogText();
-            kalventor::test::control<QAbstractButton>(m_run->program->dialog(),
-                                                      QStringLiteral("ButtonOK"))
-                ->click();
-        });
+        const QStringList& warnings = m_run->shell.warnings;
+        const auto before = warnings.size();
         action();
-        return warning;
+        return warnings.mid(before).join(u'\n');
     }
     template <typename T> T* control(const char* name) {
         return kalventor::test::control<T>(m_run->program->window(), QString::fromLatin1(name));

@@ -5,6 +5,7 @@
 #include "app/programwiring.h"
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
+#include "fakes/fakeshellservices.h"
 
 #include <QFont>
 #include <QStringList>
@@ -39,6 +40,11 @@ public:
             ++fontDialogShown;
             return pickedFont;
         };
+        if (fakeShell) {
+            environment.shellServices = [this] {
+                return std::make_unique<ShellServicesLink>(shell);
+            };
+        }
         environment.askText = [this](const QString& question, const QString& initial) {
             textQuestions << question;
             textsOffered << initial;
@@ -72,6 +78,10 @@ public:
     FakeClock clock;
     FakeCardSlot card;
     QTemporaryDir folder;
+    /// With `fakeShell`, the program's warnings, questions and help go to `shell`, which
+    /// keeps the user's files in `folder`; otherwise to the main window's dialogs.
+    bool fakeShell = false;
+    FakeShellServices shell{folder.path()};
     std::unique_ptr<app::ProgramWiring> program;
 };
 
