@@ -120,9 +120,12 @@ void ProgramWiring::createWindows() {
     m_form->setDialog(m_dialog.get());
     // a portable copy keeps the user's files beside it, as it keeps its settings
     const SettingsFolders& folders = m_env.settingsFolders;
-    m_shell = std::make_unique<WindowShellServices>(
-        *m_form, *m_dialog, *m_help,
-        folders.programFolderWritable ? folders.programFolder : QString(), m_env.askText);
+    m_shell =
+        m_env.shellServices
+            ? m_env.shellServices()
+            : std::make_unique<WindowShellServices>(
+                  *m_form, *m_dialog, *m_help,
+                  folders.programFolderWritable ? folders.programFolder : QString(), m_env.askText);
     m_modes = std::make_unique<ModeSwitcher>(*m_form);
     m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, *m_textEntry,
                                                   PlaybackArbiter::windowOf(*m_form));

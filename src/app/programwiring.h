@@ -97,6 +97,8 @@ struct ProgramEnvironment {
     /// The dialog asking for a line of text; empty shows the desktop's.
     std::function<std::optional<QString>(const QString& question, const QString& initial)>
         askText{};
+    /// The warnings, questions and help the features use; empty uses the main window's.
+    std::function<std::unique_ptr<ShellServices>()> shellServices{};
 };
 
 /// The whole program for one run: creates the engine, the controllers and the windows in

@@ -7,6 +7,7 @@
 #include "app/settings/settings.h"
 #include "app/shellservices.h"
 #include "audio/soundcontrols.h"
+#include "base/clock.h"
 #include "shell/windowparts.h"
 #include "shell/zoomtable.h"
 #include "training/quiz/quizreportfile.h"
@@ -37,9 +38,9 @@ void QuizWiring::Speed::setSpeed(int wpm) {
 }
 
 QuizWiring::QuizWiring(const FeatureContext& context, Options options)
-    : m_context(context), m_options(options), m_parts(context.parts),
-      m_speed(context.controls), m_quiz(context.engine, context.workingTable, context.random,
-                                        context.clock, options.characters.pool()) {
+    : m_context(context), m_options(options), m_parts(context.parts), m_speed(context.controls),
+      m_quiz(context.engine, context.workingTable, context.random, context.clock,
+             options.characters.pool()) {
     m_quiz.setSpeedControl(&m_speed);
     m_panel = std::make_unique<training::QuizPanel>(m_quiz);
     m_parts.frames.quiz->layout()->addWidget(m_panel.get());
@@ -185,7 +186,7 @@ void QuizWiring::saveReport() {
     const training::QuizReportHeaders headers{texts.reportCharacters, texts.reportCode,
                                               texts.reportPlayed, texts.reportErrors,
                                               texts.reportSuccess};
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_context.clock.wallTime();
     // the report has a name of its own: it goes where the user's files go, without asking
     const QString path = QDir(m_context.shell.userFiles().folder())
                              .filePath(training::QuizReportFile::fileName(now));

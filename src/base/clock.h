@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include <QDateTime>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     [[nodiscard]] virtual std::chrono::milliseconds now() const = 0;
+    /// The local date and time, for what is named or stamped after the calendar.
+    [[nodiscard]] virtual QDateTime wallTime() const = 0;
     [[nodiscard]] virtual std::unique_ptr<Timer> createTimer() = 0;
 };
 

@@ -42,6 +42,10 @@ std::chrono::milliseconds QtClock::now() const {
     return std::chrono::milliseconds(m_elapsed.elapsed());
 }
 
+QDateTime QtClock::wallTime() const {
+    return QDateTime::currentDateTime();
+}
+
 std::unique_ptr<Timer> QtClock::createTimer() {
     return std::make_unique<QtTimer>();
 }

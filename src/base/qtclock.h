@@ -13,6 +13,7 @@ class QtClock final : public Clock {
 public:
     QtClock();
     [[nodiscard]] std::chrono::milliseconds now() const override;
+    [[nodiscard]] QDateTime wallTime() const override;
     [[nodiscard]] std::unique_ptr<Timer> createTimer() override;
 
 private:

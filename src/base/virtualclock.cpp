@@ -68,6 +68,14 @@ std::unique_ptr<Timer> VirtualClock::createTimer() {
     return std::make_unique<VirtualTimer>(*this);
 }
 
+QDateTime VirtualClock::wallTime() const {
+    return m_wallAtZero.addMSecs(now().count());
+}
+
+void VirtualClock::setWallTime(const QDateTime& time) {
+    m_wallAtZero = time.addMSecs(-now().count());
+}
+
 std::optional<std::chrono::microseconds> VirtualClock::nextDue() const {
     std::optional<std::chrono::microseconds> next;
     for (const auto* timer : m_timers) {

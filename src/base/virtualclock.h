@@ -23,6 +23,10 @@ public:
         return std::chrono::duration_cast<std::chrono::milliseconds>(m_now);
     }
     [[nodiscard]] std::chrono::microseconds preciseNow() const { return m_now; }
+    /// The date and time set last, moved on by the virtual time since; until one is set,
+    /// the date and time the clock was made at.
+    [[nodiscard]] QDateTime wallTime() const override;
+    void setWallTime(const QDateTime& time);
     [[nodiscard]] std::unique_ptr<Timer> createTimer() override;
 
     /// Moves to `time` (never backwards), firing every timer due until then.
@@ -34,6 +38,8 @@ private:
     class VirtualTimer;
 
     std::chrono::microseconds m_now{0};
+    /// The wall time at virtual time zero.
+    QDateTime m_wallAtZero = QDateTime::currentDateTime();
     std::vector<VirtualTimer*> m_timers;
 };
 

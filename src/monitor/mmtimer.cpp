@@ -80,6 +80,11 @@ void MMTimer::setHandler(std::function<void(std::uint64_t)> handler) {
     m_handler = std::move(handler);
 }
 
+void MMTimer::setIdleHandler(std::function<void(std::uint64_t)> handler) {
+    const std::lock_guard lock(m_mutex);
+    m_idleHandler = std::move(handler);
+}
+
 std::uint64_t MMTimer::startOnceAt(std::chrono::steady_clock::time_point deadline) {
     const std::lock_guard lock(m_mutex);
     m_enabled = true;
@@ -113,12 +118,26 @@ void MMTimer::sleepUntil(TimePoint deadline) {
     }
 }
 
+bool MMTimer::reportIdle(std::unique_lock<std::mutex>& lock) {
+    if (!m_idleHandler) {
+        return true;
+    }
+    const auto idle = m_idleHandler;
+    const std::uint64_t starts = m_starts;
+    lock.unlock();
+    idle(starts);
+    lock.lock();
+    return !m_quit && !m_enabled && m_starts == starts;
+}
+
 void MMTimer::run() {
     m_realtime = requestRealtime();
     std::unique_lock lock(m_mutex);
     while (!m_quit) {
         if (!m_enabled) {
-            m_changed.wait(lock);
+            if (reportIdle(lock)) {
+                m_changed.wait(lock);
+            }
             continue;
         }
         const TimePoint deadline = m_deadline;

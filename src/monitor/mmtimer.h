@@ -42,6 +42,10 @@ public:
     [[nodiscard]] std::uint64_t starts() const;
     /// Called on the timer's thread at every expiry, with the count of its start.
     void setHandler(std::function<void(std::uint64_t start)> handler);
+    /// Called on the timer's thread each time it finds itself disabled, before it waits for
+    /// the next start, with the count of starts so far: once told a count, the thread times
+    /// nothing until the timer changes. Must not call the timer.
+    void setIdleHandler(std::function<void(std::uint64_t starts)> handler);
     /// Spends the last `stretch` before each deadline awake, polling the clock, instead of
     /// asleep: a sleeping core (a virtual machine's above all) can take milliseconds to wake,
     /// which a transmitter's key must not wait for. Zero, the default, sleeps all the way.
@@ -53,12 +57,15 @@ private:
     using TimePoint = std::chrono::steady_clock::time_point;
 
     void run();
+    /// Tells the idle handler, if any; false when the timer changed meanwhile.
+    bool reportIdle(std::unique_lock<std::mutex>& lock);
     void restartLocked();
     static void sleepUntil(TimePoint deadline);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::function<void(std::uint64_t)> m_handler;
+    std::function<void(std::uint64_t)> m_idleHandler;
     std::chrono::milliseconds m_interval{10};
     TimePoint m_deadline{};
     std::uint64_t m_starts = 0;

@@ -27,6 +27,11 @@ public:
     void setCallback(std::function<void()> callback) override { m_callback = std::move(callback); }
 
     [[nodiscard]] const MMTimer& mmTimer() const { return *m_timer; }
+    /// See MMTimer::setIdleHandler: a one-shot expiry's work is posted before its idle
+    /// report.
+    void setIdleHandler(std::function<void(std::uint64_t starts)> handler) {
+        m_timer->setIdleHandler(std::move(handler));
+    }
 
 private:
     void expired(std::uint64_t start);

@@ -7,12 +7,10 @@
 #include "app/settings/settingsfile.h"
 #include "audio/playbackengine.h"
 #include "fakes/dialoganswer.h"
-#include "fakes/fakecardslot.h"
-#include "fakes/fakeclock.h"
 #include "fakes/fixturewebserver.h"
 #include "fakes/requirechild.h"
+#include "fakes/testprogram.h"
 #include "shell/mainwindow.h"
-#include "shell/messagedialog.h"
 #include "sources/fileplayer.h"
 #include "sources/views/demowindow.h"
 #include "sources/views/filepanel.h"
@@ -23,9 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using kalventor::app::ProgramWiring;
 using kalventor::shell::ModeChoice;
@@ -34,25 +30,10 @@ class FileModeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_card = kalventor::test::FakeCardSlot();
-        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
-            m_clock,
-            m_card.factory(),
-            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
-            m_folder->path(),
-            {},
-            42U});
-        m_program->start();
-        m_program->fileMode().setFileChooser([this](const QString& folder, const QString&) {
-            m_askedIn = folder;
-            return m_chosen;
-        });
-        m_heard.clear();
-        connect(&m_program->engine(), &kalventor::audio::PlaybackEngine::characterStarted, this,
-                [this](std::uint8_t c, const QString&) { m_heard += QChar(c); });
+        m_run = std::make_unique<kalventor::test::TestProgram>();
+        startProgram();
     }
-    void cleanup() { m_program.reset(); }
+    void cleanup() { m_run.reset(); }
 
     void choosingAFileShowsAndPlaysIt() {
         m_chosen = writeFile("a.txt", "ab\r\ncd\r\n");
@@ -65,7 +46,7 @@ private Q_SLOTS:
         QVERIFY(!button("ButtonStop")->isHidden());
         QVERIFY(!box()->isEnabled());
         QVERIFY(!window().modeButton(ModeChoice::Random)->isEnabled());
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QCOMPARE(m_heard, QStringLiteral("abcd"));
         QVERIFY(button("ButtonStop")->isHidden());
         QVERIFY(box()->isEnabled());
@@ -76,14 +57,14 @@ private Q_SLOTS:
         m_chosen = writeFile("a.txt", "abcdef");
         chooseFileMode();
         button("ButtonPlayFile")->click();
-        m_card.current->completeNext();
+        m_run->card.current->completeNext();
         button("ButtonStop")->click();
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QVERIFY(button("ButtonPlayFile")->isHidden());
         QVERIFY(!button("ButtonContinueFile")->isHidden());
         QCOMPARE(panel().box().textCursor().selectedText(), QStringLiteral("ab"));
         button("ButtonContinueFile")->click();
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QCOMPARE(m_heard, QStringLiteral("abcdef"));
         QVERIFY(!button("ButtonPlayFile")->isHidden());
     }
@@ -102,7 +83,7 @@ private Q_SLOTS:
         chooseFileMode();
         window().modeButton(ModeChoice::Alphabet)->click();
         QString shownWhileAsking;
-        m_program->fileMode().setFileChooser([&](const QString&, const QString&) {
+        m_run->program->fileMode().setFileChooser([&](const QString&, const QString&) {
             if (!window().modePanel(ModeChoice::File)->isHidden()) {
                 shownWhileAsking = panel().boxText();
             }
@@ -114,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(shownWhileAsking, QStringLiteral("abc"));
         QVERIFY(!window().modePanel(ModeChoice::File)->isHidden());
         QCOMPARE(panel().boxText(), QStringLiteral("abc"));
-        QVERIFY(m_program->fileMode().player().hasFile());
+        QVERIFY(m_run->program->fileMode().player().hasFile());
 
         window().modeButton(ModeChoice::Alphabet)->click();
         shownWhileAsking.clear();
@@ -133,7 +114,7 @@ private Q_SLOTS:
         answerDialog();
         chooseFileMode();
         QVERIFY(window().modePanel(ModeChoice::File)->isHidden());
-        QVERIFY(!m_program->fileMode().player().hasFile());
+        QVERIFY(!m_run->program->fileMode().player().hasFile());
     }
 
     void optionsAndTheFolderAreSaved() {
@@ -142,10 +123,10 @@ private Q_SLOTS:
         kalventor::test::menuItem(window(), QStringLiteral("menuspacefile"))->trigger();
         kalventor::test::menuItem(window(), QStringLiteral("MenuPosFile"))->trigger();
         kalventor::test::menuItem(window(), QStringLiteral("MenuOutilsQuit"))->trigger();
-        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        const auto saved = kalventor::app::SettingsFile(m_run->folder.path()).read().settings;
         QVERIFY(saved.filePlayer.spaceAtLineEnd);
         QVERIFY(saved.filePlayer.startPositionByClick);
-        QCOMPARE(saved.window.lastFileFolder, m_folder->path());
+        QCOMPARE(saved.window.lastFileFolder, m_run->folder.path());
     }
 
     void maskedPassagesAreSkippedInFilesOnly() {
@@ -160,11 +141,11 @@ private Q_SLOTS:
         m_chosen = writeFile("a.txt", "ab [cd] e");
         chooseFileMode();
         button("ButtonPlayFile")->click();
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QCOMPARE(m_heard, QStringLiteral("ab  e"));
 
         kalventor::test::menuItem(window(), QStringLiteral("MenuOutilsQuit"))->trigger();
-        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        const auto saved = kalventor::app::SettingsFile(m_run->folder.path()).read().settings;
         QCOMPARE(saved.textEntry.maskStart, QChar(u'['));
         QCOMPARE(saved.textEntry.maskEnd, QChar(u']'));
     }
@@ -177,7 +158,7 @@ private Q_SLOTS:
         answerDialog();
         button("ButtonMaskOK")->click();
         QVERIFY(!window().parts().frames.maskedText->isHidden());
-        QVERIFY(!m_program->fileMode().player().masked().start());
+        QVERIFY(!m_run->program->fileMode().player().masked().start());
         button("ButtonStop")->click(); // Stop closes the panel as Cancel does
         QVERIFY(window().parts().frames.maskedText->isHidden());
     }
@@ -185,68 +166,72 @@ private Q_SLOTS:
     void newsFileNameFetchesTheHeadlines() {
         kalventor::test::FixtureServer server;
         useNewsFrom(server);
-        m_chosen = m_folder->filePath(QStringLiteral("AFP_News_EN.txt")); // no such file
+        m_chosen = m_run->folder.filePath(QStringLiteral("AFP_News_EN.txt")); // no such file
         chooseFileMode();
-        QVERIFY(m_program->fileMode().news().running());
-        QTRY_VERIFY(!m_program->fileMode().news().running());
+        QVERIFY(m_run->program->fileMode().news().running());
+        QTRY_VERIFY(!m_run->program->fileMode().news().running());
         QCOMPARE(panel().boxText(), QStringLiteral("One. \n \nTwo. \n \n\n "));
         QVERIFY(!window().modePanel(ModeChoice::File)->isHidden());
     }
 
     void failedNewsFallBackToTheLocalFile() {
+        m_run->stop();
+        m_run->fakeShell = true;
+        startProgram();
         kalventor::test::FixtureServer server;
         server.answerWith = kalventor::test::FixtureServer::Answer::NotFound;
         useNewsFrom(server);
         m_chosen = writeFile("AFP_News_FR.txt", "local text\r\n");
-        QStringList warnings;
-        QTimer dismiss;
-        connect(&dismiss, &QTimer::timeout, this, [this, &warnings] {
-            if (m_program->dialog().isVisible()) {
-                warnings << m_program->dialog().DialogText();
-                m_program->dialog().close();
-            }
-        });
-        dismiss.start(10);
         chooseFileMode();
-        QTRY_VERIFY(!m_program->fileMode().news().running());
-        QTRY_COMPARE(warnings.value(0), QStringLiteral("WEB or file error"));
+        QTRY_VERIFY(!m_run->program->fileMode().news().running());
+        QTRY_COMPARE(m_run->shell.warnings.value(0), QStringLiteral("WEB or file error"));
         QCOMPARE(panel().boxText(), QStringLiteral("local text"));
     }
 
     void demoWindowMirrorsThePlayedPart() {
         m_chosen = writeFile("d.txt", "abc\r\nde\r\n");
         chooseFileMode();
-        auto& demo = m_program->fileMode().demo();
+        auto& demo = m_run->program->fileMode().demo();
         button("ButtonDemo")->click();
         QVERIFY(demo.isVisible());
         QVERIFY(demo.fontSize() > panel().box().font().pointSize());
         kalventor::test::control<QAbstractButton>(demo, QStringLiteral("ButtonDemoPlay"))->click();
         QVERIFY(!button("ButtonStop")->isHidden());
-        m_card.current->completeNext();
-        m_card.current->completeNext();
+        m_run->card.current->completeNext();
+        m_run->card.current->completeNext();
         QCOMPARE(demo.selectedText(), QStringLiteral("abc")); // as the file box shows it
         QCOMPARE(panel().box().textCursor().selectedText(), demo.selectedText());
         kalventor::test::control<QAbstractButton>(demo, QStringLiteral("ButtonDemoStop"))->click();
-        m_card.current->completeAll(); // the character under way plays to its end
+        m_run->card.current->completeAll(); // the character under way plays to its end
         QVERIFY(button("ButtonStop")->isHidden());
         QVERIFY(!button("ButtonContinueFile")->isHidden());
         kalventor::test::control<QAbstractButton>(demo, QStringLiteral("ButtonDemoPlay"))->click();
-        m_card.current->completeAll(); // Resume plays the rest; the end hides the window
+        m_run->card.current->completeAll(); // Resume plays the rest; the end hides the window
         QVERIFY(!demo.isVisible());
     }
 
 private:
+    void startProgram() {
+        m_run->start();
+        m_run->program->fileMode().setFileChooser([this](const QString& folder, const QString&) {
+            m_askedIn = folder;
+            return m_chosen;
+        });
+        m_heard.clear();
+        connect(&m_run->program->engine(), &kalventor::audio::PlaybackEngine::characterStarted,
+                this, [this](std::uint8_t c, const QString&) { m_heard += QChar(c); });
+    }
     void useNewsFrom(const kalventor::test::FixtureServer& server) {
-        kalventor::app::Settings settings = m_program->currentSettings();
+        kalventor::app::Settings settings = m_run->program->currentSettings();
         settings.news.download = true;
         settings.news.host = server.address(QString());
-        m_program->fileMode().applySettings(settings);
+        m_run->program->fileMode().applySettings(settings);
     }
     QLineEdit* field(const char* name) {
         return kalventor::test::control<QLineEdit>(window(), QString::fromLatin1(name));
     }
     QString writeFile(const char* name, const QByteArray& bytes) {
-        const QString path = m_folder->filePath(QString::fromLatin1(name));
+        const QString path = m_run->folder.filePath(QString::fromLatin1(name));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
             file.write(bytes);
@@ -255,19 +240,15 @@ private:
     }
     void chooseFileMode() { window().modeButton(ModeChoice::File)->click(); }
     static void answerDialog() { kalventor::test::answerDialog(); }
-    kalventor::shell::MainWindow& window() { return m_program->window(); }
-    kalventor::sources::FilePanel& panel() { return m_program->fileMode().panel(); }
+    kalventor::shell::MainWindow& window() { return m_run->program->window(); }
+    kalventor::sources::FilePanel& panel() { return m_run->program->fileMode().panel(); }
     QAbstractButton* button(const char* name) {
         return kalventor::test::control<QAbstractButton>(window(), QString::fromLatin1(name));
     }
     QLineEdit* box() {
         return kalventor::test::control<QLineEdit>(window(), QStringLiteral("Editcaractere"));
     }
-
-    kalventor::test::FakeClock m_clock;
-    kalventor::test::FakeCardSlot m_card;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<ProgramWiring> m_program;
+    std::unique_ptr<kalventor::test::TestProgram> m_run;
     QString m_chosen;
     QString m_askedIn;
     QString m_heard;

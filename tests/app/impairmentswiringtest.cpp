@@ -6,9 +6,8 @@
 #include "audio/views/impairmentwindows.h"
 #include "audio/views/pitchwindow.h"
 #include "fakes/fakeaudiooutput.h"
-#include "fakes/fakecardslot.h"
-#include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
+#include "fakes/testprogram.h"
 #include "shell/helpdispatcher.h"
 #include "shell/mainwindow.h"
 
@@ -16,7 +15,6 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 using kalventor::app::ProgramWiring;
@@ -36,45 +34,45 @@ bool noisy(const std::vector<std::int16_t>& values) {
 class ImpairmentsWiringTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_program.reset(); }
+    void init() { m_run = std::make_unique<kalventor::test::TestProgram>(); }
+    void cleanup() { m_run.reset(); }
 
     void theButtonsImpairASeriesAndNeverTheTextBox() {
         start();
         control<QAbstractButton>("RadioButtonRandom")->click();
         control<QAbstractButton>("SpeedButtonNoise")->click();
         control<QAbstractButton>("SpeedButtonDrift")->click();
-        auto& card = *m_card.current;
+        auto& card = *m_run->card.current;
 
         QTest::keyClicks(control<QLineEdit>("Editcaractere"), QStringLiteral("e"));
         QCOMPARE(card.written.size(), std::size_t(1));
         QVERIFY(!noisy(card.written.back().values));
         card.completeAll();
-        const auto pitch = m_program->engine().toneSettings().pitchHz;
+        const auto pitch = m_run->program->engine().toneSettings().pitchHz;
 
         QTest::mouseClick(control<QAbstractButton>("BitBtnPlayRandom"), Qt::LeftButton);
-        m_clock.advance(10s);
+        m_run->clock.advance(10s);
         QVERIFY(!card.written.empty());
         const auto& first = card.written.at(1);
         QCOMPARE(first.kind, BufferKind::Character);
         QVERIFY(noisy(first.values));
         QCOMPARE(card.written.at(2).kind, BufferKind::Filler);
         // the drift moves the pitch from the second character on; Stop puts it back
-        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch + 10);
+        QCOMPARE(m_run->program->engine().toneSettings().pitchHz, pitch + 10);
         control<QAbstractButton>("BitBtnStopRandom")->click();
         card.completeAll();
-        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch);
+        QCOMPARE(m_run->program->engine().toneSettings().pitchHz, pitch);
     }
 
     void theSettingsWindowsOpenAndTakeEffect() {
         start();
-        auto& window = m_program->window();
+        auto& window = m_run->program->window();
         kalventor::test::menuItem(window, QStringLiteral("MenuNoisesettings"))->trigger();
         auto* noise = window.findChild<kalventor::audio::NoiseWindow*>();
         QVERIFY(noise != nullptr && noise->isVisible());
         QCOMPARE(noise->position(), 10);
         noise->setPosition(20); // "Min": no noise at all
-        const auto table = m_program->engine().tables().noise();
+        const auto table = m_run->program->engine().tables().noise();
         QVERIFY(std::all_of(table.begin(), table.end(), [](std::int16_t v) { return v == 0; }));
 
         auto* qsb = window.findChild<kalventor::audio::FadingWindow*>();
@@ -93,13 +91,13 @@ private Q_SLOTS:
         auto* pitch = window.findChild<kalventor::audio::PitchWindow*>();
         QCOMPARE(pitch->pitchHz(), 800);
         pitch->setPosition(50);
-        QCOMPARE(m_program->engine().toneSettings().pitchHz, 1000.0L);
+        QCOMPARE(m_run->program->engine().toneSettings().pitchHz, 1000.0L);
         pitch->clickTest();
-        QCOMPARE(m_program->engine().playQueue(), std::string_view("v"));
-        m_card.current->completeAll();
+        QCOMPARE(m_run->program->engine().playQueue(), std::string_view("v"));
+        m_run->card.current->completeAll();
 
         kalventor::test::menuItem(window, QStringLiteral("MenuOutilsQuit"))->trigger();
-        QFile ini(m_folder->filePath(QStringLiteral("kalventor.ini")));
+        QFile ini(m_run->folder.filePath(QStringLiteral("kalventor.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         const QByteArray lines = ini.readAll();
         QVERIFY(lines.contains("NOISE_LEVEL=20\r\n"));
@@ -113,90 +111,77 @@ private Q_SLOTS:
         control<QAbstractButton>("RadioButtonRandom")->click();
         auto* drift = control<QAbstractButton>("SpeedButtonDrift");
         drift->click();
-        auto& card = *m_card.current;
-        const auto pitch = m_program->engine().toneSettings().pitchHz;
+        auto& card = *m_run->card.current;
+        const auto pitch = m_run->program->engine().toneSettings().pitchHz;
         control<QAbstractButton>("BitBtnPlayRandom")->click();
-        m_clock.advance(10s);
-        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch + 10);
+        m_run->clock.advance(10s);
+        QCOMPARE(m_run->program->engine().toneSettings().pitchHz, pitch + 10);
         drift->click(); // up while the series still runs
-        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch);
+        QCOMPARE(m_run->program->engine().toneSettings().pitchHz, pitch);
         drift->click();
         drift->click(); // down and up again without drifting: the pitch stays
-        QCOMPARE(m_program->engine().toneSettings().pitchHz, pitch);
+        QCOMPARE(m_run->program->engine().toneSettings().pitchHz, pitch);
         control<QAbstractButton>("BitBtnStopRandom")->click();
         card.completeAll();
     }
 
     void theWindowsHelpAndTheDriftFollowsThePitch() {
         start();
-        auto& window = m_program->window();
+        auto& window = m_run->program->window();
         kalventor::test::menuItem(window, QStringLiteral("MenuNoisesettings"))->trigger();
         kalventor::test::control<QAbstractButton>(
             *window.findChild<kalventor::audio::NoiseWindow*>(), QStringLiteral("ButtonHelp"))
             ->click();
-        QCOMPARE(m_program->help().lastTopic(), 3);
+        QCOMPARE(m_run->program->help().lastTopic(), 3);
 
         kalventor::test::menuItem(window, QStringLiteral("MenuDriftSetting"))->trigger();
         auto* drift = window.findChild<kalventor::audio::DriftWindow*>();
         drift->clickPicture();
         QVERIFY(drift->picture().isVisible());
-        m_program->help().openContents();
+        m_run->program->help().openContents();
         kalventor::test::control<QAbstractButton>(drift->picture(), QStringLiteral("ButtonHelp"))
             ->click();
-        QCOMPARE(m_program->help().lastTopic(), 3);
+        QCOMPARE(m_run->program->help().lastTopic(), 3);
         kalventor::test::menuItem(window, QStringLiteral("MenuNote"))->trigger();
         auto* pitch = window.findChild<kalventor::audio::PitchWindow*>();
         pitch->setPosition(10); // 1400 Hz, above the upper limit of 1300 Hz
         QCOMPARE(drift->upper(), 1400);
-        QCOMPARE(m_program->currentSettings().impairments.drift.upperHz, 1400);
+        QCOMPARE(m_run->program->currentSettings().impairments.drift.upperHz, 1400);
         drift->close();
         QVERIFY(!drift->picture().isVisible());
     }
 
     void theFilePanelButtonsImpairAFile() {
         start();
-        const QString path = m_folder->filePath(QStringLiteral("f.txt"));
+        const QString path = m_run->folder.filePath(QStringLiteral("f.txt"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("ee\r\n") == 4);
         file.close();
-        m_program->fileMode().setFileChooser(
+        m_run->program->fileMode().setFileChooser(
             [path](const QString&, const QString&) { return path; });
         control<QAbstractButton>("RadioButtonFile")->click();
         control<QAbstractButton>("SpeedButtonNoiseFile")->click();
-        auto& card = *m_card.current;
+        auto& card = *m_run->card.current;
         const std::size_t before = card.written.size();
         control<QAbstractButton>("ButtonPlayFile")->click();
         QVERIFY(card.written.size() > before);
         QVERIFY(noisy(card.written.at(before).values));
         card.completeAll();
 
-        auto* drift = m_program->window().findChild<kalventor::audio::DriftWindow*>();
+        auto* drift = m_run->program->window().findChild<kalventor::audio::DriftWindow*>();
         QVERIFY(!drift->isVisible());
         Q_EMIT control<QAbstractButton>("SpeedButtonDriftFile")->customContextMenuRequested({});
         QVERIFY(drift->isVisible());
-        QVERIFY(m_program->currentSettings().impairments.fileNoise);
-        QVERIFY(!m_program->currentSettings().impairments.randomNoise);
+        QVERIFY(m_run->program->currentSettings().impairments.fileNoise);
+        QVERIFY(!m_run->program->currentSettings().impairments.randomNoise);
     }
 
 private:
-    void start() {
-        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
-            m_clock,
-            m_card.factory(),
-            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
-            m_folder->path(),
-            {},
-            42U});
-        m_program->start();
-    }
+    void start() { m_run->start(); }
     template <typename T> T* control(const char* name) {
-        return kalventor::test::control<T>(m_program->window(), QString::fromLatin1(name));
+        return kalventor::test::control<T>(m_run->program->window(), QString::fromLatin1(name));
     }
-
-    kalventor::test::FakeClock m_clock;
-    kalventor::test::FakeCardSlot m_card;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<ProgramWiring> m_program;
+    std::unique_ptr<kalventor::test::TestProgram> m_run;
 };
 
 QTEST_MAIN(ImpairmentsWiringTest)

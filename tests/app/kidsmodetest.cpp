@@ -6,9 +6,8 @@
 #include "app/settings/settingsfile.h"
 #include "app/soundresources.h"
 #include "fakes/dialoganswer.h"
-#include "fakes/fakecardslot.h"
-#include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
+#include "fakes/testprogram.h"
 #include "monitor/views/monitorpanel.h"
 #include "shell/mainwindow.h"
 
@@ -19,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -33,8 +31,8 @@ using std::chrono::milliseconds;
 class KidsModeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_program.reset(); }
+    void init() { m_run = std::make_unique<kalventor::test::TestProgram>(); }
+    void cleanup() { m_run.reset(); }
 
     void turningOnGrowsTheWindowAndTurningOffKeepsItsSize_data() {
         QTest::addColumn<int>("zoom");
@@ -106,7 +104,7 @@ private Q_SLOTS:
         QTest::mousePress(&keyPicture(), Qt::LeftButton);
         QVERIFY(picture("ImageManipON")->isVisible());
         QVERIFY(!picture("ImageManipOFF")->isVisible());
-        m_clock.advance(milliseconds(60));
+        m_run->clock.advance(milliseconds(60));
         QTest::mouseRelease(&keyPicture(), Qt::LeftButton);
         QVERIFY(picture("ImageManipOFF")->isVisible());
         QVERIFY(!picture("ImageManipON")->isVisible());
@@ -129,22 +127,23 @@ private Q_SLOTS:
     void aKeyedWordMakesTheRabbitHopToApplause() {
         startInKidsMode();
         box()->setText(QStringLiteral("E"));
-        const std::size_t writes = m_card.current->written.size();
+        const std::size_t writes = m_run->card.current->written.size();
         pressKey(60, 0);
-        m_clock.advance(milliseconds(260)); // the character closes
+        m_run->clock.advance(milliseconds(260)); // the character closes
         QCOMPARE(memo()->toPlainText(), QStringLiteral("E"));
         QCOMPARE(shownRabbit(), 1);
-        QCOMPARE(m_card.current->written.size(), writes + 1);
-        QCOMPARE(m_card.current->written.back().values, kalventor::app::SoundResources::applause());
+        QCOMPARE(m_run->card.current->written.size(), writes + 1);
+        QCOMPARE(m_run->card.current->written.back().values,
+                 kalventor::app::SoundResources::applause());
         QList<int> hops;
         for (int step = 0; step < 3; ++step) {
-            m_clock.advance(milliseconds(200));
+            m_run->clock.advance(milliseconds(200));
             hops.append(shownRabbit());
         }
         // the word space keyed after the word stops the rabbit and the applause
         QCOMPARE(hops, QList<int>({2, 3, 0}));
         QCOMPARE(memo()->toPlainText(), QStringLiteral("E "));
-        QCOMPARE(m_card.current->resets, 1);
+        QCOMPARE(m_run->card.current->resets, 1);
         // a wrong word does nothing
         pressKey(300, 300);
         QCOMPARE(shownRabbit(), 0);
@@ -164,7 +163,7 @@ private Q_SLOTS:
         box()->setText(QStringLiteral("e"));
         pressKey(60, 260);
         QCOMPARE(shownRabbit(), 1);
-        const int resets = m_card.current->resets;
+        const int resets = m_run->card.current->resets;
         QStringList asked;
         switch (way) {
         case 0:
@@ -187,8 +186,8 @@ private Q_SLOTS:
             break;
         }
         QCOMPARE(shownRabbit(), 0);
-        QCOMPARE(m_card.current->resets, resets + 1); // the applause is cut
-        m_clock.advance(milliseconds(400));
+        QCOMPARE(m_run->card.current->resets, resets + 1); // the applause is cut
+        m_run->clock.advance(milliseconds(400));
         QCOMPARE(shownRabbit(), 0);
         QVERIFY(asked.isEmpty());
     }
@@ -197,17 +196,9 @@ private:
     void startWith(const std::function<void(Settings&)>& adjust) {
         Settings settings;
         adjust(settings);
-        QVERIFY(kalventor::app::SettingsFile(m_folder->path()).write(settings));
-        m_card = kalventor::test::FakeCardSlot();
-        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
-            m_clock,
-            m_card.factory(),
-            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
-            m_folder->path(),
-            {},
-            42U,
-            {}});
-        m_program->start();
+        QVERIFY(kalventor::app::SettingsFile(m_run->folder.path()).write(settings));
+        m_run->card = kalventor::test::FakeCardSlot();
+        m_run->start();
     }
     /// Monitoring with the straight key on the mouse, kids mode on.
     void startInKidsMode(const std::function<void(Settings&)>& adjust = {}) {
@@ -222,14 +213,14 @@ private:
     }
     Settings quitAndRead() {
         item("MenuOutilsQuit")->trigger();
-        return kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        return kalventor::app::SettingsFile(m_run->folder.path()).read().settings;
     }
     void enterMonitoring() { window().modeButton(ModeChoice::Monitoring)->click(); }
     void pressKey(int downMs, int upMs) {
         QTest::mousePress(&keyPicture(), Qt::LeftButton);
-        m_clock.advance(milliseconds(downMs));
+        m_run->clock.advance(milliseconds(downMs));
         QTest::mouseRelease(&keyPicture(), Qt::LeftButton);
-        m_clock.advance(milliseconds(upMs));
+        m_run->clock.advance(milliseconds(upMs));
     }
     int shownRabbit() {
         int shown = -1;
@@ -251,15 +242,11 @@ private:
         return kalventor::test::menuItem(window(), QString::fromLatin1(name));
     }
     QAction* kidsItem() { return item("MenuMonitorTexte"); }
-    QLabel& keyPicture() { return m_program->monitorMode().panel().keyPicture(); }
+    QLabel& keyPicture() { return m_run->program->monitorMode().panel().keyPicture(); }
     QPlainTextEdit* memo() { return control<QPlainTextEdit>("MemoMonitor"); }
     QLineEdit* box() { return control<QLineEdit>("Editcaractere"); }
-    kalventor::shell::MainWindow& window() { return m_program->window(); }
-
-    kalventor::test::FakeClock m_clock;
-    kalventor::test::FakeCardSlot m_card;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<ProgramWiring> m_program;
+    kalventor::shell::MainWindow& window() { return m_run->program->window(); }
+    std::unique_ptr<kalventor::test::TestProgram> m_run;
 };
 
 QTEST_MAIN(KidsModeTest)

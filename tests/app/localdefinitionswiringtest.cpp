@@ -3,67 +3,25 @@
 #include "app/programwiring.h"
 #include "audio/playbackengine.h"
 #include "fakes/fakeaudiooutput.h"
-#include "fakes/fakecardslot.h"
-#include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
+#include "fakes/testprogram.h"
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using kalventor::app::ProgramWiring;
-
-namespace {
-
-/// Clicks OK in every warning shown while the program starts; counts them.
-void acknowledgeWarnings(int& count) {
-    QTimer::singleShot(0, [&count] {
-        for (auto* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QStringLiteral("FormDialog") && widget->isVisible()) {
-                ++count;
-                widget->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
-                acknowledgeWarnings(count);
-            }
-        }
-    });
-}
-
-/// The texts of the warnings shown while it lives, each answered with OK at once.
-class WarningAnswers {
-public:
-    WarningAnswers() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            for (auto* widget : QApplication::topLevelWidgets()) {
-                if (widget->objectName() == QStringLiteral("FormDialog") && widget->isVisible()) {
-                    texts.append(widget->findChild<QLabel*>(QStringLiteral("LabelDialog"))->text());
-                    widget->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"))->click();
-                }
-            }
-        });
-        m_timer.start(0);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
-} // namespace
 
 /// The reference lists, the local-character panel and the shortcut panel in the main window.
 class LocalDefinitionsWiringTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_program.reset(); }
+    void init() { m_run = std::make_unique<kalventor::test::TestProgram>(); }
+    void cleanup() { m_run.reset(); }
 
     void clickOrEnterOnALineQueuesExactlyItsText() {
         start();
@@ -75,7 +33,7 @@ private Q_SLOTS:
         // the other modes wait for the end of play; the list's own mode does not
         QVERIFY(!modeButton("RadioButtonCodeQ")->isEnabled());
         QVERIFY(modeButton("RadioButtonAlphabet")->isEnabled());
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QVERIFY(modeButton("RadioButtonCodeQ")->isEnabled());
 
         modeButton("RadioButtonCodeQ")->click();
@@ -83,7 +41,7 @@ private Q_SLOTS:
         codes->setCurrentRow(22);
         QTest::keyClick(codes, Qt::Key_Return);
         QCOMPARE(engine().playQueue(), std::string("QSL "));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
 
         modeButton("RadioButtonAbrev")->click();
         click(list("ListAbreviations"), 37);
@@ -149,19 +107,20 @@ private Q_SLOTS:
 
         QTest::keyClicks(box(), QStringLiteral("É"));
         QCOMPARE(engine().playQueue(), std::string("\xC9"));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QVERIFY(quitAndReadIni().contains("\r\nLOCAL_CHAR= \xE9  ..-..  e acute\r\n"));
     }
 
     // the settings file is Windows-1252: a character outside it is refused with its reason
     void aCharacterTheSettingsCannotHoldIsRefusedAndNamed() {
+        m_run->fakeShell = true;
         start();
         menu("MenuLocalCharacters")->trigger();
-        const WarningAnswers warnings;
+        const QStringList& warnings = m_run->shell.warnings;
         // a key the test's key table does not know, as an input method types it
         QTest::sendKeyEvent(QTest::Click, edit("EditLocalChar"), Qt::Key_unknown,
                             QStringLiteral("Ł"), {});
-        QCOMPARE(warnings.texts,
+        QCOMPARE(warnings,
                  QStringList{QStringLiteral("The character \"ł\" cannot be stored: only the "
                                             "characters of the Windows-1252 code page can be "
                                             "stored.")});
@@ -172,7 +131,7 @@ private Q_SLOTS:
                             QStringLiteral("ñ"), {});
         QCOMPARE(edit("EditLocalChar")->text(), QStringLiteral("ñ"));
         QVERIFY(control<QRadioButton>("RadioButtonLocalCreate")->isChecked());
-        QCOMPARE(warnings.texts.size(), 1);
+        QCOMPARE(warnings.size(), 1);
     }
 
     void aShortcutFromThePanelExpandsWhenTypedAndInTheList() {
@@ -187,12 +146,12 @@ private Q_SLOTS:
         QTest::keyClicks(box(), QStringLiteral("#"));
         QCOMPARE(box()->text(), QStringLiteral("cq cq de"));
         QCOMPARE(engine().playQueue(), std::string("cq cq de"));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QListWidget* alphabet = list("ListAlphabet");
         QCOMPARE(alphabet->item(128)->text(), QStringLiteral(" # = cq cq de"));
         click(alphabet, 128);
         QCOMPARE(engine().playQueue(), std::string("cq cq de"));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         // another button on the line opens the panel with its key
         click(alphabet, 128, Qt::RightButton);
         QVERIFY(!frame("PanelLocalShortcut")->isHidden());
@@ -208,16 +167,15 @@ private Q_SLOTS:
                  "a\r\n"
                  "SHORTCUT=\xA7"
                  "73 de \xE9l\xE8ve\r\n");
-        int warnings = 0;
-        acknowledgeWarnings(warnings);
+        m_run->fakeShell = true;
         start();
-        QCOMPARE(warnings, 1);
+        QCOMPARE(m_run->shell.warnings.size(), 1);
         QCOMPARE(list("ListAlphabet")->item(98)->text(),
                  QStringLiteral(" ñ  --.--  ñ as in España"));
         QTest::keyClicks(box(), QStringLiteral("§"));
         // è has no code of its own here: it stays silent
         QCOMPARE(engine().playQueue(), std::string("73 de \xE9lve"));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         const QByteArray ini = quitAndReadIni();
         QVERIFY(ini.contains("\r\nLOCAL_CHAR= \xE9  ..-..  e acute\r\n"
                              "LOCAL_CHAR= \xF1  --.--  \xF1 as in Espa\xF1"
@@ -228,28 +186,19 @@ private Q_SLOTS:
     }
 
 private:
-    void start() {
-        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
-            m_clock,
-            m_card.factory(),
-            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
-            m_folder->path(),
-            {},
-            42U});
-        m_program->start();
-    }
+    void start() { m_run->start(); }
     void writeIni(const QByteArray& lines) {
-        QFile file(m_folder->filePath(QStringLiteral("kalventor.ini")));
+        QFile file(m_run->folder.filePath(QStringLiteral("kalventor.ini")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("[kalventor]\r\n") + lines);
     }
     QByteArray quitAndReadIni() {
         menu("MenuOutilsQuit")->trigger();
-        QFile file(m_folder->filePath(QStringLiteral("kalventor.ini")));
+        QFile file(m_run->folder.filePath(QStringLiteral("kalventor.ini")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     template <typename T> T* control(const char* name) {
-        return kalventor::test::control<T>(m_program->window(), QString::fromLatin1(name));
+        return kalventor::test::control<T>(m_run->program->window(), QString::fromLatin1(name));
     }
     QListWidget* list(const char* name) { return control<QListWidget>(name); }
     QLineEdit* edit(const char* name) { return control<QLineEdit>(name); }
@@ -257,19 +206,15 @@ private:
     QLineEdit* box() { return edit("Editcaractere"); }
     QRadioButton* modeButton(const char* name) { return control<QRadioButton>(name); }
     QAction* menu(const char* name) {
-        return kalventor::test::menuItem(m_program->window(), QString::fromLatin1(name));
+        return kalventor::test::menuItem(m_run->program->window(), QString::fromLatin1(name));
     }
     static void click(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton) {
         QListWidgetItem* item = list->item(row);
         list->scrollToItem(item);
         QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(item).center());
     }
-    kalventor::audio::PlaybackEngine& engine() { return m_program->engine(); }
-
-    kalventor::test::FakeClock m_clock;
-    kalventor::test::FakeCardSlot m_card;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<ProgramWiring> m_program;
+    kalventor::audio::PlaybackEngine& engine() { return m_run->program->engine(); }
+    std::unique_ptr<kalventor::test::TestProgram> m_run;
 };
 
 QTEST_MAIN(LocalDefinitionsWiringTest)

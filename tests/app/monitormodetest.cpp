@@ -4,12 +4,10 @@
 #include "app/programwiring.h"
 #include "app/settings/settingsfile.h"
 #include "audio/playbackengine.h"
-#include "fakes/dialoganswer.h"
 #include "fakes/fakeaudioinput.h"
-#include "fakes/fakecardslot.h"
-#include "fakes/fakeclock.h"
 #include "fakes/fakeserialport.h"
 #include "fakes/requirechild.h"
+#include "fakes/testprogram.h"
 #include "monitor/serialport.h"
 #include "monitor/sidetone.h"
 #include "monitor/views/filterwindow.h"
@@ -31,7 +29,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -48,10 +45,10 @@ class MonitorModeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        m_folder = std::make_unique<QTemporaryDir>();
+        m_run = std::make_unique<kalventor::test::TestProgram>();
         startProgram();
     }
-    void cleanup() { m_program.reset(); }
+    void cleanup() { m_run.reset(); }
 
     void mouseOnTheKeyPictureKeysCharactersAndWords() {
         chooseKeyMode("RadioButtonSimpleKey");
@@ -59,9 +56,9 @@ private Q_SLOTS:
         // 12 wpm: under 150 ms a dot, over 198 ms a dash, 250 ms closes the character
         pressKey(60, 60);
         pressKey(300, 0);
-        m_clock.advance(milliseconds(260));
+        m_run->clock.advance(milliseconds(260));
         QCOMPARE(memo()->toPlainText(), QStringLiteral("A"));
-        m_clock.advance(milliseconds(520));
+        m_run->clock.advance(milliseconds(520));
         QCOMPARE(memo()->toPlainText(), QStringLiteral("A "));
         pressKey(160, 300); // between dot and dash: shown by its sign
         QCOMPARE(memo()->toPlainText(), QStringLiteral("A [?]"));
@@ -94,16 +91,16 @@ private Q_SLOTS:
     }
 
     void saveWritesTheTextOrSaysThereIsNothing() {
+        restartWithFakeShell();
         chooseKeyMode("RadioButtonSimpleKey");
         enterMonitoring();
-        QString path = m_folder->filePath(QStringLiteral("out.txt"));
-        m_program->monitorMode().setSaveChooser([&](const QString&, const QString& name) {
+        QString path = m_run->folder.filePath(QStringLiteral("out.txt"));
+        m_run->program->monitorMode().setSaveChooser([&](const QString&, const QString& name) {
             m_askedName = name;
             return path;
         });
-        answerDialog();
         item("MenuSaveMonitoring")->trigger();
-        QVERIFY(m_warned.join(u'\n').contains(QStringLiteral("Nothing to record !")));
+        QVERIFY(m_run->shell.warnings.join(u'\n').contains(QStringLiteral("Nothing to record !")));
         QVERIFY(!QFile::exists(path));
 
         pressKey(60, 300);
@@ -117,17 +114,17 @@ private Q_SLOTS:
     void anAudioChannelDecodesTheInputWithTheOutputClosed() {
         startWithInput();
         control<QRadioButton>("RadioButtonLeft")->click();
-        const int cards = m_card.made;
+        const int cards = m_run->card.made;
         enterMonitoring();
         QCOMPARE(m_input->opens, 1);
         QVERIFY(m_input->isOpen());
-        QCOMPARE(m_card.made, cards); // the sound card's output is closed, not reopened
+        QCOMPARE(m_run->card.made, cards); // the sound card's output is closed, not reopened
         sendOnLeft("PARIS ");
         QCOMPARE(memo()->toPlainText(), QStringLiteral("PARIS "));
         // a keyed mode closes the input and opens the output again
         chooseKeyMode("RadioButtonSimpleKey");
         QVERIFY(!m_input->isOpen());
-        QCOMPARE(m_card.made, cards + 1);
+        QCOMPARE(m_run->card.made, cards + 1);
         sendOnLeft("E ");
         QCOMPARE(memo()->toPlainText(), QStringLiteral("PARIS "));
     }
@@ -149,31 +146,31 @@ private Q_SLOTS:
     }
 
     void anInputThatCannotOpenWarnsAndShowsTheErrorPanel() {
+        m_run->fakeShell = true;
         startWithInput(5);
         control<QRadioButton>("RadioButtonLeft")->click();
-        answerDialog();
         enterMonitoring();
-        QVERIFY(
-            m_warned.join(u'\n').contains(QStringLiteral("Err 5 : Can't open the sound card !")));
+        QVERIFY(m_run->shell.warnings.join(u'\n').contains(
+            QStringLiteral("Err 5 : Can't open the sound card !")));
         QLabel* panel = control<QLabel>("PanelSoundError");
         QVERIFY(panel->isVisible());
         QVERIFY(panel->text().startsWith(QStringLiteral("Sound card error.")));
-        QVERIFY(m_program->monitorMode().active());
+        QVERIFY(m_run->program->monitorMode().active());
     }
 
     void anInputFailingWhileRecordingShowsTheErrorPanelOnly() {
         startWithInput();
         control<QRadioButton>("RadioButtonLeft")->click();
         enterMonitoring();
-        const int cards = m_card.made;
+        const int cards = m_run->card.made;
         m_input->breakDown(-9999);
         QVERIFY(control<QLabel>("PanelSoundError")->isVisible());
-        QVERIFY(!m_program->monitorMode().inputOpen());
+        QVERIFY(!m_run->program->monitorMode().inputOpen());
         // the program goes on, and leaving Monitoring gives the sound back
         window().modeButton(ModeChoice::Alphabet)->click();
-        QCOMPARE(m_card.made, cards + 1);
+        QCOMPARE(m_run->card.made, cards + 1);
         QTest::keyClicks(box(), QStringLiteral("e"));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QCOMPARE(m_heard, QStringLiteral("e"));
     }
 
@@ -182,14 +179,14 @@ private Q_SLOTS:
         control<QSlider>("TrackBarLeft")->setValue(20);
         control<QSlider>("TrackBarRight")->setValue(100);
         button("SpeedButtonFilter")->click();
-        auto& filter = m_program->monitorMode().filterWindow();
+        auto& filter = m_run->program->monitorMode().filterWindow();
         QVERIFY(filter.settings().active);
         control<QSpinBox>(filter, "UpDownCenter")->setValue(700);
         filter.move(40, 50);
         filter.show();
         filter.close();
         item("MenuOutilsQuit")->trigger();
-        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        const auto saved = kalventor::app::SettingsFile(m_run->folder.path()).read().settings;
         QCOMPARE(saved.monitor.leftThreshold, 20);
         QCOMPARE(saved.monitor.rightThreshold, 100);
         QVERIFY(saved.monitor.filter);
@@ -198,43 +195,43 @@ private Q_SLOTS:
         QCOMPARE(saved.audioFilter.bandwidthHz, 100);
         QCOMPARE(saved.audioFilter.windowPlace.left, filter.lastPlace().x());
 
-        m_program.reset();
+        m_run->program.reset();
         startWithInput();
         QCOMPARE(control<QSlider>("TrackBarLeft")->value(), 20);
         QVERIFY(button("SpeedButtonFilter")->isChecked());
-        QCOMPARE(m_program->monitorMode().filterWindow().settings().centreHz, 700);
+        QCOMPARE(m_run->program->monitorMode().filterWindow().settings().centreHz, 700);
         // the window's box and the toggle follow each other
         button("SpeedButtonFilter")->click();
-        QVERIFY(!m_program->monitorMode().filterWindow().settings().active);
+        QVERIFY(!m_run->program->monitorMode().filterWindow().settings().active);
     }
 
     void leavingMonitoringLetsTheTextBoxPlayAgain() {
         chooseKeyMode("RadioButtonSimpleKey");
         enterMonitoring();
         QTest::keyClicks(box(), QStringLiteral("e"));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QCOMPARE(m_heard, QString());
         QTest::mousePress(&keyPicture(), Qt::LeftButton);
-        m_clock.advance(milliseconds(60));
+        m_run->clock.advance(milliseconds(60));
         window().modeButton(ModeChoice::Alphabet)->click();
-        QVERIFY(!m_program->monitorMode().active());
+        QVERIFY(!m_run->program->monitorMode().active());
         QTest::mouseRelease(&keyPicture(), Qt::LeftButton);
-        m_clock.advance(milliseconds(1000));
+        m_run->clock.advance(milliseconds(1000));
         QCOMPARE(memo()->toPlainText(), QString()); // the key let go with the mode
         box()->clear();
         QTest::keyClicks(box(), QStringLiteral("e"));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QCOMPARE(m_heard, QStringLiteral("e"));
     }
 
     void theKeyingHintsComeAndGoWithTheirButton() {
         enterMonitoring();
-        QWidget& hints = m_program->monitorMode().infoWindow();
+        QWidget& hints = m_run->program->monitorMode().infoWindow();
         button("SpeedButtonHelpMonitor")->click();
         QVERIFY(hints.isVisible());
         QCOMPARE(hints.window()->windowTitle(), QStringLiteral("MONITORING"));
         kalventor::test::requireChild<QAbstractButton>(&hints, "ButtonMoreHelp")->click();
-        QCOMPARE(m_program->help().lastTopic(), 30);
+        QCOMPARE(m_run->program->help().lastTopic(), 30);
         button("SpeedButtonHelpMonitor")->click();
         QVERIFY(!hints.isVisible());
         button("SpeedButtonHelpMonitor")->click();
@@ -243,7 +240,7 @@ private Q_SLOTS:
     }
 
     void paddlesOnTheMouseSendThroughTheKeyer() {
-        m_program.reset();
+        m_run->program.reset();
         kalventor::monitor::Sidetone* tone = nullptr;
         kalventor::app::KeyDevices devices;
         devices.sidetoneStream = [&tone](kalventor::monitor::Sidetone& sidetone, bool open) {
@@ -254,28 +251,28 @@ private Q_SLOTS:
         enterMonitoring();
         QVERIFY(tone != nullptr);
         // normal: the left button is the dash paddle, the right one the dot paddle
-        const milliseconds pressed = m_clock.now();
+        const milliseconds pressed = m_run->clock.now();
         QTest::mousePress(&keyPicture(), Qt::LeftButton);
         QVERIFY(tone->keyDown()); // the keyer's element sounds at once
-        m_clock.advance(milliseconds(50));
+        m_run->clock.advance(milliseconds(50));
         QTest::mouseRelease(&keyPicture(), Qt::LeftButton);
-        while (tone->keyDown() && m_clock.now() - pressed < milliseconds(1000)) {
-            m_clock.advance(milliseconds(1));
+        while (tone->keyDown() && m_run->clock.now() - pressed < milliseconds(1000)) {
+            m_run->clock.advance(milliseconds(1));
         }
         // the tone lasts the dash (about 300 ms at 12 wpm, less its weight), not the press
-        const milliseconds toneLength = m_clock.now() - pressed;
+        const milliseconds toneLength = m_run->clock.now() - pressed;
         QVERIFY2(toneLength > milliseconds(250) && toneLength < milliseconds(320),
                  qPrintable(QString::number(toneLength.count())));
-        m_clock.advance(milliseconds(450) - toneLength);
+        m_run->clock.advance(milliseconds(450) - toneLength);
         QTest::mousePress(&keyPicture(), Qt::RightButton);
-        m_clock.advance(milliseconds(50));
+        m_run->clock.advance(milliseconds(50));
         QTest::mouseRelease(&keyPicture(), Qt::RightButton);
-        m_clock.advance(milliseconds(1500));
+        m_run->clock.advance(milliseconds(1500));
         QCOMPARE(memo()->toPlainText(), QStringLiteral("N "));
     }
 
     void aStraightKeyOnTheSerialPortAndItsSupply() {
-        m_program.reset();
+        m_run->program.reset();
         auto port = std::make_unique<kalventor::test::FakeSerialPort>();
         kalventor::test::FakeSerialPort* serial = port.get();
         kalventor::app::KeyDevices devices;
@@ -291,34 +288,35 @@ private Q_SLOTS:
         QVERIFY(serial->dtr && serial->rts);
 
         const auto line = [&](bool on) {
-            serial->handler({kalventor::monitor::ComLine::Cts, on,
-                             std::chrono::duration_cast<std::chrono::microseconds>(m_clock.now())});
+            serial->handler(
+                {kalventor::monitor::ComLine::Cts, on,
+                 std::chrono::duration_cast<std::chrono::microseconds>(m_run->clock.now())});
         };
-        const auto& lines = m_program->monitorMode().keyerLines();
+        const auto& lines = m_run->program->monitorMode().keyerLines();
         line(true);
         QCOMPARE(lines.lineColour(kalventor::monitor::ComLine::Cts), QStringLiteral("green"));
-        m_clock.advance(milliseconds(300));
+        m_run->clock.advance(milliseconds(300));
         line(false);
         QCOMPARE(lines.lineColour(kalventor::monitor::ComLine::Cts), QStringLiteral("red"));
-        m_clock.advance(milliseconds(300));
+        m_run->clock.advance(milliseconds(300));
         QCOMPARE(memo()->toPlainText(), QStringLiteral("T"));
 
         // the port is the port panel's: it stays open with its supply for the transmitter
         window().modeButton(ModeChoice::Alphabet)->click();
         QVERIFY(serial->isOpen() && serial->dtr && serial->rts);
         item("MenuOutilsQuit")->trigger();
-        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        const auto saved = kalventor::app::SettingsFile(m_run->folder.path()).read().settings;
         QCOMPARE(saved.transmit.comPort, 1);
         QCOMPARE(saved.keyer.port, kalventor::app::KeyerPort::Com);
         QVERIFY(saved.keyer.powerOn);
     }
 
     void settingsComeBackAtTheNextStart() {
+        restartWithFakeShell();
         // no joystick: back to the mouse, and no mode is left chosen
-        answerDialog();
         control<QRadioButton>("RadioButtonJoystick")->click();
-        QVERIFY(m_warned.join(u'\n').contains(QStringLiteral("No Joystick !")));
-        QVERIFY(!m_program->monitorMode().panel().mode().has_value());
+        QVERIFY(m_run->shell.warnings.join(u'\n').contains(QStringLiteral("No Joystick !")));
+        QVERIFY(!m_run->program->monitorMode().panel().mode().has_value());
         chooseKeyMode("RadioButtonCtrlKey");
         button("SpeedButtonMonitorCase")->click();
         for (const char* name : {"MenuMonitorErreur", "MenuNoLimitTrait", "MenuCarSpeAnsi",
@@ -326,7 +324,7 @@ private Q_SLOTS:
             item(name)->trigger();
         }
         item("MenuOutilsQuit")->trigger();
-        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        const auto saved = kalventor::app::SettingsFile(m_run->folder.path()).read().settings;
         QCOMPARE(saved.monitor.channel, kalventor::app::MonitorChannel::CtrlKey);
         QVERIFY(saved.monitor.lowerCase);
         QVERIFY(saved.monitor.errorCode);
@@ -336,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(saved.sound.speedCalibration, 4);
         QCOMPARE(saved.keyer.port, kalventor::app::KeyerPort::Mouse);
 
-        m_program.reset();
+        m_run->program.reset();
         startProgram();
         QVERIFY(control<QRadioButton>("RadioButtonCtrlKey")->isChecked());
         QVERIFY(button("SpeedButtonMonitorCase")->isChecked());
@@ -347,6 +345,12 @@ private Q_SLOTS:
 
 private:
     /// The program with a fake sound-card input that fails to open with `openError`.
+    /// The warnings go to the test's shell services from here on.
+    void restartWithFakeShell() {
+        m_run->stop();
+        m_run->fakeShell = true;
+        startProgram();
+    }
     void startWithInput(int openError = 0) {
         kalventor::app::KeyDevices devices;
         devices.audioInput = [this, openError] {
@@ -392,28 +396,20 @@ private:
         }
     }
     void startProgram(kalventor::app::KeyDevices devices = {}) {
-        m_card = kalventor::test::FakeCardSlot();
-        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
-            m_clock,
-            m_card.factory(),
-            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
-            m_folder->path(),
-            {},
-            42U,
-            std::move(devices)});
-        m_program->start();
+        m_run->card = kalventor::test::FakeCardSlot();
+        m_run->shell.warnings.clear();
+        m_run->start({}, std::move(devices));
         m_heard.clear();
-        m_warned.clear();
-        connect(&m_program->engine(), &kalventor::audio::PlaybackEngine::characterStarted, this,
-                [this](std::uint8_t c, const QString&) { m_heard += QChar(c); });
+        connect(&m_run->program->engine(), &kalventor::audio::PlaybackEngine::characterStarted,
+                this, [this](std::uint8_t c, const QString&) { m_heard += QChar(c); });
     }
     void chooseKeyMode(const char* name) { control<QRadioButton>(name)->click(); }
     void enterMonitoring() { window().modeButton(ModeChoice::Monitoring)->click(); }
     void pressKey(int downMs, int upMs) {
         QTest::mousePress(&keyPicture(), Qt::LeftButton);
-        m_clock.advance(milliseconds(downMs));
+        m_run->clock.advance(milliseconds(downMs));
         QTest::mouseRelease(&keyPicture(), Qt::LeftButton);
-        m_clock.advance(milliseconds(upMs));
+        m_run->clock.advance(milliseconds(upMs));
     }
     void ctrl(int downMs, int upMs, int repeats = 0) {
         QTest::keyPress(box(), Qt::Key_Control);
@@ -422,11 +418,10 @@ private:
                              true);
             QApplication::sendEvent(box(), &repeat);
         }
-        m_clock.advance(milliseconds(downMs));
+        m_run->clock.advance(milliseconds(downMs));
         QTest::keyRelease(box(), Qt::Key_Control);
-        m_clock.advance(milliseconds(upMs));
+        m_run->clock.advance(milliseconds(upMs));
     }
-    void answerDialog() { kalventor::test::answerDialog(&m_warned); }
     template <typename T> T* control(const char* name) {
         return kalventor::test::control<T>(window(), QString::fromLatin1(name));
     }
@@ -437,17 +432,12 @@ private:
     QAction* item(const char* name) {
         return kalventor::test::menuItem(window(), QString::fromLatin1(name));
     }
-    QLabel& keyPicture() { return m_program->monitorMode().panel().keyPicture(); }
+    QLabel& keyPicture() { return m_run->program->monitorMode().panel().keyPicture(); }
     QPlainTextEdit* memo() { return control<QPlainTextEdit>("MemoMonitor"); }
     QLineEdit* box() { return control<QLineEdit>("Editcaractere"); }
-    kalventor::shell::MainWindow& window() { return m_program->window(); }
-
-    kalventor::test::FakeClock m_clock;
-    kalventor::test::FakeCardSlot m_card;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<ProgramWiring> m_program;
+    kalventor::shell::MainWindow& window() { return m_run->program->window(); }
+    std::unique_ptr<kalventor::test::TestProgram> m_run;
     QString m_heard;
-    QStringList m_warned;
     QString m_askedName;
     kalventor::test::FakeAudioInput* m_input = nullptr;
 };

@@ -8,8 +8,7 @@
 #include "app/settings/settingsfixture.h"
 #include "audio/soundcontrols.h"
 #include "audio/views/zoomwindow.h"
-#include "fakes/fakeaudiooutput.h"
-#include "fakes/fakeclock.h"
+#include "fakes/testprogram.h"
 #include "shell/mainwindow.h"
 #include "shell/messagedialog.h"
 
@@ -21,7 +20,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -77,46 +75,49 @@ class ProgramSettingsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_ini = m_dir->filePath(QStringLiteral("kalventor.ini"));
+        m_run = std::make_unique<kalventor::test::TestProgram>();
+        QVERIFY(m_run->folder.isValid());
+        m_ini = m_run->folder.filePath(QStringLiteral("kalventor.ini"));
         m_openError = 0;
     }
-    void cleanup() { m_program.reset(); }
+    void cleanup() { m_run.reset(); }
 
     void unreadableFileIsReportedAndNeverWrittenOver() {
         // a folder in the file's place cannot be read, not even by root
-        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("kalventor.ini/kept")));
-        WarningWatcher warnings;
-        start(m_dir->path());
-        QCOMPARE(warnings.texts,
+        QVERIFY(QDir(m_run->folder.path()).mkpath(QStringLiteral("kalventor.ini/kept")));
+        m_run->fakeShell = true;
+        const QStringList& warnings = m_run->shell.warnings;
+        start(m_run->folder.path());
+        QCOMPARE(warnings,
                  QStringList{QStringLiteral("Can't read kalventor.ini !\n%1: Is a directory\n"
                                             "The default settings are used and will not be "
                                             "saved.")
                                  .arg(m_ini)});
-        QCOMPARE(m_program->controls().speed(), 12);
+        QCOMPARE(m_run->program->controls().speed(), 12);
         quit();
-        QCOMPARE(warnings.texts.size(), 1); // nothing tried, so nothing failed
+        QCOMPARE(warnings.size(), 1); // nothing tried, so nothing failed
         QVERIFY(QFileInfo(m_ini + QStringLiteral("/kept")).isDir());
-        QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("kalventor.~in"))));
+        QVERIFY(!QFile::exists(m_run->folder.filePath(QStringLiteral("kalventor.~in"))));
     }
 
     void readOnlyInstallStartsFromItsFileAndSaysSoOnce() {
-        const QString program = m_dir->filePath(QStringLiteral("bin"));
-        const QString user = m_dir->filePath(QStringLiteral("config/kalventor"));
+        const QString program = m_run->folder.filePath(QStringLiteral("bin"));
+        const QString user = m_run->folder.filePath(QStringLiteral("config/kalventor"));
         QVERIFY(QDir().mkpath(program));
         QVERIFY(putFile(program + QStringLiteral("/kalventor.ini"), "SPEED=30\r\n"));
         const SettingsFolders folders(program, false, user);
+        m_run->fakeShell = true;
+        const QStringList& warnings = m_run->shell.warnings;
         for (int run = 1; run <= 2; ++run) {
-            WarningWatcher warnings;
+            m_run->shell.warnings.clear();
             start(folders);
-            QCOMPARE(m_program->controls().speed(), 30);
+            QCOMPARE(m_run->program->controls().speed(), 30);
             const QStringList expected{
                 QStringLiteral("The settings come from %1, whose folder is read-only.\n"
                                "They will be saved in %2.")
                     .arg(program + QStringLiteral("/kalventor.ini"),
                          user + QStringLiteral("/kalventor.ini"))};
-            QCOMPARE(warnings.texts, run == 1 ? expected : QStringList());
+            QCOMPARE(warnings, run == 1 ? expected : QStringList());
             quit();
         }
         QCOMPARE(contents(program + QStringLiteral("/kalventor.ini")), QByteArray("SPEED=30\r\n"));
@@ -125,12 +126,12 @@ private Q_SLOTS:
 
     // the session may end while the first warning waits for its OK
     void quitWhileAStartWarningIsOpenKeepsEverySetting() {
-        const QString program = m_dir->filePath(QStringLiteral("bin"));
-        const QString user = m_dir->filePath(QStringLiteral("config/kalventor"));
+        const QString program = m_run->folder.filePath(QStringLiteral("bin"));
+        const QString user = m_run->folder.filePath(QStringLiteral("config/kalventor"));
         QVERIFY(QDir().mkpath(program));
         QVERIFY(putFile(program + QStringLiteral("/kalventor.ini"),
                         "LASTCHOICE=5\r\nZOOM=1\r\nZOOMPOS=90,20\r\n"));
-        QTimer::singleShot(0, [this] { m_program->window().parts().menus.quit->trigger(); });
+        QTimer::singleShot(0, [this] { m_run->program->window().parts().menus.quit->trigger(); });
         start(SettingsFolders(program, false, user));
         const QByteArray saved = contents(user + QStringLiteral("/kalventor.ini"));
         QVERIFY(saved.contains("\r\nLASTCHOICE=5\r\n"));
@@ -139,25 +140,27 @@ private Q_SLOTS:
     }
 
     void quitDuringTheFirstStartWarningEndsThemAll() {
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("kalventor.ini")));
+        QVERIFY(QDir(m_run->folder.path()).mkdir(QStringLiteral("kalventor.ini")));
         m_openError = -9996;
-        WarningWatcher warnings([this] { m_program->window().parts().menus.quit->trigger(); });
-        start(m_dir->path());
+        WarningWatcher warnings([this] { m_run->program->window().parts().menus.quit->trigger(); });
+        start(m_run->folder.path());
         QCOMPARE(warnings.texts.size(), 1);
-        QVERIFY(!m_program->dialog().isVisible());
-        QVERIFY(m_program->lifecycle().ending());
+        QVERIFY(!m_run->program->dialog().isVisible());
+        QVERIFY(m_run->program->lifecycle().ending());
     }
 
     void failedSaveShowsTheFileAndTheReason() {
-        start(m_dir->path());
-        WarningWatcher warnings;
+        m_run->fakeShell = true;
+        start(m_run->folder.path());
+        m_run->shell.warnings.clear();
+        const QStringList& warnings = m_run->shell.warnings;
         {
             const FileSizeLimit fullDisk(100);
             quit();
         }
-        QCOMPARE(warnings.texts, QStringList{QStringLiteral("Can't create kalventor.ini !\n"
-                                                            "%1: File too large")
-                                                 .arg(m_ini)});
+        QCOMPARE(warnings, QStringList{QStringLiteral("Can't create kalventor.ini !\n"
+                                                      "%1: File too large")
+                                           .arg(m_ini)});
     }
 
     void windowsComeBackWithinReach_data() {
@@ -173,13 +176,13 @@ private Q_SLOTS:
     void windowsComeBackWithinReach() {
         QFETCH(QByteArray, file);
         QVERIFY(putFile(m_ini, file));
-        start(m_dir->path());
-        QVERIFY(titleBarReachable(m_program->window()));
+        start(m_run->folder.path());
+        QVERIFY(titleBarReachable(m_run->program->window()));
         if (file.contains("ZOOM=1")) {
-            QVERIFY(m_program->zoom().isVisible());
-            QVERIFY(titleBarReachable(m_program->zoom()));
+            QVERIFY(m_run->program->zoom().isVisible());
+            QVERIFY(titleBarReachable(m_run->program->zoom()));
         }
-        const QPoint main = m_program->window().pos();
+        const QPoint main = m_run->program->window().pos();
         quit();
         QVERIFY(contents(m_ini).contains(
             QStringLiteral("\r\nWINPOS=%1,%2\r\n").arg(main.y()).arg(main.x()).toLatin1()));
@@ -203,7 +206,7 @@ private Q_SLOTS:
         // read, write, read, write
         QByteArrayList written;
         for (int run = 0; run < 2; ++run) {
-            start(m_dir->path());
+            start(m_run->folder.path());
             quit();
             written.append(contents(m_ini));
         }
@@ -223,8 +226,8 @@ private Q_SLOTS:
     }
     void chosenCharactersAreSavedAsTheyWereApplied() {
         QFETCH(bool, cleared);
-        start(m_dir->path());
-        auto& window = m_program->window();
+        start(m_run->folder.path());
+        auto& window = m_run->program->window();
         window.parts().randomMenus.sets.at(6)->trigger(); // "&Chosen characters"
         auto* edit = window.findChild<QLineEdit*>(QStringLiteral("BoxCaracteresChoixEdit"));
         QVERIFY(edit != nullptr);
@@ -237,7 +240,7 @@ private Q_SLOTS:
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("ł"), {});
         QTest::keyClicks(edit, QStringLiteral("b"));
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(m_program->randomMode().pool().chosenCharacters(), std::string("ab"));
+        QCOMPARE(m_run->program->randomMode().pool().chosenCharacters(), std::string("ab"));
         quit();
         const QByteArray file = contents(m_ini);
         QVERIFY(file.contains("\r\nRANDOM=7\r\n"));
@@ -246,16 +249,16 @@ private Q_SLOTS:
                           : file.mid(line + 2, file.indexOf('\r', line + 2) - line - 2),
                  QByteArray("CHOSEN_CHAR=ab"));
 
-        start(m_dir->path());
-        QCOMPARE(m_program->randomMode().pool().chosenCharacters(), std::string("ab"));
+        start(m_run->folder.path());
+        QCOMPARE(m_run->program->randomMode().pool().chosenCharacters(), std::string("ab"));
     }
 
     void endOfSessionQuitsAndSavesAsTheCloseButtonDoes() {
         kalventor::app::QuitSignals quitSignals;
-        start(m_dir->path());
+        start(m_run->folder.path());
         connectAsTheProgramDoes(quitSignals);
-        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
-        m_program->controls().setSpeed(33);
+        QSignalSpy finished(m_run->program.get(), &ProgramWiring::finished);
+        m_run->program->controls().setSpeed(33);
         QCOMPARE(std::raise(SIGHUP), 0);
         QVERIFY(finished.wait(5000));
         QVERIFY(contents(m_ini).contains("\r\nSPEED=33\r\n"));
@@ -265,24 +268,24 @@ private Q_SLOTS:
     // is told on standard error and once at the next start
     void signalNeverWaitsOnAFailedSaveAndTheNextStartTells() {
         kalventor::app::QuitSignals quitSignals;
-        start(m_dir->path());
+        start(m_run->folder.path());
         connectAsTheProgramDoes(quitSignals);
         // a folder where the new file goes fails the save, even for root
-        const QString blocker = m_dir->filePath(QStringLiteral("kalventor.~in"));
+        const QString blocker = m_run->folder.filePath(QStringLiteral("kalventor.~in"));
         QVERIFY(QDir().mkpath(blocker + QStringLiteral("/keep")));
         {
-            QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
+            QSignalSpy finished(m_run->program.get(), &ProgramWiring::finished);
             WarningWatcher warnings; // answers a dialog that should not be there
             QCOMPARE(std::raise(SIGTERM), 0);
             QVERIFY(finished.wait(5000));
             QCOMPARE(warnings.texts, QStringList());
-            m_program.reset();
+            m_run->program.reset();
         }
 
         QVERIFY(QDir(blocker).removeRecursively());
         for (int run = 1; run <= 2; ++run) {
             WarningWatcher next;
-            start(m_dir->path());
+            start(m_run->folder.path());
             const QStringList told{
                 QStringLiteral("The settings were not saved when the program last ended.\n"
                                "%1: Is a directory")
@@ -294,57 +297,46 @@ private Q_SLOTS:
 
     // the user quits, the save fails, and the session ends while its warning waits
     void signalEndsAWaitingSaveWarning() {
-        start(m_dir->path());
-        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("kalventor.~in/keep"))));
-        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
+        start(m_run->folder.path());
+        QVERIFY(QDir().mkpath(m_run->folder.filePath(QStringLiteral("kalventor.~in/keep"))));
+        QSignalSpy finished(m_run->program.get(), &ProgramWiring::finished);
         bool warned = false;
         QTimer signal;
         connect(&signal, &QTimer::timeout, this, [&] {
-            if (m_program->dialog().isVisible()) {
+            if (m_run->program->dialog().isVisible()) {
                 warned = true;
                 signal.stop();
-                m_program->quitBySignal();
+                m_run->program->quitBySignal();
             }
         });
         signal.start(0);
-        m_program->window().parts().menus.quit->trigger();
+        m_run->program->window().parts().menus.quit->trigger();
         QVERIFY(warned);
         QCOMPARE(finished.count(), 1);
-        QVERIFY(!m_program->dialog().isVisible());
+        QVERIFY(!m_run->program->dialog().isVisible());
     }
 
 private:
     void connectAsTheProgramDoes(kalventor::app::QuitSignals& quitSignals) {
-        QObject::connect(&quitSignals, &kalventor::app::QuitSignals::received, m_program.get(),
-                         [this] { m_program->quitBySignal(); });
+        QObject::connect(&quitSignals, &kalventor::app::QuitSignals::received, m_run->program.get(),
+                         [this] { m_run->program->quitBySignal(); });
     }
     void start(const SettingsFolders& folders) {
-        m_program.reset();
-        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
-            m_clock,
-            [this] {
-                auto card = std::make_unique<kalventor::test::FakeAudioOutput>();
-                card->openError = m_openError;
-                return card;
-            },
-            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
-            folders,
-            {},
-            42U});
-        m_program->start();
+        m_run->stop();
+        m_run->settingsFolders = folders;
+        m_run->card.openError = m_openError;
+        m_run->start();
     }
     void quit() {
-        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
-        m_program->window().parts().menus.quit->trigger();
+        QSignalSpy finished(m_run->program.get(), &ProgramWiring::finished);
+        m_run->program->window().parts().menus.quit->trigger();
         QCOMPARE(finished.count(), 1);
-        m_program.reset();
+        m_run->program.reset();
     }
 
-    kalventor::test::FakeClock m_clock;
     int m_openError = 0;
-    std::unique_ptr<QTemporaryDir> m_dir;
     QString m_ini;
-    std::unique_ptr<ProgramWiring> m_program;
+    std::unique_ptr<kalventor::test::TestProgram> m_run;
 };
 
 QTEST_MAIN(ProgramSettingsTest)

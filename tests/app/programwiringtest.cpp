@@ -9,9 +9,8 @@
 #include "audio/views/zoomwindow.h"
 #include "fakes/dialoganswer.h"
 #include "fakes/fakeaudiooutput.h"
-#include "fakes/fakecardslot.h"
-#include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
+#include "fakes/testprogram.h"
 #include "shell/mainwindow.h"
 #include "shell/messagedialog.h"
 #include "shell/updown.h"
@@ -25,14 +24,12 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace std::chrono_literals;
 using kalventor::app::ProgramWiring;
 using kalventor::shell::ModeChoice;
-using kalventor::test::FakeCardSlot;
 
 namespace {
 
@@ -68,11 +65,8 @@ private:
 class ProgramWiringTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_card = FakeCardSlot();
-    }
-    void cleanup() { m_program.reset(); }
+    void init() { m_run = std::make_unique<kalventor::test::TestProgram>(); }
+    void cleanup() { m_run.reset(); }
 
     void typingPlaysAndBackspaceUnqueues() {
         start();
@@ -82,45 +76,46 @@ private Q_SLOTS:
         QTest::keyClick(box(), Qt::Key_Backspace);
         QCOMPARE(box()->text(), QStringLiteral("p"));
         QCOMPARE(engine().playQueue(), std::string("p"));
-        m_card.current->completeAll();
-        QCOMPARE(m_card.current->written.size(), std::size_t(1));
+        m_run->card.current->completeAll();
+        QCOMPARE(m_run->card.current->written.size(), std::size_t(1));
         QVERIFY(!stopShown());
     }
 
     void replayStopAndResumeWithTheHighlight() {
         start();
         QTest::keyClicks(box(), QStringLiteral("abcdef"));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         auto* replay = button("ButtonReplayText");
         QVERIFY(replay->isEnabled());
         replay->click();
         QVERIFY(box()->isReadOnly());
-        m_card.current->completeNext();
-        m_card.current->completeNext();
+        m_run->card.current->completeNext();
+        m_run->card.current->completeNext();
         QCOMPARE(box()->selectedText(), QStringLiteral("abc"));
         button("ButtonStop")->click();
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QCOMPARE(replay->text(), QStringLiteral("Resume &Text"));
         QCOMPARE(box()->selectedText(), QStringLiteral("abc"));
         QVERIFY(!box()->isReadOnly());
         replay->click();
         QCOMPARE(engine().playQueue(), std::string("def"));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QCOMPARE(replay->text(), QStringLiteral("Replay &Text"));
     }
 
     void delayedPlayAndContinuousReplayFromTheMenu() {
         start();
-        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuDelayedPlay"))
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("MenuDelayedPlay"))
             ->trigger();
         QTest::keyClicks(box(), QStringLiteral("ee"));
-        QVERIFY(m_card.current->written.empty());
-        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuStanby1s"))->trigger();
+        QVERIFY(m_run->card.current->written.empty());
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("MenuStanby1s"))
+            ->trigger();
         button("ButtonReplayText")->click();
-        m_card.current->completeAll();
-        const auto passes = m_card.current->written.size();
-        m_clock.advance(1s);
-        QVERIFY(m_card.current->written.size() > passes);
+        m_run->card.current->completeAll();
+        const auto passes = m_run->card.current->written.size();
+        m_run->clock.advance(1s);
+        QVERIFY(m_run->card.current->written.size() > passes);
         button("ButtonStop")->click();
     }
 
@@ -134,40 +129,41 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(bool, quits);
         start();
-        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
-        kalventor::test::control<kalventor::shell::UpDown>(m_program->window(),
+        QSignalSpy finished(m_run->program.get(), &ProgramWiring::finished);
+        kalventor::test::control<kalventor::shell::UpDown>(m_run->program->window(),
                                                            QStringLiteral("UpDownVitesse"))
             ->setPosition(23);
         answerDialogWith(answer);
         button("ButtonQuitter")->click();
         QCOMPARE(finished.count(), quits ? 1 : 0);
-        const auto saved = kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        const auto saved = kalventor::app::SettingsFile(m_run->folder.path()).read().settings;
         QCOMPARE(saved.sound.speedWpm, quits ? 23 : 12);
     }
 
     void closingTheDialogCountsAsNo() {
         start();
-        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
-        QTimer::singleShot(0, [this] { m_program->dialog().close(); });
+        QSignalSpy finished(m_run->program.get(), &ProgramWiring::finished);
+        QTimer::singleShot(0, [this] { m_run->program->dialog().close(); });
         button("ButtonQuitter")->click();
         QCOMPARE(finished.count(), 0);
     }
 
     void theCloseButtonQuitsWithoutAsking() {
         start();
-        QSignalSpy finished(m_program.get(), &ProgramWiring::finished);
+        QSignalSpy finished(m_run->program.get(), &ProgramWiring::finished);
         QCloseEvent fromTitleBar;
         QSpontaneKeyEvent::setSpontaneous(&fromTitleBar); // as the window system marks it
-        static_cast<QObject*>(&m_program->window())->event(&fromTitleBar);
+        static_cast<QObject*>(&m_run->program->window())->event(&fromTitleBar);
         QCOMPARE(finished.count(), 1);
-        QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("kalventor.ini"))));
+        QVERIFY(QFile::exists(m_run->folder.filePath(QStringLiteral("kalventor.ini"))));
     }
 
     void stopClosesAnOpenSettingsPanelFirst() {
         start();
         QTest::keyClicks(box(), QStringLiteral("t"));
-        kalventor::test::menuItem(m_program->window(), QStringLiteral("Spacing1"))->trigger();
-        auto* panel = kalventor::test::control(m_program->window(), QStringLiteral("PanelEspace"));
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("Spacing1"))->trigger();
+        auto* panel =
+            kalventor::test::control(m_run->program->window(), QStringLiteral("PanelEspace"));
         QVERIFY(panel->isVisible());
         button("ButtonStop")->click();
         QVERIFY(!panel->isVisible());
@@ -178,19 +174,21 @@ private Q_SLOTS:
 
     void spacingPanelReachesTheEngine() {
         start();
-        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuEspaceMot"))->trigger();
-        kalventor::test::control<QSpinBox>(m_program->window(), QStringLiteral("SpinEditEspace"))
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("MenuEspaceMot"))
+            ->trigger();
+        kalventor::test::control<QSpinBox>(m_run->program->window(),
+                                           QStringLiteral("SpinEditEspace"))
             ->setValue(2);
         QCOMPARE(engine().timing().spacing.espacement, 5);
-        QVERIFY(
-            kalventor::test::control<QLineEdit>(m_program->window(), QStringLiteral("EditVitesse"))
-                ->toolTip()
-                .startsWith(QStringLiteral("Real speed (wpm) = ")));
+        QVERIFY(kalventor::test::control<QLineEdit>(m_run->program->window(),
+                                                    QStringLiteral("EditVitesse"))
+                    ->toolTip()
+                    .startsWith(QStringLiteral("Real speed (wpm) = ")));
     }
 
     void keyboardSpeedAndLevelCommands() {
         start();
-        auto& window = m_program->window();
+        auto& window = m_run->program->window();
         auto* speed = kalventor::test::control<kalventor::shell::UpDown>(
             window, QStringLiteral("UpDownVitesse"));
         speed->setPosition(50);
@@ -224,51 +222,46 @@ private Q_SLOTS:
         QFETCH(int, shown);
         writeIni(QStringLiteral("LASTCHOICE=%1\r\n").arg(stored));
         start();
-        QCOMPARE(static_cast<int>(m_program->window().currentMode()), shown);
+        QCOMPARE(static_cast<int>(m_run->program->window().currentMode()), shown);
     }
 
     void settingsAndCommandLineAtStart() {
         writeIni(QStringLiteral("SPEED=30\r\nLEVEL=-6\r\nSPACE=3\r\n"));
         start({QStringLiteral("x=40")});
-        QCOMPARE(m_program->controls().speed(), 40);
+        QCOMPARE(m_run->program->controls().speed(), 40);
         QCOMPARE(engine().timing().wpm, 40);
         QCOMPARE(engine().toneSettings().levelDb, -6);
         QCOMPARE(engine().timing().spacing.espacement, 8);
     }
 
     void noSoundCardWarnsAndRunsSilently() {
-        m_card.openError = -9996;
-        QString warning;
-        QTimer::singleShot(0, [this, &warning] {
-            warning = m_program->dialog().DialogText();
-            answerDialogWith(QStringLiteral("ButtonOK"));
-        });
+        m_run->card.openError = -9996;
+        m_run->fakeShell = true;
         start();
-        QCOMPARE(warning, QStringLiteral("Err -9996 : Can't open the sound card !"));
+        QCOMPARE(m_run->shell.warnings,
+                 QStringList{QStringLiteral("Err -9996 : Can't open the sound card !")});
         QVERIFY(engine().noSound());
         QTest::keyClicks(box(), QStringLiteral("ab"));
-        m_clock.advance(999ms);
+        m_run->clock.advance(999ms);
         QVERIFY(engine().isPlaying());
-        m_clock.advance(1ms);
+        m_run->clock.advance(1ms);
         QVERIFY(!engine().isPlaying());
     }
 
     /// The sound card refuses a write in the middle of a text: the user reads why, the rest
     /// plays on, and the card plays what is typed next.
     void aSoundCardFailingMidPlayWarnsAndPlaysOn() {
+        m_run->fakeShell = true;
         start();
         QTest::keyClicks(box(), QStringLiteral("abc"));
-        auto& card = *m_card.current;
+        auto& card = *m_run->card.current;
         QCOMPARE(card.written.size(), std::size_t(1));
         card.failNextWrites = 1;
-        QString warning;
-        QTimer::singleShot(0, [this, &warning] {
-            warning = m_program->dialog().DialogText();
-            answerDialogWith(QStringLiteral("ButtonOK"));
-        });
         card.completeNext(); // the b's write fails
-        QCOMPARE(warning,
-                 QStringLiteral("Err %1 : Ecriture Carte Son StartClick").arg(card.writeError));
+        QCOMPARE(
+            m_run->shell.warnings,
+            QStringList{
+                QStringLiteral("Err %1 : Ecriture Carte Son StartClick").arg(card.writeError)});
         QTRY_COMPARE(card.written.size(), std::size_t(2)); // the c follows
         card.completeAll();
         QVERIFY(!engine().isPlaying());
@@ -281,21 +274,22 @@ private Q_SLOTS:
     void randomSeriesThenTypingPlaysAgain() {
         writeIni(QStringLiteral("LASTCHOICE=4\r\nRANDOM_COUNT=5\r\nWORDS=5\r\nRANDOM=1\r\n"));
         start();
-        QCOMPARE(m_program->window().currentMode(), ModeChoice::Random);
-        QApplication::setActiveWindow(&m_program->window());
+        QCOMPARE(m_run->program->window().currentMode(), ModeChoice::Random);
+        QApplication::setActiveWindow(&m_run->program->window());
         box()->setFocus();
         QTest::keyClick(box(), Qt::Key_Return); // Enter presses the random panel's Play
-        m_clock.advance(1ms);
-        m_card.current->completeAll();
-        auto* memo = m_program->window().findChild<QPlainTextEdit*>(QStringLiteral("MemoRandom"));
+        m_run->clock.advance(1ms);
+        m_run->card.current->completeAll();
+        auto* memo =
+            m_run->program->window().findChild<QPlainTextEdit*>(QStringLiteral("MemoRandom"));
         QCOMPARE(memo->toPlainText().trimmed().size(), 5);
-        QCOMPARE(m_card.current->written.size(), std::size_t(5));
+        QCOMPARE(m_run->card.current->written.size(), std::size_t(5));
         QVERIFY(!engine().isPlaying());
         // the text box is the source again once the series has ended
-        m_program->window().modeButton(ModeChoice::Alphabet)->click();
+        m_run->program->window().modeButton(ModeChoice::Alphabet)->click();
         QTest::keyClicks(box(), QStringLiteral("e"));
-        m_card.current->completeAll();
-        QCOMPARE(m_card.current->written.size(), std::size_t(6));
+        m_run->card.current->completeAll();
+        QCOMPARE(m_run->card.current->written.size(), std::size_t(6));
         QVERIFY(!engine().isPlaying());
     }
 
@@ -323,16 +317,17 @@ private Q_SLOTS:
         start();
         QVERIFY(engine().isPlayableCharacter(0xE9)); // é
         QVERIFY(engine().isPlayableCharacter(0xC9)); // É, its case partner
-        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuQuickRandom"))
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("MenuQuickRandom"))
             ->trigger();
-        auto* memo = m_program->window().findChild<QPlainTextEdit*>(QStringLiteral("MemoRandom"));
+        auto* memo =
+            m_run->program->window().findChild<QPlainTextEdit*>(QStringLiteral("MemoRandom"));
         QCOMPARE(memo->toPlainText().trimmed(), QString::fromUtf8("\xc3\x89").repeated(5));
     }
 
     void theMenusAreWhatIsSaved() {
         writeIni(QStringLiteral("STAYONTOP=1\r\nHINTS=0\r\nLANGUAGE=E\r\n"));
         start({QStringLiteral("/F")});
-        auto& window = m_program->window();
+        auto& window = m_run->program->window();
         QVERIFY(kalventor::test::menuItem(window, QStringLiteral("Francais1"))->isChecked());
         QVERIFY(kalventor::test::menuItem(window, QStringLiteral("menuStayOnTop"))->isChecked());
         QVERIFY(kalventor::test::menuItem(window, QStringLiteral("MenuHideHints"))->isChecked());
@@ -344,11 +339,13 @@ private Q_SLOTS:
         QCOMPARE(saved.window.mainWindowSize.height, window.height());
         QVERIFY(saved.window.mainWindowSize.width > 0 && saved.window.mainWindowSize.height > 0);
 
-        m_program.reset();
+        m_run->program.reset();
         start();
-        kalventor::test::menuItem(m_program->window(), QStringLiteral("Deutsch1"))->trigger();
-        kalventor::test::menuItem(m_program->window(), QStringLiteral("menuStayOnTop"))->trigger();
-        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuHideHints"))->trigger();
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("Deutsch1"))->trigger();
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("menuStayOnTop"))
+            ->trigger();
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("MenuHideHints"))
+            ->trigger();
         saved = quitAndRead();
         QCOMPARE(saved.window.language, QChar(u'D'));
         QVERIFY(!saved.window.stayOnTop);
@@ -357,10 +354,10 @@ private Q_SLOTS:
 
     void stopGivesTheFocusBackToTheTextBox() {
         start();
-        QApplication::setActiveWindow(&m_program->window());
+        QApplication::setActiveWindow(&m_run->program->window());
         QTest::keyClicks(box(), QStringLiteral("paris"));
-        auto* speed =
-            kalventor::test::control<QLineEdit>(m_program->window(), QStringLiteral("EditVitesse"));
+        auto* speed = kalventor::test::control<QLineEdit>(m_run->program->window(),
+                                                          QStringLiteral("EditVitesse"));
         speed->setFocus();
         QTest::mouseClick(button("ButtonStop"), Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -369,28 +366,31 @@ private Q_SLOTS:
 
     void stopWhileAContinuousReplayWaitsUnlocksTheWindow() {
         start();
-        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuStandby10s"))->trigger();
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("MenuStandby10s"))
+            ->trigger();
         QTest::keyClicks(box(), QStringLiteral("e"));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         button("ButtonReplayText")->click();
-        m_card.current->completeAll();
-        m_clock.advance(2s);
+        m_run->card.current->completeAll();
+        m_run->clock.advance(2s);
         QVERIFY(box()->isReadOnly());
         button("ButtonStop")->click();
         QVERIFY(!box()->isReadOnly());
         QVERIFY(!stopShown());
-        QVERIFY(m_program->window().modeButton(ModeChoice::Random)->isEnabled());
+        QVERIFY(m_run->program->window().modeButton(ModeChoice::Random)->isEnabled());
         QVERIFY(!button("ButtonReplayText")->isChecked());
         QVERIFY(button("ButtonReplayText")->isEnabled());
-        m_clock.advance(60s);
-        QCOMPARE(m_card.current->written.size(), std::size_t(3)); // e, e and the space
+        m_run->clock.advance(60s);
+        QCOMPARE(m_run->card.current->written.size(), std::size_t(3)); // e, e and the space
     }
 
     void everyFeatureStoresItsSettingsOnceInOrderAtQuit() {
         start();
         QStringList log;
-        m_program->addFeature(std::make_unique<RecordingFeature>(QStringLiteral("first"), log));
-        m_program->addFeature(std::make_unique<RecordingFeature>(QStringLiteral("second"), log));
+        m_run->program->addFeature(
+            std::make_unique<RecordingFeature>(QStringLiteral("first"), log));
+        m_run->program->addFeature(
+            std::make_unique<RecordingFeature>(QStringLiteral("second"), log));
         const auto saved = quitAndRead();
         QCOMPARE(log, (QStringList{"first store", "second store"}));
         QCOMPARE(saved.random.count, 777);
@@ -398,48 +398,39 @@ private Q_SLOTS:
 
     void zoomShowsThePlayingCharacter() {
         start();
-        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuZoom"))->trigger();
-        QVERIFY(m_program->zoom().isVisible());
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("MenuZoom"))->trigger();
+        QVERIFY(m_run->program->zoom().isVisible());
         QTest::keyClicks(box(), QStringLiteral("q"));
-        QCOMPARE(m_program->zoom().characterText(), QStringLiteral("Q"));
-        QCOMPARE(m_program->zoom().codeText(), QStringLiteral("--.-"));
-        m_program->zoom().close();
-        QVERIFY(!kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuZoom"))
+        QCOMPARE(m_run->program->zoom().characterText(), QStringLiteral("Q"));
+        QCOMPARE(m_run->program->zoom().codeText(), QStringLiteral("--.-"));
+        m_run->program->zoom().close();
+        QVERIFY(!kalventor::test::menuItem(m_run->program->window(), QStringLiteral("MenuZoom"))
                      ->isChecked());
     }
 
 private:
-    void start(const QStringList& arguments = {}) {
-        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
-            m_clock, m_card.factory(),
-            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; }, m_folder->path(),
-            arguments, 42U});
-        m_program->start();
-    }
+    void start(const QStringList& arguments = {}) { m_run->start(arguments); }
     void writeIni(const QString& lines) {
-        QFile file(m_folder->filePath(QStringLiteral("kalventor.ini")));
+        QFile file(m_run->folder.filePath(QStringLiteral("kalventor.ini")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("[kalventor]\r\n") + lines.toLatin1());
     }
     QLineEdit* box() {
-        return kalventor::test::control<QLineEdit>(m_program->window(),
+        return kalventor::test::control<QLineEdit>(m_run->program->window(),
                                                    QStringLiteral("Editcaractere"));
     }
     QAbstractButton* button(const char* name) {
-        return kalventor::test::control<QAbstractButton>(m_program->window(),
+        return kalventor::test::control<QAbstractButton>(m_run->program->window(),
                                                          QString::fromLatin1(name));
     }
     bool stopShown() { return !button("ButtonStop")->isHidden(); }
     kalventor::app::Settings quitAndRead() {
-        kalventor::test::menuItem(m_program->window(), QStringLiteral("MenuOutilsQuit"))->trigger();
-        return kalventor::app::SettingsFile(m_folder->path()).read().settings;
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("MenuOutilsQuit"))
+            ->trigger();
+        return kalventor::app::SettingsFile(m_run->folder.path()).read().settings;
     }
-    kalventor::audio::PlaybackEngine& engine() { return m_program->engine(); }
-
-    kalventor::test::FakeClock m_clock;
-    FakeCardSlot m_card;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<ProgramWiring> m_program;
+    kalventor::audio::PlaybackEngine& engine() { return m_run->program->engine(); }
+    std::unique_ptr<kalventor::test::TestProgram> m_run;
 };
 
 QTEST_MAIN(ProgramWiringTest)

@@ -6,9 +6,8 @@
 #include "app/wordserieswiring.h"
 #include "audio/playbackengine.h"
 #include "fakes/dialoganswer.h"
-#include "fakes/fakecardslot.h"
-#include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
+#include "fakes/testprogram.h"
 #include "shell/mainwindow.h"
 #include "shell/messagedialog.h"
 #include "training/quiz/views/quizpanel.h"
@@ -16,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -29,6 +30,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -41,23 +43,14 @@ class QuizModeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_card = kalventor::test::FakeCardSlot();
-        kalventor::app::ProgramEnvironment environment{
-            m_clock,
-            m_card.factory(),
-            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
-            m_folder->path(),
-            {},
-            42U};
-        environment.screenDpi = 96; // the density at which windows may be enlarged
-        m_program = std::make_unique<ProgramWiring>(std::move(environment));
-        m_program->start();
-        m_program->window().modeButton(ModeChoice::Quiz)->click();
+        m_run = std::make_unique<kalventor::test::TestProgram>();
+        m_run->screenDpi = 96; // the density at which windows may be enlarged
+        m_run->start();
+        m_run->program->window().modeButton(ModeChoice::Quiz)->click();
         requireChild<QSpinBox>(&panel(), "SpinEditQuizNumber")->setValue(5);
         requireChild<QSpinBox>(&panel(), "UpDownDelay")->setValue(oneSecond);
     }
-    void cleanup() { m_program.reset(); }
+    void cleanup() { m_run.reset(); }
 
     void aShortQuizIsScoredShownAndReported() {
         QVERIFY(!window().modePanel(ModeChoice::Quiz)->isHidden());
@@ -68,26 +61,26 @@ private Q_SLOTS:
 
         QString asked;
         for (int i = 0; i < 5; ++i) {
-            m_card.current->completeAll();
+            m_run->card.current->completeAll();
             const QChar c = quiz().askedCharacter();
             asked += c;
             // the last answer is wrong
             const QString answer = i < 4 ? QString(c).toUpper() : QString(c == u'e' ? u't' : u'e');
             QTest::keyClicks(line("EditReponseQuiz"), answer);
-            m_clock.advance(1000ms);
+            m_run->clock.advance(1000ms);
         }
-        m_clock.advance(500ms); // the end of the series
-        m_card.current->completeAll();
+        m_run->clock.advance(500ms); // the end of the series
+        m_run->card.current->completeAll();
 
         QCOMPARE(line("EditMark")->text(), QStringLiteral("4/5 = 80%"));
         QVERIFY(!button("ButtonQuizOK")->isHidden());
         QVERIFY(button("ButtonQuizStop")->isHidden());
         QVERIFY(window().modeButton(ModeChoice::Random)->isEnabled());
-        QVERIFY(!m_program->quizMode().busy());
+        QVERIFY(!m_run->program->quizMode().busy());
         QVERIFY(line("EditRevise")->text().contains(asked.back()));
 
         button("ButtonDetailedReport")->click();
-        auto& report = m_program->quizMode().report();
+        auto& report = m_run->program->quizMode().report();
         QVERIFY(report.isVisible());
         const auto* grid = requireChild<QTableWidget>(&report, "StringGridReport");
         int played = 0;
@@ -128,7 +121,7 @@ private Q_SLOTS:
         (void)quiz().statistics().record(u'a', ".-", false);
         (void)quiz().statistics().record(u'5', ".....", true);
         button("ButtonDetailedReport")->click();
-        auto& report = m_program->quizMode().report();
+        auto& report = m_run->program->quizMode().report();
         QVERIFY(QTest::qWaitForWindowExposed(&report));
         QCoreApplication::processEvents();
 
@@ -159,11 +152,11 @@ private Q_SLOTS:
     void savedReportIsToldAsInformation() {
         (void)quiz().statistics().record(u'a', ".-", false);
         button("ButtonDetailedReport")->click();
-        auto& report = m_program->quizMode().report();
+        auto& report = m_run->program->quizMode().report();
         QStringList seen;
         bool information = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = &m_program->dialog();
+            auto* dialog = &m_run->program->dialog();
             const QPixmap shown = requireChild<QLabel>(dialog, "ImageWarning")->pixmap();
             information =
                 dialog->isVisible() && dialog->style()
@@ -177,6 +170,20 @@ private Q_SLOTS:
         QVERIFY(seen.join(u'\n').contains(QStringLiteral("Saved as ")));
     }
 
+    // the report is named after the minute it is saved at, on the program's clock
+    void savedReportIsNamedAfterTheClock() {
+        (void)quiz().statistics().record(u'a', ".-", false);
+        m_run->clock.setWallTime(QDateTime(QDate(2027, 5, 6), QTime(7, 8, 30)));
+        m_run->clock.advance(90s);
+        button("ButtonDetailedReport")->click();
+        QStringList seen;
+        kalventor::test::answerDialog(&seen);
+        requireChild<QAbstractButton>(&m_run->program->quizMode().report(), "SpeedButtonSave")
+            ->click();
+        QVERIFY2(seen.join(u'\n').contains(QStringLiteral("/QUIZ_202705060710.txt")),
+                 qPrintable(seen.join(u'\n')));
+    }
+
     // the report goes to a folder of the user's: a portable copy's own folder, and for an
     // installed program the documents folder, never the program's folder
     void savedReportGoesToAFolderOfTheUsers() {
@@ -186,22 +193,18 @@ private Q_SLOTS:
         const QByteArray previousHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-        const QString installed = m_folder->filePath(QStringLiteral("share"));
+        const QString installed = m_run->folder.filePath(QStringLiteral("share"));
         QVERIFY(QDir().mkpath(installed));
-        m_program.reset();
-        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
-            m_clock,
-            m_card.factory(),
-            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
-            kalventor::app::SettingsFolders(installed, false, m_folder->filePath("config")),
-            {},
-            42U});
-        m_program->start();
+        m_run->stop();
+        m_run->settingsFolders =
+            kalventor::app::SettingsFolders(installed, false, m_run->folder.filePath("config"));
+        m_run->start();
         (void)quiz().statistics().record(u'a', ".-", false);
-        m_program->quizMode().report().show();
+        m_run->program->quizMode().report().show();
         QStringList seen;
         kalventor::test::answerDialog(&seen);
-        requireChild<QAbstractButton>(&m_program->quizMode().report(), "SpeedButtonSave")->click();
+        requireChild<QAbstractButton>(&m_run->program->quizMode().report(), "SpeedButtonSave")
+            ->click();
         qputenv("HOME", previousHome);
         qunsetenv("XDG_CONFIG_HOME");
 
@@ -217,12 +220,12 @@ private Q_SLOTS:
 
     void stopTakesBackTheUnansweredCharacter() {
         button("ButtonQuizOK")->click();
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QTest::keyClicks(line("EditReponseQuiz"), QString(quiz().askedCharacter()));
-        m_clock.advance(1000ms);
+        m_run->clock.advance(1000ms);
         QVERIFY(quiz().isRunning());
         button("ButtonQuizStop")->click();
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QVERIFY(!quiz().isRunning());
         QCOMPARE(quiz().asked(), 1);
         QCOMPARE(line("EditMark")->text(), QStringLiteral("1/1 = 100%"));
@@ -235,16 +238,16 @@ private Q_SLOTS:
 
     void leavingTheModeStopsTheQuiz() {
         button("ButtonQuizOK")->click();
-        QVERIFY(m_program->quizMode().busy());
-        m_program->engine().ButtonStopClick();
-        m_card.current->completeAll();
+        QVERIFY(m_run->program->quizMode().busy());
+        m_run->program->engine().ButtonStopClick();
+        m_run->card.current->completeAll();
         window().modeButton(ModeChoice::Alphabet)->click();
         QVERIFY(window().modePanel(ModeChoice::Quiz)->isHidden());
-        QVERIFY(!m_program->quizMode().busy());
+        QVERIFY(!m_run->program->quizMode().busy());
     }
 
     void quizSettingsMakeTheRoundTrip() {
-        Settings settings = m_program->currentSettings();
+        Settings settings = m_run->program->currentSettings();
         auto& q = settings.quiz;
         q.count = 35;
         q.delayStep = 3;
@@ -256,8 +259,8 @@ private Q_SLOTS:
         q.equalOccurrence = true;
         q.okDelaySeconds = 1;
         q.hideReport = true;
-        m_program->quizMode().applySettings(settings);
-        QCOMPARE(m_program->currentSettings().quiz, q);
+        m_run->program->quizMode().applySettings(settings);
+        QCOMPARE(m_run->program->currentSettings().quiz, q);
         QCOMPARE(requireChild<QSpinBox>(&panel(), "SpinEditQuizNumber")->value(), 35);
         QCOMPARE(line("EditDelay")->text(), QStringLiteral("0.4"));
         QVERIFY(action("MenuReprise2s")->isChecked());
@@ -269,7 +272,7 @@ private Q_SLOTS:
         action("MenuQuizErreur")->trigger();
         action("MenuDelaiUp")->trigger();
         requireChild<QAbstractButton>(&panel(), "CheckBoxVitMod")->click();
-        const auto stored = m_program->currentSettings().quiz;
+        const auto stored = m_run->program->currentSettings().quiz;
         QCOMPARE(stored.resumeDelaySeconds, 0);
         QVERIFY(!stored.replayWrongCharacter);
         QCOMPARE(stored.delayStep, 4);
@@ -278,7 +281,7 @@ private Q_SLOTS:
 
     void vocabularyMakesTheQuizAskForCharacters() {
         window().modeButton(ModeChoice::Random)->click();
-        m_program->randomMode().wordSeries().setOpenFileChooser(
+        m_run->program->randomMode().wordSeries().setOpenFileChooser(
             [](const QString&) { return QString(); });
         action("MenuListWords")->trigger();
         window().modeButton(ModeChoice::Quiz)->click();
@@ -301,7 +304,7 @@ private Q_SLOTS:
         QVERIFY(quiz().controlsRunning());
         QWidget* choice = requireChild<QWidget>(&window(), "PanelChoixRandom");
         QTest::mouseClick(line("EditCaractersQuiz"), Qt::LeftButton);
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         QVERIFY(!quiz().controlsRunning()); // the running quiz stops
         QVERIFY(!choice->isHidden());
         QVERIFY(!button("ButtonQuizOK")->isEnabled());
@@ -319,19 +322,15 @@ private Q_SLOTS:
 private:
     static constexpr int oneSecond = 9;
 
-    kalventor::shell::MainWindow& window() { return m_program->window(); }
-    kalventor::training::QuizSession& quiz() { return m_program->quizMode().quiz(); }
-    QWidget& panel() { return m_program->quizMode().panel(); }
+    kalventor::shell::MainWindow& window() { return m_run->program->window(); }
+    kalventor::training::QuizSession& quiz() { return m_run->program->quizMode().quiz(); }
+    QWidget& panel() { return m_run->program->quizMode().panel(); }
     QAbstractButton* button(const char* name) {
         return requireChild<QAbstractButton>(&window(), name);
     }
     QLineEdit* line(const char* name) { return requireChild<QLineEdit>(&window(), name); }
     QAction* action(const char* name) { return requireChild<QAction>(&window(), name); }
-
-    kalventor::test::FakeClock m_clock;
-    kalventor::test::FakeCardSlot m_card;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<ProgramWiring> m_program;
+    std::unique_ptr<kalventor::test::TestProgram> m_run;
 };
 
 QTEST_MAIN(QuizModeTest)

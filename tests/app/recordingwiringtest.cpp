@@ -6,13 +6,10 @@
 #include "audio/playbackengine.h"
 #include "audio/views/recordingpanel.h"
 #include "fakes/fakeaudiooutput.h"
-#include "fakes/fakecardslot.h"
-#include "fakes/fakeclock.h"
 #include "fakes/requirechild.h"
+#include "fakes/testprogram.h"
 #include "shell/mainwindow.h"
-#include "shell/messagedialog.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -20,9 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using kalventor::app::ProgramWiring;
 
@@ -30,13 +25,13 @@ using kalventor::app::ProgramWiring;
 class RecordingWiringTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_program.reset(); }
+    void init() { m_run = std::make_unique<kalventor::test::TestProgram>(); }
+    void cleanup() { m_run.reset(); }
 
     void theEstimateFollowsFormatAndRate() {
         start();
         QTest::keyClicks(box(), QStringLiteral("e"));
-        m_card.current->completeAll();
+        m_run->card.current->completeAll();
         menu("MenuSaveTextWave")->trigger();
         QVERIFY(!frame("PanelTextRecord")->isHidden());
         QVERIFY(box()->isReadOnly());
@@ -58,10 +53,10 @@ private Q_SLOTS:
     void yesWritesTheFilesAndLeavesTheClipboardNote() {
         start();
         QTest::keyClicks(box(), QStringLiteral("e"));
-        m_card.current->completeAll();
-        const QString wav = m_folder->filePath(QStringLiteral("Text1.wav"));
+        m_run->card.current->completeAll();
+        const QString wav = m_run->folder.filePath(QStringLiteral("Text1.wav"));
         QString proposed;
-        m_program->recording().setSaveFileChooser(
+        m_run->program->recording().setSaveFileChooser(
             [&proposed, wav](const QString& folder, const QString& name) {
                 proposed = folder + QLatin1Char('/') + name;
                 return wav;
@@ -71,7 +66,7 @@ private Q_SLOTS:
         panel().clickYes();
         QVERIFY(proposed.endsWith(QStringLiteral("/Text1.wav")));
         QCOMPARE(QFile(wav).size(), 44 + 83320);
-        QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("Text1.mp3"))));
+        QVERIFY(QFile::exists(m_run->folder.filePath(QStringLiteral("Text1.mp3"))));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("KALVENTOR:") + wav);
         QVERIFY(frame("PanelTextRecord")->isHidden());
         QVERIFY(!box()->isReadOnly());
@@ -82,11 +77,11 @@ private Q_SLOTS:
     void theDialogOpensWhereTheUserSavedLast() {
         start();
         QTest::keyClicks(box(), QStringLiteral("e"));
-        m_card.current->completeAll();
-        const QString records = m_folder->filePath(QStringLiteral("records"));
+        m_run->card.current->completeAll();
+        const QString records = m_run->folder.filePath(QStringLiteral("records"));
         QVERIFY(QDir().mkpath(records));
         QStringList asked;
-        m_program->recording().setSaveFileChooser([&](const QString& folder, const QString&) {
+        m_run->program->recording().setSaveFileChooser([&](const QString& folder, const QString&) {
             asked << folder;
             return records + QStringLiteral("/CQ.wav");
         });
@@ -94,10 +89,11 @@ private Q_SLOTS:
             menu("MenuSaveTextWave")->trigger();
             panel().clickYes();
         }
-        QCOMPARE(asked, QStringList({m_folder->path(), records}));
+        QCOMPARE(asked, QStringList({m_run->folder.path(), records}));
     }
 
     void refusalsAndErrorsAreWarnings() {
+        m_run->fakeShell = true;
         start();
         QCOMPARE(warningOf([this] { menu("MenuSaveTextWave")->trigger(); }),
                  QStringLiteral("Nothing to record !"));
@@ -106,9 +102,9 @@ private Q_SLOTS:
         QTest::keyClicks(box(), QStringLiteral("paris"));
         QCOMPARE(warningOf([this] { menu("MenuSaveTextWave")->trigger(); }),
                  QStringLiteral("Stop playing before recording !"));
-        m_card.current->completeAll();
-        m_program->recording().setSaveFileChooser([this](const QString&, const QString&) {
-            return m_folder->filePath(QStringLiteral("missing/Text1.wav"));
+        m_run->card.current->completeAll();
+        m_run->program->recording().setSaveFileChooser([this](const QString&, const QString&) {
+            return m_run->folder.filePath(QStringLiteral("missing/Text1.wav"));
         });
         menu("MenuSaveTextWave")->trigger();
         QCOMPARE(warningOf([this] { panel().clickYes(); }), QStringLiteral("Err 2 : Write error"));
@@ -122,7 +118,7 @@ private Q_SLOTS:
         panel().typeSampleRate(QStringLiteral("11025"));
         panel().setMp3(true);
         menu("MenuOutilsQuit")->trigger();
-        QFile ini(m_folder->filePath(QStringLiteral("kalventor.ini")));
+        QFile ini(m_run->folder.filePath(QStringLiteral("kalventor.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         const QByteArray lines = ini.readAll();
         QVERIFY(lines.contains("WAVFREQ=11025\r\n"));
@@ -131,42 +127,24 @@ private Q_SLOTS:
     }
 
 private:
-    void start() {
-        m_program = std::make_unique<ProgramWiring>(kalventor::app::ProgramEnvironment{
-            m_clock,
-            m_card.factory(),
-            [] { return std::vector<kalventor::audio::AudioDeviceInfo>{}; },
-            m_folder->path(),
-            {},
-            42U});
-        m_program->start();
-    }
-    /// The warning `action` shows, acknowledged.
+    void start() { m_run->start(); }
+    /// The warnings `action` shows, one to a line.
     template <typename Action> QString warningOf(Action action) {
-        QString warning;
-        QTimer::singleShot(0, [this, &warning] {
-            warning = m_program->dialog().DialogText();
-            kalventor::test::control<QAbstractButton>(m_program->dialog(),
-                                                      QStringLiteral("ButtonOK"))
-                ->click();
-        });
+        const QStringList& warnings = m_run->shell.warnings;
+        const auto before = warnings.size();
         action();
-        return warning;
+        return warnings.mid(before).join(u'\n');
     }
     template <typename T> T* control(const char* name) {
-        return kalventor::test::control<T>(m_program->window(), QString::fromLatin1(name));
+        return kalventor::test::control<T>(m_run->program->window(), QString::fromLatin1(name));
     }
     QWidget* frame(const char* name) { return control<QWidget>(name); }
     QLineEdit* box() { return control<QLineEdit>("Editcaractere"); }
     QAction* menu(const char* name) {
-        return kalventor::test::menuItem(m_program->window(), QString::fromLatin1(name));
+        return kalventor::test::menuItem(m_run->program->window(), QString::fromLatin1(name));
     }
-    kalventor::audio::RecordingPanel& panel() { return m_program->recording().panel(); }
-
-    kalventor::test::FakeClock m_clock;
-    kalventor::test::FakeCardSlot m_card;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<ProgramWiring> m_program;
+    kalventor::audio::RecordingPanel& panel() { return m_run->program->recording().panel(); }
+    std::unique_ptr<kalventor::test::TestProgram> m_run;
 };
 
 QTEST_MAIN(RecordingWiringTest)

@@ -15,6 +15,10 @@ namespace kalventor::test {
 /// every question gets the answer the test set.
 class FakeShellServices final : public app::ShellServices {
 public:
+    /// `userFolder`: where the user's files go.
+    explicit FakeShellServices(const QString& userFolder = QDir::tempPath())
+        : m_userFiles(userFolder) {}
+
     void warn(const QString& text) override { warnings << text; }
     void inform(const QString& text) override { information << text; }
     [[nodiscard]] bool warnWithOptOut(const QString& text) override {
@@ -56,7 +60,34 @@ public:
 
 private:
     base::LocalizedTexts m_texts;
-    app::UserFileFolder m_userFiles{QDir::tempPath()};
+    app::UserFileFolder m_userFiles;
+};
+
+/// Hands the program shell services the test keeps: the program owns the link, the test
+/// the services it leads to.
+class ShellServicesLink final : public app::ShellServices {
+public:
+    explicit ShellServicesLink(app::ShellServices& target) : m_target(target) {}
+
+    void warn(const QString& text) override { m_target.warn(text); }
+    void inform(const QString& text) override { m_target.inform(text); }
+    [[nodiscard]] bool warnWithOptOut(const QString& text) override {
+        return m_target.warnWithOptOut(text);
+    }
+    [[nodiscard]] bool ask(const QString& question) override { return m_target.ask(question); }
+    [[nodiscard]] std::optional<QString> askText(const QString& question,
+                                                 const QString& initial) override {
+        return m_target.askText(question, initial);
+    }
+    void beep() override { m_target.beep(); }
+    void setBeepMuted(bool muted) override { m_target.setBeepMuted(muted); }
+    void openHelp(int topic) override { m_target.openHelp(topic); }
+    [[nodiscard]] QChar language() const override { return m_target.language(); }
+    [[nodiscard]] const base::LocalizedTexts& texts() const override { return m_target.texts(); }
+    [[nodiscard]] app::UserFileFolder& userFiles() override { return m_target.userFiles(); }
+
+private:
+    app::ShellServices& m_target;
 };
 
 } // namespace kalventor::test

@@ -5,6 +5,7 @@
 #include "app/programwiring.h"
 #include "fakes/fakecardslot.h"
 #include "fakes/fakeclock.h"
+#include "fakes/fakeshellservices.h"
 
 #include <QFont>
 #include <QStringList>
@@ -25,7 +26,7 @@ public:
         app::ProgramEnvironment environment{clock,
                                             card.factory(),
                                             [] { return std::vector<audio::AudioDeviceInfo>{}; },
-                                            folder.path(),
+                                            settingsFolders.value_or(folder.path()),
                                             std::move(arguments),
                                             42U,
                                             std::move(keyDevices),
@@ -39,6 +40,11 @@ public:
             ++fontDialogShown;
             return pickedFont;
         };
+        if (fakeShell) {
+            environment.shellServices = [this] {
+                return std::make_unique<ShellServicesLink>(shell);
+            };
+        }
         environment.askText = [this](const QString& question, const QString& initial) {
             textQuestions << question;
             textsOffered << initial;
@@ -52,6 +58,8 @@ public:
     app::ProgramWiring* operator->() { return program.get(); }
     app::ProgramWiring& operator*() { return *program; }
 
+    /// Where the settings file may be; by default only `folder`.
+    std::optional<app::SettingsFolders> settingsFolders;
     /// New instructor passwords are hashed quickly.
     int hashIterations = 1000;
     /// The time of day the program reads.
@@ -70,6 +78,10 @@ public:
     FakeClock clock;
     FakeCardSlot card;
     QTemporaryDir folder;
+    /// With `fakeShell`, the program's warnings, questions and help go to `shell`, which
+    /// keeps the user's files in `folder`; otherwise to the main window's dialogs.
+    bool fakeShell = false;
+    FakeShellServices shell{folder.path()};
     std::unique_ptr<app::ProgramWiring> program;
 };
 

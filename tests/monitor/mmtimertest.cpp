@@ -10,11 +10,62 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <semaphore>
 #include <thread>
 
 using kalventor::monitor::MMTimer;
 using kalventor::monitor::PostedTimer;
 using namespace std::chrono_literals;
+
+namespace {
+
+/// Only a broken timer keeps a test waiting this long.
+constexpr auto patience = 10s;
+
+/// Counts what the timer's thread signals and lets the test wait for it.
+class Signals {
+public:
+    void signal() { m_signalled.release(); }
+    [[nodiscard]] bool wait() { return m_signalled.try_acquire_for(patience); }
+
+private:
+    std::counting_semaphore<> m_signalled{0};
+};
+
+/// The idle reports of a timer's thread: a test waits for the one of a given start, after
+/// which the thread times nothing until the timer changes. The reports outlive this object
+/// for as long as the timer's thread may still give one.
+class IdleReports {
+public:
+    template <typename Timer> explicit IdleReports(Timer& timer) {
+        timer.setIdleHandler([reports = m_reports](std::uint64_t starts) {
+            {
+                const std::lock_guard lock(reports->mutex);
+                reports->starts = starts;
+            }
+            reports->changed.notify_all();
+        });
+    }
+    [[nodiscard]] bool waitFor(std::uint64_t starts) {
+        std::unique_lock lock(m_reports->mutex);
+        return m_reports->changed.wait_for(lock, patience,
+                                           [&] { return m_reports->starts == starts; });
+    }
+
+private:
+    struct Reports {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::optional<std::uint64_t> starts;
+    };
+    std::shared_ptr<Reports> m_reports = std::make_shared<Reports>();
+};
+
+} // namespace
 
 class MMTimerTest : public QObject {
     Q_OBJECT
@@ -35,33 +86,45 @@ private Q_SLOTS:
 
     void oneShotFiresOnceOnItsThread() {
         MMTimer timer;
+        IdleReports idle(timer);
+        Signals expiries;
         std::atomic<int> fired = 0;
         std::atomic<bool> onOtherThread = false;
         const auto caller = std::this_thread::get_id();
         timer.setHandler([&](std::uint64_t) {
             onOtherThread = std::this_thread::get_id() != caller;
             ++fired;
+            expiries.signal();
         });
         timer.setPeriodic(false);
         timer.setInterval(2ms);
         timer.setEnabled(true);
-        QTRY_COMPARE(fired.load(), 1);
+        QVERIFY(expiries.wait());
+        QCOMPARE(fired.load(), 1);
         QVERIFY(onOtherThread);
         QVERIFY(!timer.enabled());
-        QTest::qWait(20);
+        QVERIFY(idle.waitFor(timer.starts())); // nothing more to time
         QCOMPARE(fired.load(), 1);
     }
 
     void periodicRepeatsUntilDisabled() {
         MMTimer timer;
+        IdleReports idle(timer);
+        Signals expiries;
         std::atomic<int> fired = 0;
-        timer.setHandler([&](std::uint64_t) { ++fired; });
+        timer.setHandler([&](std::uint64_t) {
+            ++fired;
+            expiries.signal();
+        });
         timer.setInterval(2ms);
         timer.setEnabled(true);
-        QTRY_VERIFY(fired.load() >= 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(expiries.wait());
+        }
+        QVERIFY(fired.load() >= 3);
         timer.setEnabled(false);
         const int count = fired;
-        QTest::qWait(20);
+        QVERIFY(idle.waitFor(timer.starts())); // nothing more to time
         QCOMPARE(fired.load(), count);
     }
 
@@ -69,23 +132,26 @@ private Q_SLOTS:
     // not when it wakes, and a stop during the stretch must still cancel the expiry.
     void awakeStretchKeepsTheDeadlineAndTheStop() {
         MMTimer timer;
+        IdleReports idle(timer);
+        Signals expiries;
         timer.setAwakeStretch(150ms);
         std::atomic<std::int64_t> firedAt = 0;
         timer.setHandler([&](std::uint64_t) {
             firedAt = std::chrono::steady_clock::now().time_since_epoch().count();
+            expiries.signal();
         });
         auto deadline = std::chrono::steady_clock::now() + 200ms;
         timer.startOnceAt(deadline);
-        QTRY_VERIFY(firedAt.load() != 0);
+        QVERIFY(expiries.wait());
+        QVERIFY(firedAt.load() != 0);
         QVERIFY(firedAt.load() >= deadline.time_since_epoch().count());
 
         firedAt = 0;
         deadline = std::chrono::steady_clock::now() + 200ms;
-        timer.startOnceAt(deadline);
-        QTest::qWait(100); // into the awake stretch
+        const auto start = timer.startOnceAt(deadline);
         timer.setEnabled(false);
         const bool stoppedInTime = std::chrono::steady_clock::now() < deadline;
-        QTest::qWait(250);
+        QVERIFY(idle.waitFor(start)); // the stopped start is dropped, or it expired first
         QCOMPARE(firedAt.load() != 0, !stoppedInTime);
     }
 
@@ -94,9 +160,12 @@ private Q_SLOTS:
         timer.setSingleShot(true);
         QThread* ranOn = nullptr;
         timer.setCallback([&] { ranOn = QThread::currentThread(); });
+        IdleReports idle(timer);
         timer.start(2ms);
         QVERIFY(timer.isActive());
-        QTRY_VERIFY(ranOn != nullptr);
+        QVERIFY(idle.waitFor(timer.mmTimer().starts())); // expired and posted
+        QCoreApplication::processEvents();
+        QVERIFY(ranOn != nullptr);
         QCOMPARE(ranOn, QThread::currentThread());
         QVERIFY(!timer.isActive());
     }
@@ -107,17 +176,20 @@ private Q_SLOTS:
         timer.setSingleShot(true);
         int ran = 0;
         timer.setCallback([&] { ++ran; });
+        IdleReports idle(timer);
         timer.start(1ms);
-        std::this_thread::sleep_for(20ms); // the timer's thread fires and posts meanwhile
+        QVERIFY(idle.waitFor(timer.mmTimer().starts())); // the timer's thread fired and posted
         timer.stop();
         QCoreApplication::processEvents();
         QCOMPARE(ran, 0);
         timer.start(1ms);
-        std::this_thread::sleep_for(20ms);
+        QVERIFY(idle.waitFor(timer.mmTimer().starts()));
         timer.start(50ms); // restarted: the old expiry must not count for the new start
         QCoreApplication::processEvents();
         QCOMPARE(ran, 0);
-        QTRY_COMPARE(ran, 1);
+        QVERIFY(idle.waitFor(timer.mmTimer().starts()));
+        QCoreApplication::processEvents();
+        QCOMPARE(ran, 1);
     }
 
     void postedInOrderWithOtherEvents() {
@@ -125,11 +197,13 @@ private Q_SLOTS:
         timer.setSingleShot(true);
         QStringList order;
         timer.setCallback([&] { order.append(QStringLiteral("expiry")); });
+        IdleReports idle(timer);
         timer.start(1ms);
-        std::this_thread::sleep_for(20ms); // expired and posted
+        QVERIFY(idle.waitFor(timer.mmTimer().starts())); // expired and posted
         QMetaObject::invokeMethod(
             &timer, [&] { order.append(QStringLiteral("key")); }, Qt::QueuedConnection);
-        QTRY_COMPARE(order.size(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(order.size(), 2);
         QCOMPARE(order, QStringList({QStringLiteral("expiry"), QStringLiteral("key")}));
     }
 };
