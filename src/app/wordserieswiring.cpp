@@ -8,9 +8,9 @@
 #include "audio/soundcontrols.h"
 #include "base/localizedtexts.h"
 #include "shell/windowparts.h"
-#include "training/views/exampausewindow.h"
-#include "training/series/vocabularyseries.h"
 #include "training/randomgroupscontroller.h"
+#include "training/series/vocabularyseries.h"
+#include "training/views/exampausewindow.h"
 #include "training/views/randompanel.h"
 
 #include <QAction>

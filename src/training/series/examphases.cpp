@@ -4,9 +4,9 @@
 
 #include "base/randomgenerator.h"
 #include "training/ansitext.h"
+#include "training/randommemo.h"
 #include "training/series/vocabularyseries.h"
 #include "training/series/wordlist.h"
-#include "training/randommemo.h"
 
 namespace kalventor::training {
 

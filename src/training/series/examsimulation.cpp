@@ -5,8 +5,8 @@
 #include "base/clock.h"
 #include "base/localizedtexts.h"
 #include "morse/elementtiming.h"
-#include "training/series/examphases.h"
 #include "training/randommemo.h"
+#include "training/series/examphases.h"
 
 namespace kalventor::training {
 

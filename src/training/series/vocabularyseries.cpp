@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "training/series/vocabularyseries.h"
 
-#include "training/series/wordlist.h"
 #include "training/randommemo.h"
+#include "training/series/wordlist.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 
 #include "base/randomgenerator.h"
 #include "fakes/fakeclock.h"
-#include "training/series/wordlist.h"
 #include "training/randommemo.h"
+#include "training/series/wordlist.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>

@@ -3,8 +3,8 @@
 #include "training/series/vocabularyseries.h"
 
 #include "base/randomgenerator.h"
-#include "training/series/wordlist.h"
 #include "training/randommemo.h"
+#include "training/series/wordlist.h"
 
 #include <QTest>
 

@@ -5,9 +5,9 @@
 #include "base/localizedtexts.h"
 #include "base/randomgenerator.h"
 #include "fakes/fakeclock.h"
+#include "training/randommemo.h"
 #include "training/series/examsimulation.h"
 #include "training/series/wordlist.h"
-#include "training/randommemo.h"
 
 #include <QLabel>
 #include <QProgressBar>
