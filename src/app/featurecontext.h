@@ -2,11 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
-#include "shell/modechoice.h"
-
-#include <QSize>
-
-class QWidget;
+#include "shell/mainframe.h"
 
 namespace kalventor::base {
 class Clock;
@@ -32,20 +28,7 @@ class PlaybackArbiter;
 class SettingsPanels;
 class ShellServices;
 
-/// The main window as a feature sees it beyond its own controls: the parent of the
-/// feature's own windows, the mode shown, the window's size and the keying lamps.
-class MainFrame {
-public:
-    virtual ~MainFrame() = default;
-
-    [[nodiscard]] virtual QWidget& widget() = 0;
-    [[nodiscard]] virtual shell::ModeChoice currentMode() const = 0;
-    [[nodiscard]] virtual QSize size() const = 0;
-    virtual void setWindowSize(QSize size) = 0;
-    virtual void showKeyingLamps(bool ptt, bool cw) = 0;
-    /// Shows the mode's button unchecked: the mode was refused before it started.
-    virtual void uncheckModeButton(shell::ModeChoice mode) = 0;
-};
+using shell::MainFrame;
 
 /// What the program gives every feature: its services, the window's controls, the arbiter
 /// of the shared controls and playback, and the program's engine, clock and random source.

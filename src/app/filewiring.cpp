@@ -115,10 +115,18 @@ void FileWiring::connectDemo() {
     connect(m_player.get(), &FilePlayer::selectionChanged, m_demo.get(),
             &sources::DemoWindow::select);
     connect(m_demo.get(), &sources::DemoWindow::playClicked, this, [this] {
-        QAbstractButton* play = m_parts.shared.continueFile->isVisible()
-                                    ? m_parts.shared.continueFile
-                                    : m_parts.shared.playFile;
-        play->click();
+        // the same as a left click on whichever of the two buttons is shown, while usable
+        const bool resume = m_parts.shared.continueFile->isVisible();
+        const QAbstractButton* play =
+            resume ? m_parts.shared.continueFile : m_parts.shared.playFile;
+        if (!play->isEnabled()) {
+            return;
+        }
+        if (resume) {
+            m_player->resumeClicked(true);
+        } else {
+            m_player->playClicked();
+        }
     });
     connect(m_demo.get(), &sources::DemoWindow::stopClicked, this,
             [this] { m_arbiter.requestStop(); });

@@ -12,7 +12,6 @@
 #include "monitor/keytime.h"
 #include "monitor/postedtimer.h"
 #include "monitor/serialportnames.h"
-#include "shell/mainwindow.h"
 #include "transmit/backends/parallelports.h"
 #include "transmit/portdiscovery.h"
 

@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/modeswitcher.h"
 
-#include "shell/mainwindow.h"
+#include <utility>
 
 namespace kalventor::app {
 
-ModeSwitcher::ModeSwitcher(shell::MainWindow& form, QObject* parent)
-    : QObject(parent), m_form(form) {
-    connect(&m_form, &shell::MainWindow::modeClicked, this, &ModeSwitcher::switchTo);
-}
+ModeSwitcher::ModeSwitcher(ShowMode showMode, QObject* parent)
+    : QObject(parent), m_showMode(std::move(showMode)) {}
 
 void ModeSwitcher::setSteps(shell::ModeChoice mode, ModeSteps steps) {
     m_steps[mode] = std::move(steps);
@@ -30,7 +28,7 @@ void ModeSwitcher::show(shell::ModeChoice mode, bool restoring) {
     }
     m_previous = m_current;
     m_current = mode;
-    m_form.showMode(mode);
+    m_showMode(mode);
     const auto own = m_steps.find(mode);
     if (own == m_steps.end()) {
         return;
@@ -44,7 +42,7 @@ void ModeSwitcher::show(shell::ModeChoice mode, bool restoring) {
 
 void ModeSwitcher::switchBack() {
     m_current = m_previous;
-    m_form.showMode(m_current);
+    m_showMode(m_current);
 }
 
 void ModeSwitcher::restoreLastChoice(int lastChoice) {

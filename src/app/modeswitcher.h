@@ -8,10 +8,6 @@
 #include <functional>
 #include <map>
 
-namespace kalventor::shell {
-class MainWindow;
-}
-
 namespace kalventor::app {
 
 /// A mode's own steps around the switch that every mode shares.
@@ -26,7 +22,10 @@ struct ModeSteps {
 class ModeSwitcher : public QObject {
     Q_OBJECT
 public:
-    explicit ModeSwitcher(shell::MainWindow& form, QObject* parent = nullptr);
+    /// Shows a mode's panel in the window.
+    using ShowMode = std::function<void(shell::ModeChoice)>;
+
+    explicit ModeSwitcher(ShowMode showMode, QObject* parent = nullptr);
 
     void setSteps(shell::ModeChoice mode, ModeSteps steps);
     void switchTo(shell::ModeChoice mode);
@@ -42,7 +41,7 @@ public:
 private:
     void show(shell::ModeChoice mode, bool restoring);
 
-    shell::MainWindow& m_form;
+    ShowMode m_showMode;
     std::map<shell::ModeChoice, ModeSteps> m_steps;
     shell::ModeChoice m_current = shell::ModeChoice::Alphabet;
     shell::ModeChoice m_previous = shell::ModeChoice::Alphabet;

@@ -3,7 +3,6 @@
 #include "app/playbackarbiter.h"
 
 #include "audio/playbackengine.h"
-#include "shell/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,21 +14,6 @@
 namespace kalventor::app {
 
 using shell::ModeChoice;
-
-PlaybackArbiter::Window PlaybackArbiter::windowOf(shell::MainWindow& window) {
-    Window parts{window.parts().shared,
-                 {},
-                 [&window](bool playing) { window.showPlaying(playing); },
-                 {},
-                 {}};
-    for (const ModeChoice mode : shell::allModes) {
-        parts.modeButtons[mode] = window.modeButton(mode);
-    }
-    const shell::RandomMenuItems& random = window.parts().randomMenus;
-    parts.seriesItems = {random.quickSeries, random.exam, random.vocabulary};
-    parts.setItems = {random.sets.begin(), random.sets.end()};
-    return parts;
-}
 
 HolderLocks PlaybackArbiter::locksOf(PlaybackHolder holder) {
     using C = SharedControl;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "shell/modechoice.h"
-#include "shell/windowparts.h"
+#include "shell/playbackcontrols.h"
 
 #include <QObject>
 #include <array>
@@ -20,10 +20,6 @@ namespace kalventor::audio {
 class PlaybackEngine;
 class PlaybackSource;
 } // namespace kalventor::audio
-
-namespace kalventor::shell {
-class MainWindow;
-}
 
 namespace kalventor::app {
 
@@ -75,16 +71,7 @@ class PlaybackArbiter : public QObject {
     Q_OBJECT
 public:
     /// The shared controls and a way to show Stop or Quit, as the main window offers them.
-    struct Window {
-        shell::SharedControls controls;
-        std::map<shell::ModeChoice, QRadioButton*> modeButtons;
-        std::function<void(bool playing)> showPlaying;
-        std::vector<QAction*> seriesItems;
-        std::vector<QAction*> setItems;
-    };
-
-    /// The shared controls of the program's main window.
-    [[nodiscard]] static Window windowOf(shell::MainWindow& window);
+    using Window = shell::PlaybackControls;
 
     /// `idleSource` plays whatever no holder plays: the text typed into the box.
     PlaybackArbiter(audio::PlaybackEngine& engine, audio::PlaybackSource& idleSource, Window window,

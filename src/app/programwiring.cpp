@@ -12,7 +12,6 @@
 #include "app/kidswiring.h"
 #include "app/lifecycle.h"
 #include "app/localdefinitionswiring.h"
-#include "app/mainwindowframe.h"
 #include "app/messageswiring.h"
 #include "app/modeswitcher.h"
 #include "app/monitorwiring.h"
@@ -42,6 +41,7 @@
 #include "shell/helpdispatcher.h"
 #include "shell/helpviewer.h"
 #include "shell/mainwindow.h"
+#include "shell/mainwindowframe.h"
 #include "shell/messagedialog.h"
 #include "shell/schematicswindow.h"
 #include "shell/volumecontrol.h"
@@ -124,12 +124,17 @@ void ProgramWiring::createWindows() {
         m_env.shellServices
             ? m_env.shellServices()
             : std::make_unique<WindowShellServices>(
-                  *m_form, *m_dialog, *m_help,
+                  *m_form,
+                  WindowShellServices::Languages{[this] { return m_form->checkedLanguage(); },
+                                                 [this] { return m_form->appliedLanguage(); }},
+                  *m_dialog, *m_help,
                   folders.programFolderWritable ? folders.programFolder : QString(), m_env.askText);
-    m_modes = std::make_unique<ModeSwitcher>(*m_form);
+    m_modes =
+        std::make_unique<ModeSwitcher>([this](shell::ModeChoice mode) { m_form->showMode(mode); });
+    connect(m_form.get(), &shell::MainWindow::modeClicked, m_modes.get(), &ModeSwitcher::switchTo);
     m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, *m_textEntry,
-                                                  PlaybackArbiter::windowOf(*m_form));
-    m_frame = std::make_unique<MainWindowFrame>(*m_form);
+                                                  shell::playbackControlsOf(*m_form));
+    m_frame = std::make_unique<shell::MainWindowFrame>(*m_form);
     m_context = std::make_unique<FeatureContext>(
         FeatureContext{*m_shell, *m_frame, m_form->parts(), *m_arbiter, *m_engine, *m_controls,
                        *m_textEntry, *m_workingTable, m_env.clock, *m_random, *m_panels});

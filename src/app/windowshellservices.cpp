@@ -3,7 +3,6 @@
 #include "app/windowshellservices.h"
 
 #include "shell/helpdispatcher.h"
-#include "shell/mainwindow.h"
 #include "shell/messagedialog.h"
 
 #include <QApplication>
@@ -12,11 +11,11 @@
 
 namespace kalventor::app {
 
-WindowShellServices::WindowShellServices(shell::MainWindow& window, shell::MessageDialog& dialog,
-                                         shell::HelpDispatcher& help, const QString& ownFolder,
-                                         TextQuestion askText)
-    : m_window(window), m_dialog(dialog), m_help(help), m_userFiles(ownFolder),
-      m_askText(std::move(askText)) {}
+WindowShellServices::WindowShellServices(QWidget& window, Languages languages,
+                                         shell::MessageDialog& dialog, shell::HelpDispatcher& help,
+                                         const QString& ownFolder, TextQuestion askText)
+    : m_window(window), m_languages(std::move(languages)), m_dialog(dialog), m_help(help),
+      m_userFiles(ownFolder), m_askText(std::move(askText)) {}
 
 void WindowShellServices::warn(const QString& text) {
     m_dialog.Message_Warning(text);
@@ -56,12 +55,12 @@ void WindowShellServices::openHelp(int topic) {
 }
 
 QChar WindowShellServices::language() const {
-    return m_window.checkedLanguage();
+    return m_languages.checked();
 }
 
 const base::LocalizedTexts& WindowShellServices::texts() const {
     // the table follows the translation the language switch installed
-    if (const QChar current = m_window.appliedLanguage(); current != m_textsLanguage) {
+    if (const QChar current = m_languages.applied(); current != m_textsLanguage) {
         m_texts = base::LocalizedTexts::current();
         m_textsLanguage = current;
     }

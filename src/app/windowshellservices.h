@@ -6,9 +6,10 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace kalventor::shell {
 class HelpDispatcher;
-class MainWindow;
 class MessageDialog;
 } // namespace kalventor::shell
 
@@ -22,9 +23,17 @@ public:
     using TextQuestion =
         std::function<std::optional<QString>(const QString& question, const QString& initial)>;
 
-    /// `ownFolder`: a portable copy's folder for the user's files; empty when installed.
-    /// `askText` stands in for the desktop's input dialog when given.
-    WindowShellServices(shell::MainWindow& window, shell::MessageDialog& dialog,
+    /// The language checked in the window's Language menu, and the one whose translation
+    /// is installed.
+    struct Languages {
+        std::function<QChar()> checked;
+        std::function<QChar()> applied;
+    };
+
+    /// `window` parents the desktop's dialogs. `ownFolder`: a portable copy's folder for
+    /// the user's files; empty when installed. `askText` stands in for the desktop's input
+    /// dialog when given.
+    WindowShellServices(QWidget& window, Languages languages, shell::MessageDialog& dialog,
                         shell::HelpDispatcher& help, const QString& ownFolder,
                         TextQuestion askText = {});
 
@@ -42,7 +51,8 @@ public:
     [[nodiscard]] UserFileFolder& userFiles() override { return m_userFiles; }
 
 private:
-    shell::MainWindow& m_window;
+    QWidget& m_window;
+    Languages m_languages;
     shell::MessageDialog& m_dialog;
     shell::HelpDispatcher& m_help;
     mutable base::LocalizedTexts m_texts;

@@ -8,6 +8,7 @@
 #include "morse/morsetable.h"
 #include "shell/helpdispatcher.h"
 #include "shell/mainwindow.h"
+#include "shell/mainwindowframe.h"
 #include "shell/requirechild.h"
 
 #include <QAbstractButton>
@@ -65,8 +66,8 @@ private Q_SLOTS:
         m_engine = std::make_unique<kalventor::audio::PlaybackEngine>(m_table, m_random);
         m_engine->setOutput(m_output.get(), false);
         m_window = std::make_unique<kalventor::shell::MainWindow>(m_help);
-        m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, m_idle,
-                                                      PlaybackArbiter::windowOf(*m_window));
+        m_arbiter = std::make_unique<PlaybackArbiter>(
+            *m_engine, m_idle, kalventor::shell::playbackControlsOf(*m_window));
     }
     void cleanup() {
         m_arbiter.reset();

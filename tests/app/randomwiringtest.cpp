@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/randomwiring.h"
 
-#include "app/mainwindowframe.h"
 #include "app/playbackarbiter.h"
 #include "app/settings/settings.h"
 #include "app/settingspanels.h"
@@ -19,6 +18,7 @@
 #include "morse/morsetable.h"
 #include "shell/helpdispatcher.h"
 #include "shell/mainwindow.h"
+#include "shell/mainwindowframe.h"
 #include "sources/textentry.h"
 #include "training/views/entrysheetwindow.h"
 
@@ -105,7 +105,7 @@ private:
     std::unique_ptr<PlaybackArbiter> m_arbiter;
     std::unique_ptr<kalventor::sources::TextEntry> m_textEntry;
     kalventor::app::SettingsPanels m_panels;
-    std::unique_ptr<kalventor::app::MainWindowFrame> m_frame;
+    std::unique_ptr<kalventor::shell::MainWindowFrame> m_frame;
 
 private Q_SLOTS:
     void init() {
@@ -114,12 +114,12 @@ private Q_SLOTS:
         m_engine = std::make_unique<PlaybackEngine>(m_table, m_engineRandom);
         m_engine->setOutput(m_output.get(), false);
         m_form = std::make_unique<MainWindow>(m_help);
-        m_arbiter = std::make_unique<PlaybackArbiter>(*m_engine, m_idleSource,
-                                                      PlaybackArbiter::windowOf(*m_form));
+        m_arbiter = std::make_unique<PlaybackArbiter>(
+            *m_engine, m_idleSource, kalventor::shell::playbackControlsOf(*m_form));
         m_shell = kalventor::test::FakeShellServices();
         m_controls = std::make_unique<kalventor::audio::SoundControls>(*m_engine);
         m_textEntry = std::make_unique<kalventor::sources::TextEntry>(*m_engine, m_clock);
-        m_frame = std::make_unique<kalventor::app::MainWindowFrame>(*m_form);
+        m_frame = std::make_unique<kalventor::shell::MainWindowFrame>(*m_form);
         m_wiring = std::make_unique<RandomWiring>(kalventor::app::FeatureContext{
             m_shell, *m_frame, m_form->parts(), *m_arbiter, *m_engine, *m_controls, *m_textEntry,
             m_table, m_clock, m_random, m_panels});

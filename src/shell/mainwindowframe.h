@@ -2,28 +2,30 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
-#include "app/featurecontext.h"
+#include "shell/mainframe.h"
+#include "shell/playbackcontrols.h"
 
 namespace kalventor::shell {
-class MainWindow;
-}
 
-namespace kalventor::app {
+class MainWindow;
 
 /// The program's main window as the features' frame.
 class MainWindowFrame final : public MainFrame {
 public:
-    explicit MainWindowFrame(shell::MainWindow& window) : m_window(window) {}
+    explicit MainWindowFrame(MainWindow& window) : m_window(window) {}
 
     [[nodiscard]] QWidget& widget() override;
-    [[nodiscard]] shell::ModeChoice currentMode() const override;
+    [[nodiscard]] ModeChoice currentMode() const override;
     [[nodiscard]] QSize size() const override;
     void setWindowSize(QSize size) override;
     void showKeyingLamps(bool ptt, bool cw) override;
-    void uncheckModeButton(shell::ModeChoice mode) override;
+    void uncheckModeButton(ModeChoice mode) override;
 
 private:
-    shell::MainWindow& m_window;
+    MainWindow& m_window;
 };
 
-} // namespace kalventor::app
+/// The shared controls of the program's main window.
+[[nodiscard]] PlaybackControls playbackControlsOf(MainWindow& window);
+
+} // namespace kalventor::shell
