@@ -47,6 +47,7 @@ build: deps
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
+	./build/release/bench/bench_cli_peers
 	./build/release/bench/bench_synthesis
 	./build/release/bench/bench_render_scaling
 	./build/release/bench/bench_unplayable

@@ -31,7 +31,7 @@ public:
     [[nodiscard]] bool full() const { return m_pos >= m_out.size(); }
 
     void element(std::int32_t frames) {
-        const auto tone = m_tables.tone();
+        const auto tone = m_tables.tone(frames);
         const auto noise = m_tables.noise();
         const std::int64_t n = 2 * static_cast<std::int64_t>(frames);
         for (std::int64_t i = 0; i < n && !full(); ++i) {

@@ -51,7 +51,7 @@ std::int16_t ToneTables::drawNoise(int amplitude, base::RandomGenerator& random)
 
 void ToneTables::rebuild(const ToneSettings& tone, const NoiseSettings& noise,
                          base::RandomGenerator& random) {
-    rebuildAhead(tone, noise, random, toneFrames);
+    rebuildAhead(tone, noise, random, 0);
 }
 
 void ToneTables::rebuildAhead(const ToneSettings& tone, const NoiseSettings& noise,
@@ -62,7 +62,7 @@ void ToneTables::rebuildAhead(const ToneSettings& tone, const NoiseSettings& noi
     buildNoise(noise, random);
 }
 
-void ToneTables::ensureTone(int frames) {
+void ToneTables::ensureTone(int frames) const {
     const int to = std::clamp(frames, rampFrames, toneFrames);
     if (to > m_builtFrames) {
         buildTone(m_settings, m_builtFrames, to);
@@ -70,7 +70,13 @@ void ToneTables::ensureTone(int frames) {
     }
 }
 
-void ToneTables::buildTone(const ToneSettings& settings, int from, int to) {
+std::span<const std::int16_t> ToneTables::tone(int frames) const {
+    ensureTone(frames);
+    const int readable = std::clamp(frames, 0, toneFrames);
+    return std::span<const std::int16_t>(m_tone).first(2 * static_cast<std::size_t>(readable));
+}
+
+void ToneTables::buildTone(const ToneSettings& settings, int from, int to) const {
     const long double gain = gainForLevel(settings.levelDb);
     for (int n = from; n < to; ++n) {
         const long double v = settings.harmonic ? harmonicValue(n) : sineValue(n, settings.pitchHz);

@@ -35,7 +35,9 @@ struct NoiseSettings {
 
 /// The precomputed tone and noise tables every character is copied from, as interleaved
 /// stereo 16-bit values (both channels equal). The sine and the attack ramp are computed
-/// here once per rebuild so that synthesizing a character is only copying and scaling.
+/// here so that synthesizing a character is only copying and scaling. The tone is built
+/// as far as it is read, the rest when a longer element asks for it: a start or a short
+/// text never pays for ten seconds of sine. Not for use from two threads at once.
 class ToneTables {
 public:
     static constexpr int toneFrames = 441000;
@@ -45,19 +47,24 @@ public:
 
     ToneTables();
 
-    /// Rebuilds both tables; the noise draws from `random`.
+    /// Rebuilds both tables; the noise draws from `random`. The tone is built on demand.
     void rebuild(const ToneSettings& tone, const NoiseSettings& noise,
                  base::RandomGenerator& random);
-    /// As rebuild(), but the tone only up to `frames`: what the next character needs after a
-    /// drift of the pitch, a small part of the cost. ensureTone() builds more when needed.
+    /// As rebuild(), with the tone built at once up to `frames`: what the next character
+    /// needs after a drift of the pitch.
     void rebuildAhead(const ToneSettings& tone, const NoiseSettings& noise,
                       base::RandomGenerator& random, int frames);
-    /// Builds the tone up to `frames` if a rebuildAhead() left it shorter.
-    void ensureTone(int frames);
+    /// Builds the tone up to `frames` (at most `toneFrames`) if it is shorter: every reader
+    /// asks for what it is about to read. The values do not depend on how far it was built.
+    void ensureTone(int frames) const;
     /// How many tone frames hold the current tone.
     [[nodiscard]] int builtFrames() const { return m_builtFrames; }
 
-    [[nodiscard]] std::span<const std::int16_t> tone() const { return m_tone; }
+    /// The whole tone table, built first where it is not yet.
+    [[nodiscard]] std::span<const std::int16_t> tone() const { return tone(toneFrames); }
+    /// The tone's first `frames` frames (at most `toneFrames`), built first where they are
+    /// not yet: what a reader of one element asks for.
+    [[nodiscard]] std::span<const std::int16_t> tone(int frames) const;
     [[nodiscard]] std::span<const std::int16_t> noise() const { return m_noise; }
 
     /// Linear gain for a level in dB.
@@ -67,13 +74,14 @@ public:
     static std::int16_t drawNoise(int amplitude, base::RandomGenerator& random);
 
 private:
-    void buildTone(const ToneSettings& settings, int from, int to);
+    void buildTone(const ToneSettings& settings, int from, int to) const;
     void buildNoise(const NoiseSettings& settings, base::RandomGenerator& random);
 
-    std::vector<std::int16_t> m_tone;
+    // the tone is a cache of what the settings define: building more changes no value
+    mutable std::vector<std::int16_t> m_tone;
     std::vector<std::int16_t> m_noise;
     ToneSettings m_settings;
-    int m_builtFrames = 0;
+    mutable int m_builtFrames = 0;
 };
 
 } // namespace kalventor::audio

@@ -28,8 +28,8 @@ void Sidetone::setTone(const audio::ToneTables& tables, int pitchHz) {
     // A whole number of periods at the playback rate, so the loop joins without a step.
     const int pitch = std::max(pitchHz, 1);
     m_loopFrames = morse::framesPerSecond / std::gcd(pitch, morse::framesPerSecond);
-    const auto tone = tables.tone();
     const auto frames = static_cast<std::size_t>(rampFrames + m_loopFrames);
+    const auto tone = tables.tone(static_cast<int>(frames));
     m_tone.resize(frames);
     for (std::size_t n = 0; n < frames && 2 * n < tone.size(); ++n) {
         m_tone[n] = tone[2 * n];

@@ -159,14 +159,29 @@ private Q_SLOTS:
         ahead.rebuildAhead(tone, NoiseSettings{}, random, 1071);
         QCOMPARE(ahead.builtFrames(), 1071);
         full.rebuild(tone, NoiseSettings{}, random);
-        QVERIFY(
-            std::equal(full.tone().begin(), full.tone().begin() + 2 * 1071, ahead.tone().begin()));
+        QVERIFY(std::equal(full.tone().begin(), full.tone().begin() + 2 * 1071,
+                           ahead.tone(1071).begin()));
         ahead.ensureTone(15000);
         QCOMPARE(ahead.builtFrames(), 15000);
-        QVERIFY(
-            std::equal(full.tone().begin(), full.tone().begin() + 2 * 15000, ahead.tone().begin()));
+        QVERIFY(std::equal(full.tone().begin(), full.tone().begin() + 2 * 15000,
+                           ahead.tone(15000).begin()));
         ahead.ensureTone(ToneTables::toneFrames);
         QVERIFY(std::equal(full.tone().begin(), full.tone().end(), ahead.tone().begin()));
+    }
+    // A rebuild costs no sine until a reader asks: the start and a one-character render
+    // build only what they read, and what they read is the full table's start.
+    void toneIsBuiltAsFarAsItIsRead() {
+        RandomGenerator random(5);
+        ToneTables lazy;
+        lazy.rebuild(ToneSettings{}, NoiseSettings{}, random);
+        QCOMPARE(lazy.builtFrames(), ToneTables::rampFrames);
+        const auto part = lazy.tone(3000);
+        QCOMPARE(lazy.builtFrames(), 3000);
+        QCOMPARE(part.size(), std::size_t{6000});
+        ToneTables full;
+        full.rebuild(ToneSettings{}, NoiseSettings{}, random);
+        QVERIFY(std::equal(part.begin(), part.end(), full.tone().begin()));
+        QCOMPARE(full.builtFrames(), ToneTables::toneFrames);
     }
 };
 

@@ -45,8 +45,10 @@ Mp3Encoder::Mp3Encoder(ByteSink& sink, const RecordingFormat& format)
     }
     lame_set_in_samplerate(flags, format.sampleRate());
     lame_set_out_samplerate(flags, format.sampleRate());
-    lame_set_num_channels(flags, format.channels);
-    lame_set_mode(flags, format.channels == 1 ? MONO : JOINT_STEREO);
+    // the program's two channels always carry the same values: one is encoded, in half
+    // the time, and every player plays it on both
+    lame_set_num_channels(flags, 1);
+    lame_set_mode(flags, MONO);
     lame_set_quality(flags, encodeQuality);
     lame_set_brate(flags, bitrateKbps);
     lame_set_bWriteVbrTag(flags, 1);
@@ -71,16 +73,20 @@ std::error_code Mp3Encoder::take(std::span<const std::int16_t> samples) {
     if (m_error || samples.empty()) {
         return m_error;
     }
-    // LAME takes its input through non-const pointers
-    m_input.assign(samples.begin(), samples.end());
-    const auto frames = static_cast<int>(samples.size() / static_cast<std::size_t>(m_channels));
-    m_output.resize(samples.size() + samples.size() / 4 + flushBytes);
+    // LAME takes its input through non-const pointers; of a stereo frame, the left value
+    // (a frame may be split between two calls)
+    m_input.clear();
+    const auto step = static_cast<std::size_t>(m_channels);
+    std::size_t i = m_nextLeft;
+    for (; i < samples.size(); i += step) {
+        m_input.push_back(samples[i]);
+    }
+    m_nextLeft = i - samples.size();
+    const auto frames = static_cast<int>(m_input.size());
+    m_output.resize(m_input.size() + m_input.size() / 4 + flushBytes);
     const auto room = static_cast<int>(m_output.size());
-    const int encoded = m_channels == 2
-                            ? lame_encode_buffer_interleaved(m_lame->flags, m_input.data(), frames,
-                                                             m_output.data(), room)
-                            : lame_encode_buffer(m_lame->flags, m_input.data(), m_input.data(),
-                                                 frames, m_output.data(), room);
+    const int encoded =
+        lame_encode_buffer(m_lame->flags, m_input.data(), nullptr, frames, m_output.data(), room);
     return put(encoded);
 }
 

@@ -14,12 +14,13 @@ namespace kalventor::audio {
 
 class ByteSink;
 
-/// Encodes a recording's samples to MP3 with LAME as they are written. The first frame is an
-/// Info tag, filled in by finish(), that tells decoders the encoder's delay and padding, so
-/// that the MP3 decodes to the WAV's length.
+/// Encodes a recording's samples to MP3 with LAME as they are written, as mono: both
+/// channels of a stereo recording hold the same values. The first frame is an Info tag,
+/// filled in by finish(), that tells decoders the encoder's delay and padding, so that the
+/// MP3 decodes to the WAV's length.
 class Mp3Encoder final : public RecordedSamples {
 public:
-    /// Encodes `format`'s rate and channels into `sink`, which must be able to go back to
+    /// Encodes `format`'s rate into `sink`, which must be able to go back to
     /// its start for the tag.
     Mp3Encoder(ByteSink& sink, const RecordingFormat& format);
     ~Mp3Encoder() override;
@@ -37,6 +38,7 @@ private:
 
     ByteSink& m_sink;
     int m_channels;
+    std::size_t m_nextLeft = 0; ///< where the next call's first left value is
     std::unique_ptr<Lame> m_lame;
     std::vector<std::int16_t> m_input;
     std::vector<unsigned char> m_output;

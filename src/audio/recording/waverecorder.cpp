@@ -56,8 +56,10 @@ std::uint64_t WaveRecorder::estimateBytes(std::string_view text) const {
 }
 
 void WaveRecorder::appendElement(std::int64_t count, std::vector<std::int16_t>& samples) const {
-    const auto tone = m_tables.tone();
     const std::int64_t channels = m_format.channels;
+    const auto lastFrame = m_format.divisor * (std::max<std::int64_t>(count - 1, 0) / channels);
+    const auto tone = m_tables.tone(
+        static_cast<int>(std::min<std::int64_t>(lastFrame + 1, ToneTables::toneFrames)));
     const std::int64_t rampSamples = ToneTables::rampFrames * channels;
     for (std::int64_t k = 0; k < count; ++k) {
         // the tone table is stereo: a frame's left value is at twice its index

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <array>
 #include <utility>
@@ -65,7 +66,9 @@ bool FilePanel::holdsFile() const {
 
 void FilePanel::select(int start, int length) {
     QTextCursor cursor = m_ui->FileEdit->textCursor();
-    const int end = static_cast<int>(boxText().size());
+    // the document's own count: copying a long file's text out for each step costs more
+    // than the highlight itself
+    const int end = m_ui->FileEdit->document()->characterCount() - 1;
     cursor.setPosition(std::min(start, end));
     if (!m_hidden) {
         cursor.setPosition(std::min(start + length, end), QTextCursor::KeepAnchor);
