@@ -10,7 +10,8 @@
 namespace kalventor::audio {
 
 StereoOutputStream openStereoOutput(const PortAudioSession* session, int deviceIndex,
-                                    bool lowLatency, PaStreamCallback* callback, void* user) {
+                                    StreamLatency latency, PaStreamCallback* callback,
+                                    void* user) {
     if (session != nullptr && session->error() != 0) {
         return {.error = session->error()};
     }
@@ -26,11 +27,15 @@ StereoOutputStream openStereoOutput(const PortAudioSession* session, int deviceI
     parameters.device = device;
     parameters.channelCount = stereoChannels;
     parameters.sampleFormat = paInt16;
+    const bool low = latency == StreamLatency::Low;
     parameters.suggestedLatency =
-        lowLatency ? info->defaultLowOutputLatency : info->defaultHighOutputLatency;
+        low ? info->defaultLowOutputLatency : info->defaultHighOutputLatency;
+    // Left to itself the library picks periods of half the cushion or more: a key pressed
+    // just after a callback would wait for the whole period before it is even rendered.
+    const unsigned long framesPerBuffer = low ? lowLatencyFrames : paFramesPerBufferUnspecified;
     StereoOutputStream opened;
     opened.error = Pa_OpenStream(&opened.stream, nullptr, &parameters, morse::framesPerSecond,
-                                 paFramesPerBufferUnspecified, paNoFlag, callback, user);
+                                 framesPerBuffer, paNoFlag, callback, user);
     if (opened.error != paNoError) {
         return {.error = opened.error};
     }
