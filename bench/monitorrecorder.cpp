@@ -3,10 +3,12 @@
 #include "monitorrecorder.h"
 
 #include "audio/backends/portaudiooutput.h"
+#include "audio/backends/portaudiostream.h"
 #include "morse/elementtiming.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <pa_linux_alsa.h>
 #include <portaudio.h>
 
 namespace kalventor::bench {
@@ -55,14 +57,24 @@ bool MonitorRecorder::start() {
     parameters.channelCount = 1;
     parameters.sampleFormat = paInt16;
     parameters.suggestedLatency = info->defaultLowInputLatency;
+    const std::vector<int> before = audio::threadIds();
     PaStream* stream = nullptr;
     if (Pa_OpenStream(&stream, &parameters, nullptr, morse::framesPerSecond, 128, paNoFlag,
                       recordCallback, this) != paNoError) {
         return false;
     }
+    const PaHostApiInfo* host = Pa_GetHostApiInfo(info->hostApi);
+    const bool alsa = host != nullptr && host->type == paALSA;
+    if (alsa) {
+        // a recording that drops frames under load would date the rest wrongly
+        PaAlsa_EnableRealtimeScheduling(stream, 1);
+    }
     if (Pa_StartStream(stream) != paNoError) {
         Pa_CloseStream(stream);
         return false;
+    }
+    if (alsa) {
+        audio::raiseNewThreads(before);
     }
     m_stream = stream;
     return true;
@@ -112,12 +124,13 @@ double MonitorRecorder::dateOf(std::size_t frame) const {
 }
 
 std::size_t MonitorRecorder::frameAt(double date) const {
-    const double first = dateOf(0);
-    if (date <= first) {
-        return 0;
+    // the dates follow the nominal rate only near a frame: the estimate is refined there
+    double frame = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        frame += (date - dateOf(static_cast<std::size_t>(frame))) * morse::framesPerSecond;
+        frame = std::clamp(frame, 0.0, static_cast<double>(m_frames.size()));
     }
-    return std::min(m_frames.size(),
-                    static_cast<std::size_t>((date - first) * morse::framesPerSecond));
+    return static_cast<std::size_t>(frame);
 }
 
 std::optional<double> MonitorRecorder::onsetAfter(double from, int threshold) const {
@@ -130,15 +143,19 @@ std::optional<double> MonitorRecorder::onsetAfter(double from, int threshold) co
     return std::nullopt;
 }
 
-std::vector<MonitorRecorder::Run> MonitorRecorder::runsBetween(double from, double to,
-                                                               int threshold,
-                                                               int bridgeFrames) const {
+std::vector<MonitorRecorder::Run>
+MonitorRecorder::runsBetween(double from, double to, int threshold, int bridgeFrames) const {
     const std::lock_guard lock(m_mutex);
     std::vector<Run> runs;
     const std::size_t last = frameAt(to);
     std::optional<std::size_t> begin;
     std::size_t end = 0;
-    for (std::size_t n = frameAt(from); n < m_frames.size(); ++n) {
+    std::size_t n = frameAt(from);
+    // a run under way at `from` began before it: not one of these
+    while (n < m_frames.size() && std::abs(int{m_frames[n]}) >= threshold) {
+        ++n;
+    }
+    for (; n < m_frames.size(); ++n) {
         if (std::abs(int{m_frames[n]}) < threshold) {
             continue;
         }

@@ -79,14 +79,13 @@ void Sidetone::follow(std::int64_t now) {
                              std::memory_order_release);
         m_started.fetch_add(1, std::memory_order_release);
     }
-    if (m_state == State::Sounding && m_endFrame < 0 &&
-        !m_down.load(std::memory_order_acquire)) {
+    if (m_state == State::Sounding && m_endFrame < 0 && !m_down.load(std::memory_order_acquire)) {
         // As long as the key was held, counted from the frame the tone began at: a tone
         // that began late ends as late, rather than short.
-        const std::int64_t held = std::max<std::int64_t>(
-            0, m_releasedAtNs.load(std::memory_order_relaxed) -
-                   m_pressedAtNs.load(std::memory_order_relaxed));
-        m_endFrame = held * morse::framesPerSecond / nsPerSecond;
+        const std::int64_t held =
+            std::max<std::int64_t>(0, m_releasedAtNs.load(std::memory_order_relaxed) -
+                                          m_pressedAtNs.load(std::memory_order_relaxed));
+        m_endFrame = (held * morse::framesPerSecond + nsPerSecond / 2) / nsPerSecond;
     }
 }
 

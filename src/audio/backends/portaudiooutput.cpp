@@ -58,9 +58,8 @@ PortAudioOutput::~PortAudioOutput() {
 
 int PortAudioOutput::open(int deviceIndex) {
     close();
-    const StereoOutputStream opened =
-        openStereoOutput(m_session.get(), deviceIndex, latencyFor(m_steadyWanted), streamCallback,
-                         this);
+    const StereoOutputStream opened = openStereoOutput(
+        m_session.get(), deviceIndex, latencyFor(m_steadyWanted), streamCallback, this);
     if (opened.error != paNoError) {
         return opened.error;
     }

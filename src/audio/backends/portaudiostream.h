@@ -3,6 +3,7 @@
 #pragma once
 
 #include <portaudio.h>
+#include <vector>
 
 namespace kalventor::audio {
 
@@ -34,8 +35,17 @@ struct StereoOutputStream {
 /// cushion `latency`. A device that opens but cannot play is refused here, and so is
 /// everything when the session's library failed to start.
 [[nodiscard]] StereoOutputStream openStereoOutput(const PortAudioSession* session, int deviceIndex,
-                                                  StreamLatency latency,
-                                                  PaStreamCallback* callback, void* user);
+                                                  StreamLatency latency, PaStreamCallback* callback,
+                                                  void* user);
+
+/// The ids of this process's threads.
+[[nodiscard]] std::vector<int> threadIds();
+/// Gives the threads started since `before` that run at normal priority the real-time
+/// priority of the library's callback thread, where the system allows it. The sound
+/// server's ALSA plugin hands the samples over on a thread of its own, holding a lock that
+/// the callback waits for: left at normal priority, a loaded machine preempts it and the
+/// real-time callback misses its period all the same (the tone breaks up).
+void raiseNewThreads(const std::vector<int>& before);
 
 /// Stops a stream at once and closes it.
 void closeStream(PaStream* stream);

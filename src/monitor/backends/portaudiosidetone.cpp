@@ -36,9 +36,8 @@ PortAudioSidetone::~PortAudioSidetone() {
 
 int PortAudioSidetone::open(int deviceIndex) {
     close();
-    const audio::StereoOutputStream opened =
-        audio::openStereoOutput(m_session.get(), deviceIndex, audio::StreamLatency::Low,
-                                renderCallback, &m_sidetone);
+    const audio::StereoOutputStream opened = audio::openStereoOutput(
+        m_session.get(), deviceIndex, audio::StreamLatency::Low, renderCallback, &m_sidetone);
     if (opened.error != paNoError) {
         return opened.error;
     }
