@@ -78,6 +78,7 @@ int PortAudioOutput::open(int deviceIndex) {
 
 void PortAudioOutput::close() {
     if (m_stream == nullptr) {
+        m_failure = 0; // a stream that could not be opened again: nothing more is told
         return;
     }
     auto* stream = static_cast<PaStream*>(m_stream);
@@ -95,11 +96,11 @@ void PortAudioOutput::close() {
 }
 
 int PortAudioOutput::write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) {
-    if (m_stream == nullptr) {
-        return paBadStreamPtr;
-    }
     if (m_failure != 0) {
         return m_failure;
+    }
+    if (m_stream == nullptr) {
+        return paBadStreamPtr;
     }
     switchLatencyWhenHeard();
     if (m_stream == nullptr) {
@@ -182,7 +183,18 @@ void PortAudioOutput::switchLatencyWhenHeard() {
         m_steadyOpen = m_steadyWanted;
     }
     if (opened.error != paNoError) {
-        fail(opened.error);
+        // Writes fail from now on; the handler hears it outside this call, unless the
+        // device has been opened again meanwhile.
+        m_failure = opened.error;
+        m_running = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this, error = opened.error] {
+                if (m_stream == nullptr && m_failure == error) {
+                    fail(error);
+                }
+            },
+            Qt::QueuedConnection);
         return;
     }
     m_stream = opened.stream;
