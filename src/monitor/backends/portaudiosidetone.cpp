@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "monitor/backends/portaudiosidetone.h"
 
+#include "audio/backends/portaudiosession.h"
 #include "audio/backends/portaudiostream.h"
 #include "monitor/sidetone.h"
 
@@ -28,7 +29,11 @@ int renderCallback(const void* input, void* output, unsigned long frames,
 
 PortAudioSidetone::PortAudioSidetone(Sidetone& sidetone,
                                      std::shared_ptr<audio::PortAudioSession> session)
-    : m_sidetone(sidetone), m_session(std::move(session)) {}
+    : m_sidetone(sidetone),
+      // Without a session of its own, the stream would close under it when the program's
+      // output, and with it the last session, is replaced.
+      m_session(session != nullptr ? std::move(session)
+                                   : std::make_shared<audio::PortAudioSession>()) {}
 
 PortAudioSidetone::~PortAudioSidetone() {
     close();

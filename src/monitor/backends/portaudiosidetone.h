@@ -15,10 +15,12 @@ class Sidetone;
 
 /// The straight key's sidetone on the sound card: a PortAudio stream at the device's lowest
 /// latency that asks the sidetone for every period while it is open, so a key press is
-/// heard from the next period on. Opened when a keyed monitoring mode is entered, closed
-/// when it is left; the window thread opens and closes it.
+/// heard from the next period on. Opened when the monitoring mode is entered and closed
+/// when it is left, never for an element; the window thread opens and closes it.
 class PortAudioSidetone {
 public:
+    /// `session` keeps the audio library initialised while the stream lives; without one
+    /// it starts its own.
     PortAudioSidetone(Sidetone& sidetone, std::shared_ptr<audio::PortAudioSession> session = {});
     ~PortAudioSidetone();
     PortAudioSidetone(const PortAudioSidetone&) = delete;
