@@ -8,7 +8,8 @@
 // time from the key event to the tone's first sample at the server (median and maximum),
 // how many elements came out split into two tones or more, or not at all, and the largest
 // difference between an element's length and the time its key was held. The two clocks are
-// aligned as bench_audiooutput explains.
+// aligned as bench_audiooutput explains. The underflows the audio library reported while
+// keying are counted too: they are where a tone breaks up.
 //
 // Without a sound device it runs the callback on a thread that asks for 64-frame periods as
 // a sound card would, and says so.
@@ -202,7 +203,10 @@ void printHeard(const MonitorRecorder& recorder, const std::vector<Keyed>& keyed
                 elements, split, missing, lengthError);
 }
 
-bool runPhase(const char* name, Sidetone& sidetone, MonitorRecorder* recorder, bool simulated) {
+bool runPhase(const char* name, Sidetone& sidetone,
+              const kalventor::monitor::PortAudioSidetone& card, MonitorRecorder* recorder,
+              bool simulated) {
+    const auto underflowsBefore = card.underflows();
     std::vector<double> delays;
     if (!pressToCallback(sidetone, delays)) {
         std::printf("the output stopped asking for frames\n");
@@ -214,6 +218,10 @@ bool runPhase(const char* name, Sidetone& sidetone, MonitorRecorder* recorder, b
                 *std::max_element(delays.begin(), delays.end()));
     if (recorder != nullptr) {
         printHeard(*recorder, keyElements(sidetone));
+    }
+    if (!simulated) {
+        std::printf("  underflows the audio library reported: %llu\n",
+                    static_cast<unsigned long long>(card.underflows() - underflowsBefore));
     }
     return true;
 }
@@ -236,12 +244,14 @@ int main() {
         std::printf("the device's output latency: %.2f ms\n",
                     static_cast<double>(card.latency().count()) / 1000.0);
     }
-    if (!runPhase("at rest", sidetone, recording ? &recorder : nullptr, simulated != nullptr)) {
+    if (!runPhase("at rest", sidetone, card, recording ? &recorder : nullptr,
+                  simulated != nullptr)) {
         return 1;
     }
     const BusyThreads busy(busyThreads);
     const std::string name = std::to_string(busyThreads) + " busy threads";
-    return runPhase(name.c_str(), sidetone, recording ? &recorder : nullptr, simulated != nullptr)
+    return runPhase(name.c_str(), sidetone, card, recording ? &recorder : nullptr,
+                    simulated != nullptr)
                ? 0
                : 1;
 }

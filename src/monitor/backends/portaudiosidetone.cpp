@@ -18,10 +18,10 @@ int renderCallback(const void* input, void* output, unsigned long frames,
                    const PaStreamCallbackTimeInfo* time, PaStreamCallbackFlags flags, void* user) {
     (void)input;
     (void)time;
-    (void)flags;
-    static_cast<Sidetone*>(user)->render(
+    static_cast<PortAudioSidetone*>(user)->render(
         std::span(static_cast<std::int16_t*>(output),
-                  static_cast<std::size_t>(frames) * audio::stereoChannels));
+                  static_cast<std::size_t>(frames) * audio::stereoChannels),
+        (flags & paOutputUnderflow) != 0);
     return paContinue;
 }
 
@@ -42,7 +42,7 @@ PortAudioSidetone::~PortAudioSidetone() {
 int PortAudioSidetone::open(int deviceIndex) {
     close();
     const audio::StereoOutputStream opened = audio::openStereoOutput(
-        m_session.get(), deviceIndex, audio::StreamLatency::Low, renderCallback, &m_sidetone);
+        m_session.get(), deviceIndex, audio::StreamLatency::Low, renderCallback, this);
     if (opened.error != paNoError) {
         return opened.error;
     }
@@ -57,6 +57,13 @@ void PortAudioSidetone::close() {
     auto* stream = static_cast<PaStream*>(m_stream);
     m_stream = nullptr;
     audio::closeStream(stream);
+}
+
+void PortAudioSidetone::render(std::span<std::int16_t> out, bool underflowed) {
+    if (underflowed) {
+        m_underflows.fetch_add(1, std::memory_order_relaxed);
+    }
+    m_sidetone.render(out);
 }
 
 std::chrono::microseconds PortAudioSidetone::latency() const {

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <span>
 
 namespace kalventor::audio {
 class PortAudioSession;
@@ -33,11 +36,20 @@ public:
     [[nodiscard]] bool isOpen() const { return m_stream != nullptr; }
     /// From a frame leaving the callback to the speaker, as the library tells it.
     [[nodiscard]] std::chrono::microseconds latency() const;
+    /// How many times the device ran out of frames before the callback came, as far as
+    /// the library tells (a tone then breaks up).
+    [[nodiscard]] std::uint64_t underflows() const {
+        return m_underflows.load(std::memory_order_relaxed);
+    }
+
+    /// Called by the audio library on its thread.
+    void render(std::span<std::int16_t> out, bool underflowed);
 
 private:
     Sidetone& m_sidetone;
     std::shared_ptr<audio::PortAudioSession> m_session;
     void* m_stream = nullptr;
+    std::atomic<std::uint64_t> m_underflows{0};
 };
 
 } // namespace kalventor::monitor
