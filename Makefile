@@ -51,7 +51,8 @@ bench: deps
 	./build/release/bench/bench_synthesis
 	./build/release/bench/bench_render_scaling
 	./build/release/bench/bench_unplayable
-	./build/release/bench/bench_audiooutput
+	bench/with_pulse.sh ./build/release/bench/bench_audiooutput
+	bench/with_pulse.sh ./build/release/bench/bench_sidetone
 	./build/release/bench/bench_file_load
 	./build/release/bench/bench_decode
 	./build/release/bench/bench_mp3

@@ -86,8 +86,9 @@ std::unique_ptr<monitor::MonitoringSession> MonitorWiring::makeSession(Options o
         m_ctx.clock, m_ctx.workingTable,
         [&shell = m_ctx.shell]() -> const base::LocalizedTexts& { return shell.texts(); },
         [this](monitor::Sidetone& sidetone) {
-            sidetone.setTone(m_ctx.engine.tables(),
-                             static_cast<int>(std::lround(m_ctx.controls.pitch())));
+            audio::ToneSettings tone = m_ctx.engine.toneSettings();
+            tone.pitchHz = m_ctx.controls.pitch();
+            sidetone.setTone(tone);
         }};
     return std::make_unique<monitor::MonitoringSession>(session, std::move(devices),
                                                         std::move(options.soundCard));

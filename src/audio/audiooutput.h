@@ -45,6 +45,11 @@ public:
         (void)id;
         return false;
     }
+    /// True while a long text plays straight through (a file): it may sit behind a deeper
+    /// cushion that no load makes drop out, where typing wants its first sample heard at
+    /// once. The device changes only between plays, once what it holds has been heard; one
+    /// with a single latency ignores it.
+    virtual void setSteadyPlay(bool steady) { (void)steady; }
     virtual void setPaused(bool paused) = 0;
     /// Output volume 0.0..1.0 applied on top of the samples.
     virtual void setVolume(double volume) = 0;

@@ -274,6 +274,9 @@ void PlaybackEngine::writeBuffers(std::uint8_t c, std::size_t values, bool noise
     if (m_keying->cwKeyingConfigured() && c != morse::MorseTable::space) {
         m_keying->keyDownAtCharacterStart();
     }
+    if (m_output != nullptr) {
+        m_output->setSteadyPlay(m_source->steadyPlay());
+    }
     const int error = m_output != nullptr ? m_output->write(std::span(m_buffer).first(values),
                                                             m_currentId, BufferKind::Character)
                                           : 0;
@@ -363,6 +366,7 @@ void PlaybackEngine::startTransmission() {
 }
 
 void PlaybackEngine::finishPlayback() {
+    restInteractive();
     m_keying->endOfPlayback();
     Q_EMIT playbackFinished();
 }
@@ -379,7 +383,15 @@ void PlaybackEngine::ButtonStopClick() {
     if (m_deviceIdle) {
         m_keying->stopKeyingTimer();
     }
+    restInteractive();
     Q_EMIT stopped();
+}
+
+void PlaybackEngine::restInteractive() {
+    // Between plays the device waits for the next typed key, whatever played last.
+    if (m_output != nullptr && !m_quitting) {
+        m_output->setSteadyPlay(false);
+    }
 }
 
 void PlaybackEngine::deviceFailed(int error) {

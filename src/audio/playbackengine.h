@@ -137,6 +137,7 @@ private:
     void endOfPlay();
     void playedOut(BufferId id);
     void finishPlayback();
+    void restInteractive();
 
     bool expandShortcut(std::uint8_t key);
 

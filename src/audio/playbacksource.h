@@ -37,6 +37,9 @@ public:
         return CharacterSilence::Setting;
     }
     [[nodiscard]] virtual bool allowsLeadingSilence() const { return true; }
+    /// A long text played straight through (a file): the device may then trade a later
+    /// start for a cushion that no load makes drop out. Typing wants the opposite.
+    [[nodiscard]] virtual bool steadyPlay() const { return false; }
     /// Noise and fading for the next buffer; called once per buffer, `character` false for
     /// spaces and leading silences (fading and drift move only with characters).
     virtual Impairments impairmentsFor(bool character) {

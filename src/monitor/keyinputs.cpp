@@ -64,17 +64,18 @@ bool KeyInputs::electronic() const {
 }
 
 void KeyInputs::straightKeyDown(KeyTime at) {
-    m_straightKey.keyDown(at);
+    // the tone first: it is heard, the timing of the element is not
     if (m_sidetone != nullptr) {
         m_sidetone->press();
     }
     m_sidetonePlaying = true;
+    m_straightKey.keyDown(at);
     Q_EMIT straightKeyChanged(true);
 }
 
 void KeyInputs::straightKeyUp(KeyTime at) {
-    m_straightKey.keyUp(at);
     stopSidetone();
+    m_straightKey.keyUp(at);
     Q_EMIT straightKeyChanged(false);
 }
 

@@ -89,6 +89,7 @@ public:
     std::optional<std::uint8_t> headCharacter(std::uint8_t c) override;
     void shortcutExpanded(int length) override;
     audio::Impairments impairmentsFor(bool character) override;
+    [[nodiscard]] bool steadyPlay() const override { return true; }
     void playbackStopped(std::string_view remaining, bool headSounded) override;
     bool endOfPlay() override;
 

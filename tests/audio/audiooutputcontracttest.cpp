@@ -129,6 +129,7 @@ private Q_SLOTS:
             }
         }
         CheckedOutput out(*rig->device);
+        auto* card = dynamic_cast<kalventor::audio::PortAudioOutput*>(rig->device.get());
         const auto character = [&out](BufferId id, std::chrono::milliseconds length) {
             return out.write(buffer(length, 3000), id, BufferKind::Character);
         };
@@ -156,7 +157,7 @@ private Q_SLOTS:
             QVERIFY(passUntil(*rig, reportedOnce(11), 2s));
             QVERIFY(sinceWrite.elapsed() >= 300 || backend == QStringLiteral("fake"));
         }
-        if (auto* card = dynamic_cast<kalventor::audio::PortAudioOutput*>(rig->device.get())) {
+        if (card != nullptr) {
             // nothing left to play: the stream goes on with silence for its hold, so that
             // the next character does not start it again, then stops until the next write
             QVERIFY(card->streamRunning());
@@ -167,26 +168,44 @@ private Q_SLOTS:
             QVERIFY(idle.elapsed() >= 300);
         }
 
+        // a file's steady play, asked for while a character plays, comes once that has been
+        // heard, and typing's latency comes back the same way: no report is lost meanwhile
+        QCOMPARE(character(12, 200ms), 0);
+        out.setSteadyPlay(true);
+        QCOMPARE(character(13, 60ms), 0);
+        QVERIFY(passUntil(*rig, reportedOnce(13), 2s));
+        if (card != nullptr) {
+            QVERIFY(passUntil(
+                *rig, [card] { return card->steadyLatency(); }, 2s));
+        }
+        QCOMPARE(character(14, 60ms), 0);
+        out.setSteadyPlay(false);
+        QVERIFY(passUntil(*rig, reportedOnce(14), 2s));
+        if (card != nullptr) {
+            QVERIFY(passUntil(
+                *rig, [card] { return !card->steadyLatency(); }, 2s));
+        }
+
         // a reset drops what is queued and still reports it
         QCOMPARE(character(5, 3s), 0);
         QCOMPARE(character(6, 3s), 0);
         rig->pass(100ms);
         QCOMPARE(out.reset(), 0);
         rig->pass(200ms);
-        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 10, 5, 6}));
+        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 10, 12, 13, 14, 5, 6}));
 
         // closed with buffers queued, it reports nothing more
         QCOMPARE(character(7, 3s), 0);
         QCOMPARE(character(8, 3s), 0);
         out.close();
         rig->pass(1s);
-        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 10, 5, 6}));
+        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 10, 12, 13, 14, 5, 6}));
 
         // reopened, it plays again
         QCOMPARE(out.open(-1), 0);
         QCOMPARE(character(9, 60ms), 0);
         rig->pass(1s);
-        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 10, 5, 6, 9}));
+        QCOMPARE(out.characterCompletions(), Ids({1, 2, 4, 10, 12, 13, 14, 5, 6, 9}));
         QVERIFY(out.reports(11) <= 1);
         QCOMPARE(out.completionsInsideCalls(), 0);
         out.close();

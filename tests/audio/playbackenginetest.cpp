@@ -291,6 +291,30 @@ private Q_SLOTS:
         m_engine->setTransmitKeying(nullptr);
     }
 
+    void aFilePlaysSteadyAndTheDeviceWaitsForTypingBetweenPlays() {
+        struct File final : PlaybackSource {
+            [[nodiscard]] bool steadyPlay() const override { return true; }
+        } file;
+        m_engine->setSource(&file);
+        m_engine->enqueue("ab");
+        m_engine->StartClick();
+        m_output->completeNext();
+        QVERIFY(m_output->written.at(0).steady && m_output->written.at(1).steady);
+        m_output->completeNext(); // the end of the file
+        QVERIFY(!m_output->steadyPlay);
+        m_engine->enqueue("ee");
+        m_engine->StartClick();
+        QVERIFY(m_output->steadyPlay);
+        m_engine->ButtonStopClick();
+        QVERIFY(!m_output->steadyPlay); // its last character plays out, then typing's turn
+        m_output->completeAll();
+        m_engine->setSource(nullptr);
+        m_engine->enqueue("e");
+        m_engine->StartClick();
+        QVERIFY(!m_output->written.back().steady);
+        m_output->completeAll();
+    }
+
     // A device that is replaced reports nothing more: what the engine waited for from it
     // counts as done, and the play goes on, or ends, on the new one.
     void replacingTheDeviceKeepsTheEnginePlaying() {

@@ -25,6 +25,7 @@ public:
               audio::BufferKind kind) override;
     int reset() override;
     bool notifyPlayedOut(audio::BufferId id) override;
+    void setSteadyPlay(bool steady) override { m_device.setSteadyPlay(steady); }
     void setPaused(bool paused) override;
     void setVolume(double volume) override;
     [[nodiscard]] double volume() const override;

@@ -32,7 +32,8 @@ int FakeAudioOutput::write(std::span<const std::int16_t> values, audio::BufferId
         --failNextWrites;
         return writeError;
     }
-    written.push_back({std::vector<std::int16_t>(values.begin(), values.end()), id, kind});
+    written.push_back(
+        {std::vector<std::int16_t>(values.begin(), values.end()), id, kind, steadyPlay});
     m_pending.push_back(id);
     return 0;
 }

@@ -20,6 +20,7 @@ public:
         std::vector<std::int16_t> values;
         audio::BufferId id = 0;
         audio::BufferKind kind = audio::BufferKind::Character;
+        bool steady = false; ///< written while a steady play was asked for
     };
 
     int open(int deviceIndex) override;
@@ -30,6 +31,7 @@ public:
     /// Holds the request among the pending buffers when `holdPlayedOut` is set, as a device
     /// still sounding does; otherwise all has been played already.
     bool notifyPlayedOut(audio::BufferId id) override;
+    void setSteadyPlay(bool steady) override { steadyPlay = steady; }
     void setPaused(bool paused) override { m_paused = paused; }
     void setVolume(double volume) override { m_volume = volume; }
     [[nodiscard]] double volume() const override { return m_volume; }
@@ -57,6 +59,7 @@ public:
     int openedDevice = -1;  ///< the device number of the last successful open
     int resets = 0;
     bool holdPlayedOut = false;
+    bool steadyPlay = false;
 
 private:
     std::deque<audio::BufferId> m_pending;

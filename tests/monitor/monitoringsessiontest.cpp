@@ -68,6 +68,8 @@ private Q_SLOTS:
         key(source, 300, 260);
         QCOMPARE(text(), QStringLiteral("A"));
         QVERIFY(!changed.isEmpty());
+        // the sidetone's stream was opened once, on entering, not for each element
+        QCOMPARE(m_streams, (std::vector<bool>{true}));
     }
 
     void keysCountOnlyWhileAKeyedModeIsShown() {

@@ -26,6 +26,7 @@ public:
     }
 
     bool endOfPlay() override;
+    [[nodiscard]] bool steadyPlay() const override { return true; }
     audio::Impairments impairmentsFor(bool character) override;
 
 private:

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] bool empty() const { return m_queue.empty(); }
     /// Something is still to be played: a buffer, or the end a played-out request waits for.
     [[nodiscard]] bool busy() const { return !m_queue.empty() || m_playedOut.has_value(); }
+    /// Everything written has been played by `now`: the stream can be replaced unheard.
+    [[nodiscard]] bool heardAll(double now) const { return !busy() && m_lastFrameEnd <= now; }
 
     /// Asks for `id` once the last frame of the last character written has been played;
     /// false when it already has been at `now` (nothing will be reported).

@@ -31,6 +31,10 @@ int streamCallback(const void* input, void* output, unsigned long frames,
                                                        PortAudioOutput::now() + delay);
 }
 
+StreamLatency latencyFor(bool steady) {
+    return steady ? StreamLatency::Safe : StreamLatency::Low;
+}
+
 } // namespace
 
 PortAudioOutput::PortAudioOutput(std::shared_ptr<PortAudioSession> session)
@@ -54,13 +58,13 @@ PortAudioOutput::~PortAudioOutput() {
 
 int PortAudioOutput::open(int deviceIndex) {
     close();
-    // Playing text wants no dropout more than a short delay: an underrun would stretch a
-    // silence. The key sidetone asks for the low latency instead.
-    const StereoOutputStream opened =
-        openStereoOutput(m_session.get(), deviceIndex, m_lowLatency, streamCallback, this);
+    const StereoOutputStream opened = openStereoOutput(
+        m_session.get(), deviceIndex, latencyFor(m_steadyWanted), streamCallback, this);
     if (opened.error != paNoError) {
         return opened.error;
     }
+    m_deviceIndex = deviceIndex;
+    m_steadyOpen = m_steadyWanted;
     m_realtime = opened.realtimeRequested;
     // Started by the open, so that a device that opens but cannot play is refused; it goes
     // on with silence, and the first character is written into a stream already under way.
@@ -74,6 +78,7 @@ int PortAudioOutput::open(int deviceIndex) {
 
 void PortAudioOutput::close() {
     if (m_stream == nullptr) {
+        m_failure = 0; // a stream that could not be opened again: nothing more is told
         return;
     }
     auto* stream = static_cast<PaStream*>(m_stream);
@@ -91,11 +96,15 @@ void PortAudioOutput::close() {
 }
 
 int PortAudioOutput::write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) {
+    if (m_failure != 0) {
+        return m_failure;
+    }
     if (m_stream == nullptr) {
         return paBadStreamPtr;
     }
-    if (m_failure != 0) {
-        return m_failure;
+    switchLatencyWhenHeard();
+    if (m_stream == nullptr) {
+        return m_failure != 0 ? m_failure : paBadStreamPtr;
     }
     {
         const std::lock_guard lock(m_mutex);
@@ -142,6 +151,57 @@ bool PortAudioOutput::notifyPlayedOut(BufferId id) {
         check();
     }
     return later;
+}
+
+void PortAudioOutput::setSteadyPlay(bool steady) {
+    m_steadyWanted = steady;
+    switchLatencyWhenHeard();
+}
+
+void PortAudioOutput::switchLatencyWhenHeard() {
+    if (m_stream == nullptr || m_failure != 0 || m_steadyOpen == m_steadyWanted) {
+        return;
+    }
+    {
+        // what the device still holds would be cut: the switch waits for the next check
+        const std::lock_guard lock(m_mutex);
+        if (!m_queue.heardAll(now())) {
+            return;
+        }
+    }
+    // The old stream's callback has ended when it is closed, and nothing is queued: reports
+    // already posted are still delivered, unlike after close().
+    closeStream(static_cast<PaStream*>(m_stream));
+    m_stream = nullptr;
+    StereoOutputStream opened = openStereoOutput(m_session.get(), m_deviceIndex,
+                                                 latencyFor(m_steadyWanted), streamCallback, this);
+    if (opened.error != paNoError) {
+        // the device still plays as it did before
+        opened = openStereoOutput(m_session.get(), m_deviceIndex, latencyFor(m_steadyOpen),
+                                  streamCallback, this);
+    } else {
+        m_steadyOpen = m_steadyWanted;
+    }
+    if (opened.error != paNoError) {
+        // Writes fail from now on; the handler hears it outside this call, unless the
+        // device has been opened again meanwhile.
+        m_failure = opened.error;
+        m_running = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this, error = opened.error] {
+                if (m_stream == nullptr && m_failure == error) {
+                    fail(error);
+                }
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_stream = opened.stream;
+    m_realtime = opened.realtimeRequested;
+    m_running = true;
+    m_idleTimer.start(m_idleHold);
+    startWatching();
 }
 
 std::chrono::microseconds PortAudioOutput::latency() const {
@@ -204,6 +264,7 @@ void PortAudioOutput::check() {
         report(*due.playedOut);
     }
     if (due.idle) {
+        switchLatencyWhenHeard();
         if (m_running && !m_idleTimer.isActive()) {
             m_idleTimer.start(m_idleHold);
         }

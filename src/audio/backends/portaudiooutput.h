@@ -29,6 +29,10 @@ namespace kalventor::audio {
 /// sound server begins with an empty cushion). It stops only after a long silence, to leave
 /// an unused program asleep, and starts again at the next write.
 ///
+/// It runs at the device's lowest latency, so that a typed character is heard at once; a
+/// steady play (a file) reopens it with the safe latency once what was playing has been
+/// heard, and the end of that play brings the low latency back the same way.
+///
 /// A stream whose sound server goes away is not always ended by the library: it may just
 /// stop calling. A stream that has not been called for `stallLimit` while sound waits, or
 /// that the library no longer runs, has failed: the failure handler hears `stoppedError`.
@@ -49,6 +53,7 @@ public:
     int write(std::span<const std::int16_t> values, BufferId id, BufferKind kind) override;
     int reset() override;
     bool notifyPlayedOut(BufferId id) override;
+    void setSteadyPlay(bool steady) override;
     void setPaused(bool paused) override { m_paused = paused; }
     void setVolume(double volume) override { m_volume = volume; }
     [[nodiscard]] double volume() const override { return m_volume; }
@@ -59,9 +64,8 @@ public:
     /// What went wrong, in words, for an error number of this output.
     [[nodiscard]] static std::string errorText(int error);
 
-    /// The next open() asks the device for its lowest latency (the key sidetone) rather
-    /// than the safe one that never drops out under load.
-    void setLowLatency(bool low) { m_lowLatency = low; }
+    /// True while the stream runs with the safe latency of a steady play.
+    [[nodiscard]] bool steadyLatency() const { return m_steadyOpen; }
 
     /// True when the stream's thread runs with real-time scheduling.
     [[nodiscard]] bool realtimeRequested() const { return m_realtime; }
@@ -88,6 +92,7 @@ private:
     void startWatching();
     void watch();
     void fail(int error);
+    void switchLatencyWhenHeard();
 
     std::shared_ptr<PortAudioSession> m_session; // first: outlives the stream
     void* m_stream = nullptr;
@@ -108,7 +113,9 @@ private:
     std::chrono::milliseconds m_idleHold = std::chrono::minutes(1);
     CompletionHandler m_handler;
     bool m_realtime = false;
-    bool m_lowLatency = false;
+    int m_deviceIndex = -1;
+    bool m_steadyWanted = false; ///< the latency the plays ask for
+    bool m_steadyOpen = false;   ///< the latency the stream was opened with
 };
 
 } // namespace kalventor::audio

@@ -5,12 +5,41 @@
 #include "audio/backends/portaudiosession.h"
 #include "morse/elementtiming.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <pa_linux_alsa.h>
+#include <sched.h>
+#include <string>
 
 namespace kalventor::audio {
 
+std::vector<int> threadIds() {
+    std::vector<int> ids;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        try {
+            ids.push_back(std::stoi(entry.path().filename().string()));
+        } catch (const std::exception&) {
+            // not a thread's folder
+        }
+    }
+    return ids;
+}
+
+void raiseNewThreads(const std::vector<int>& before) {
+    sched_param priority{};
+    priority.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    for (const int id : threadIds()) {
+        if (std::find(before.begin(), before.end(), id) == before.end() &&
+            sched_getscheduler(id) == SCHED_OTHER) {
+            // refused without the right to real-time scheduling: it then stays as it was
+            (void)sched_setscheduler(id, SCHED_FIFO, &priority);
+        }
+    }
+}
+
 StereoOutputStream openStereoOutput(const PortAudioSession* session, int deviceIndex,
-                                    bool lowLatency, PaStreamCallback* callback, void* user) {
+                                    StreamLatency latency, PaStreamCallback* callback, void* user) {
     if (session != nullptr && session->error() != 0) {
         return {.error = session->error()};
     }
@@ -26,11 +55,16 @@ StereoOutputStream openStereoOutput(const PortAudioSession* session, int deviceI
     parameters.device = device;
     parameters.channelCount = stereoChannels;
     parameters.sampleFormat = paInt16;
+    const bool low = latency == StreamLatency::Low;
     parameters.suggestedLatency =
-        lowLatency ? info->defaultLowOutputLatency : info->defaultHighOutputLatency;
+        low ? info->defaultLowOutputLatency : info->defaultHighOutputLatency;
+    // Left to itself the library picks periods of half the cushion or more: a key pressed
+    // just after a callback would wait for the whole period before it is even rendered.
+    const unsigned long framesPerBuffer = low ? lowLatencyFrames : paFramesPerBufferUnspecified;
+    const std::vector<int> before = threadIds();
     StereoOutputStream opened;
     opened.error = Pa_OpenStream(&opened.stream, nullptr, &parameters, morse::framesPerSecond,
-                                 paFramesPerBufferUnspecified, paNoFlag, callback, user);
+                                 framesPerBuffer, paNoFlag, callback, user);
     if (opened.error != paNoError) {
         return {.error = opened.error};
     }
@@ -44,6 +78,9 @@ StereoOutputStream openStereoOutput(const PortAudioSession* session, int deviceI
     if (opened.error != paNoError) {
         Pa_CloseStream(opened.stream);
         return {.error = opened.error};
+    }
+    if (opened.realtimeRequested) {
+        raiseNewThreads(before);
     }
     return opened;
 }

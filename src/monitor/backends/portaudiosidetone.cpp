@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "monitor/backends/portaudiosidetone.h"
 
+#include "audio/backends/portaudiosession.h"
 #include "audio/backends/portaudiostream.h"
 #include "monitor/sidetone.h"
 
@@ -17,10 +18,10 @@ int renderCallback(const void* input, void* output, unsigned long frames,
                    const PaStreamCallbackTimeInfo* time, PaStreamCallbackFlags flags, void* user) {
     (void)input;
     (void)time;
-    (void)flags;
-    static_cast<Sidetone*>(user)->render(
+    static_cast<PortAudioSidetone*>(user)->render(
         std::span(static_cast<std::int16_t*>(output),
-                  static_cast<std::size_t>(frames) * audio::stereoChannels));
+                  static_cast<std::size_t>(frames) * audio::stereoChannels),
+        (flags & paOutputUnderflow) != 0);
     return paContinue;
 }
 
@@ -28,7 +29,11 @@ int renderCallback(const void* input, void* output, unsigned long frames,
 
 PortAudioSidetone::PortAudioSidetone(Sidetone& sidetone,
                                      std::shared_ptr<audio::PortAudioSession> session)
-    : m_sidetone(sidetone), m_session(std::move(session)) {}
+    : m_sidetone(sidetone),
+      // Without a session of its own, the stream would close under it when the program's
+      // output, and with it the last session, is replaced.
+      m_session(session != nullptr ? std::move(session)
+                                   : std::make_shared<audio::PortAudioSession>()) {}
 
 PortAudioSidetone::~PortAudioSidetone() {
     close();
@@ -36,8 +41,8 @@ PortAudioSidetone::~PortAudioSidetone() {
 
 int PortAudioSidetone::open(int deviceIndex) {
     close();
-    const audio::StereoOutputStream opened =
-        audio::openStereoOutput(m_session.get(), deviceIndex, true, renderCallback, &m_sidetone);
+    const audio::StereoOutputStream opened = audio::openStereoOutput(
+        m_session.get(), deviceIndex, audio::StreamLatency::Low, renderCallback, this);
     if (opened.error != paNoError) {
         return opened.error;
     }
@@ -52,6 +57,13 @@ void PortAudioSidetone::close() {
     auto* stream = static_cast<PaStream*>(m_stream);
     m_stream = nullptr;
     audio::closeStream(stream);
+}
+
+void PortAudioSidetone::render(std::span<std::int16_t> out, bool underflowed) {
+    if (underflowed) {
+        m_underflows.fetch_add(1, std::memory_order_relaxed);
+    }
+    m_sidetone.render(out);
 }
 
 std::chrono::microseconds PortAudioSidetone::latency() const {
