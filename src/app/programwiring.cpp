@@ -164,9 +164,13 @@ void ProgramWiring::connectHelpViewers() {
                                [this](const QString& text) { m_shell->warn(text); }},
                               m_form.get());
     }
-    m_schematics = new shell::SchematicsWindow(m_form.get());
-    connect(m_form.get(), &shell::MainWindow::schematicsRequested, m_schematics,
-            &shell::SchematicsWindow::MenuSchematicsClick);
+    connect(m_form.get(), &shell::MainWindow::schematicsRequested, this, [this] {
+        // the drawing is read when first asked for
+        if (m_schematics == nullptr) {
+            m_schematics = new shell::SchematicsWindow(m_form.get());
+        }
+        m_schematics->MenuSchematicsClick();
+    });
     m_volumeControl = std::make_unique<shell::VolumeControl>(
         [this](const QString& text) { m_shell->warn(text); });
     connect(m_form.get(), &shell::MainWindow::volumeControlRequested, this,
