@@ -58,6 +58,7 @@ bench: deps
 	./build/release/bench/bench_mp3
 	./build/release/bench/bench_drift
 	./build/release/bench/bench_send
+	./build/release/bench/bench_startup
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -11,7 +11,7 @@ set -euo pipefail
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     libgl-dev portaudio19-dev libasound2-plugins libcli11-dev libsamplerate0-dev libsndfile1-dev
-    libmp3lame-dev libssl-dev librsvg2-bin dpkg-dev file
+    libmp3lame-dev libssl-dev librsvg2-bin dpkg-dev file libxcb1-dev
     qt6-tools-dev qt6-documentation-tools qt6-svg-dev libqt6sql6-sqlite qt6-translations-l10n)
 test_packages=(clang-format clang-tidy multimon-ng sox libsndfile1-dev libmpg123-dev ebook2cw pulseaudio pulseaudio-utils xvfb xauth
     xdotool openbox clang libclang-rt-14-dev

@@ -2,35 +2,34 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #include "app/audiosetup.h"
 
+#include "app/firstplayoutput.h"
 #include "audio/backends/nullaudiooutput.h"
 #include "audio/backends/portaudiooutput.h"
 #include "audio/playbackengine.h"
 
+#include <mutex>
+
 namespace kalventor::app {
 
-namespace {
-
-std::shared_ptr<audio::PortAudioSession> sharedSession() {
-    static std::weak_ptr<audio::PortAudioSession> current;
-    auto session = current.lock();
-    if (session == nullptr) {
-        session = std::make_shared<audio::PortAudioSession>();
-        current = session;
-    }
-    return session;
-}
-
-} // namespace
-
 AudioSetup::OutputFactory AudioSetup::soundCardOutputs() {
-    return [] { return std::make_unique<audio::PortAudioOutput>(sharedSession()); };
+    return
+        [] { return std::make_unique<audio::PortAudioOutput>(audio::PortAudioSession::shared()); };
 }
 
 AudioSetup::DeviceLister AudioSetup::soundCardDevices() {
-    return [] {
-        const auto session = sharedSession();
-        return session->error() == 0 ? audio::PortAudioSession::devices()
-                                     : std::vector<audio::AudioDeviceInfo>{};
+    // the lister keeps the library started once it has listed: the card opened at the first
+    // play then finds it ready
+    struct Held {
+        std::mutex mutex;
+        std::shared_ptr<audio::PortAudioSession> session;
+    };
+    auto held = std::make_shared<Held>();
+    return [held] {
+        auto session = audio::PortAudioSession::shared();
+        const bool started = session->error() == 0;
+        const std::lock_guard lock(held->mutex);
+        held->session = std::move(session);
+        return started ? audio::PortAudioSession::devices() : std::vector<audio::AudioDeviceInfo>{};
     };
 }
 
@@ -54,6 +53,23 @@ void AudioSetup::release(audio::PlaybackEngine& engine) {
     }
     m_output = std::make_unique<audio::NullAudioOutput>(m_clock);
     engine.setOutput(m_output.get(), true);
+}
+
+void AudioSetup::attachOnFirstPlay(audio::PlaybackEngine& engine, int deviceIndex,
+                                   FirstPlayOutput::Prepare prepare,
+                                   std::function<void(int error)> failed) {
+    engine.setOutput(nullptr, false);
+    if (m_output != nullptr) {
+        m_output->close();
+    }
+    FirstPlayOutput::Options options{
+        m_outputs, deviceIndex, std::move(prepare),
+        [this, &engine, failed = std::move(failed)](int error) {
+            engine.setOutput(m_output.get(), true); // its stand-in keeps time from now on
+            failed(error);
+        }};
+    m_output = std::make_unique<FirstPlayOutput>(std::move(options), m_clock);
+    engine.setOutput(m_output.get(), false);
 }
 
 std::optional<int> AudioSetup::attach(audio::PlaybackEngine& engine, int deviceIndex) {

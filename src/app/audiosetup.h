@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include "app/firstplayoutput.h"
 #include "audio/audiooutput.h"
 #include "audio/backends/portaudiosession.h"
 
@@ -27,7 +28,8 @@ public:
     using DeviceLister = std::function<std::vector<audio::AudioDeviceInfo>()>;
 
     /// The sound card through PortAudio (the library stays initialised while any output or
-    /// lister made here lives).
+    /// lister made here lives, the lister from its first listing on). The lister may run on
+    /// any thread.
     static OutputFactory soundCardOutputs();
     static DeviceLister soundCardDevices();
 
@@ -40,6 +42,12 @@ public:
     /// the device used before. Returns the error number when the card could not be opened
     /// (the engine then runs in no-sound mode).
     std::optional<int> attach(audio::PlaybackEngine& engine, int deviceIndex);
+    /// Hands `engine` a card that opens device `deviceIndex` when it first plays, once
+    /// `prepare` has the sound system ready, closing the device used before. When the card
+    /// does not open then, the engine keeps time without sound and `failed` hears the error
+    /// on the window thread.
+    void attachOnFirstPlay(audio::PlaybackEngine& engine, int deviceIndex,
+                           FirstPlayOutput::Prepare prepare, std::function<void(int error)> failed);
     /// Closes the sound card for the sound-card input; the engine keeps time without sound
     /// until the next attach().
     void release(audio::PlaybackEngine& engine);

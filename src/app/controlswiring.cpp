@@ -169,10 +169,20 @@ void ControlsWiring::openSoundCardPanel() {
         m_context.shell.warn(m_context.shell.texts().stopPlayingBeforeSoundCard);
         return;
     }
+    showSoundDevices();
+    m_context.panels.open(m_context.parts.frames.soundCard);
+}
+
+void ControlsWiring::showSoundDevices() {
     const auto state = m_options.soundCard.panelState();
     m_soundCardPanel->showDevices(state.chooseMyself, state.inputs, state.outputs, state.inputRow,
                                   state.outputRow);
-    m_context.panels.open(m_context.parts.frames.soundCard);
+}
+
+void ControlsWiring::soundDevicesListed() {
+    if (m_context.parts.frames.soundCard->isVisible()) {
+        showSoundDevices();
+    }
 }
 
 void ControlsWiring::soundCardOk() {

@@ -54,6 +54,9 @@ public:
     [[nodiscard]] const audio::ZoomWindow& zoom() const { return *m_zoom; }
     /// The sound-card panel's OK button.
     void soundCardOk();
+    /// The sound devices have been listed since the program started: an open sound-card
+    /// panel shows them.
+    void soundDevicesListed();
     /// The instructor's "Fixed speed": the speed arrows, the speed box and the speed keys
     /// are locked, or usable again.
     void setSpeedFixed(bool fixed);
@@ -65,6 +68,7 @@ private:
     void connectSpacingPanel();
     void connectSoundCardPanel();
     void openSoundCardPanel();
+    void showSoundDevices();
     void connectTextMenu();
     void connectZoom();
 

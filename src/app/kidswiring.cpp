@@ -32,8 +32,7 @@ KidsWiring::KidsWiring(const Context& context, QObject* parent)
       m_panel(context.panel), m_item(context.parts.monitorMenus.kids),
       m_textField(context.parts.shared.textBox),
       m_rabbit(std::make_unique<RabbitAnimation>(context.clock.createTimer())),
-      m_view(new monitor::KidsView(picturesOf(context.parts.kids), context.table, this)),
-      m_applause(SoundResources::applause()) {
+      m_view(new monitor::KidsView(picturesOf(context.parts.kids), context.table, this)) {
     connect(m_item, &QAction::triggered, this, &KidsWiring::toggled);
     connect(m_item, &QAction::toggled, &m_panel, &monitor::MonitorPanel::setKidsDown);
     connect(&m_panel, &monitor::MonitorPanel::kidsClicked, m_item, &QAction::trigger);
@@ -50,8 +49,12 @@ KidsWiring::KidsWiring(const Context& context, QObject* parent)
             &RabbitAnimation::stop);
     connect(m_rabbit.get(), &RabbitAnimation::pictureChanged, m_view,
             &monitor::KidsView::showRabbit);
-    connect(m_rabbit.get(), &RabbitAnimation::applauseRequested, this,
-            [this] { m_engine.playSound(m_applause); });
+    connect(m_rabbit.get(), &RabbitAnimation::applauseRequested, this, [this] {
+        if (m_applause.empty()) {
+            m_applause = SoundResources::applause(); // read when first heard
+        }
+        m_engine.playSound(m_applause);
+    });
     // only the applause: a sound another mode left playing is not the rabbit's to cut
     connect(m_rabbit.get(), &RabbitAnimation::soundStopRequested, this, [this] {
         if (m_on) {

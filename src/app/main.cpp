@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QThreadPool>
 #include <memory>
 #include <utility>
 
@@ -39,13 +40,14 @@ kalventor::app::KeyDevices keyDevices() {
             return;
         }
         if (!*stream) {
-            *stream = std::make_unique<monitor::PortAudioSidetone>(sidetone);
+            *stream = std::make_unique<monitor::PortAudioSidetone>(
+                sidetone, audio::PortAudioSession::shared());
             (*stream)->open(-1);
         }
     };
     devices.audioInput = [] {
-        return std::make_unique<monitor::PortAudioInput>(
-            std::make_shared<audio::PortAudioSession>());
+        return std::make_unique<monitor::PortAudioInput>(monitor::PortAudioInput::SessionSource{
+            [] { return audio::PortAudioSession::shared(); }});
     };
     return devices;
 }
@@ -71,6 +73,9 @@ int main(int argc, char* argv[]) {
     // the desktop matches the window to its menu entry and icon by this name
     QApplication::setDesktopFileName(QStringLiteral("org.kalventor.Kalventor"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.kalventor.Kalventor")));
+    // Qt paints large pictures on the shared pool's threads; once the window is drawn they
+    // have nothing to do, and idle they would stay for half a minute
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
     // from here on, an end of session or a kill asks the program to quit instead of
     // killing it; the request waits in its pipe until the event loop runs
     app::QuitSignals quitSignals;
@@ -87,6 +92,7 @@ int main(int argc, char* argv[]) {
     // the help beside the program (a build or a portable copy), else in the install's data
     const QString programFolder = QApplication::applicationDirPath();
     environment.helpFolders = QStringList{programFolder, app::installedDataFolder(programFolder)};
+    environment.soundAfterShow = true;
     app::ProgramWiring program(std::move(environment));
     QObject::connect(&program, &app::ProgramWiring::finished, &application, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -5,6 +5,7 @@
 #include "app/beaconwiring.h"
 #include "app/commandline.h"
 #include "app/controlswiring.h"
+#include "app/devicescan.h"
 #include "app/displayoptionswiring.h"
 #include "app/filewiring.h"
 #include "app/impairmentswiring.h"
@@ -76,7 +77,11 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment, QObject* parent)
     createControllers();
     createWindows();
     applySettings();
-    m_openError = m_audio->attach(*m_engine, m_settings.sound.outputDevice);
+    if (m_deviceScan != nullptr) {
+        connect(m_deviceScan.get(), &DeviceScan::devicesListed, m_controlsWiring,
+                &ControlsWiring::soundDevicesListed);
+    }
+    m_openError = attachSoundCard();
 }
 
 ProgramWiring::~ProgramWiring() {
@@ -105,10 +110,20 @@ void ProgramWiring::createControllers() {
     m_audio = std::make_unique<AudioSetup>(m_env.clock, m_env.outputs);
     m_controls = std::make_unique<audio::SoundControls>(*m_engine);
     m_textEntry = std::make_unique<sources::TextEntry>(*m_engine, m_env.clock);
-    m_soundCard = std::make_unique<SoundCardChoice>(m_env.devices, [this](int output, int input) {
-        (void)input; // the input device serves the sound-card decoder
-        return m_audio->attach(*m_engine, output);
-    });
+    SoundCardChoice::DeviceLister devices = m_env.devices;
+    if (m_env.soundAfterShow) {
+        m_deviceScan = std::make_unique<DeviceScan>(m_env.devices);
+        // the panel asks first: it is filled again when the list comes
+        devices = [scan = m_deviceScan.get()] {
+            scan->start();
+            return scan->devices();
+        };
+    }
+    m_soundCard =
+        std::make_unique<SoundCardChoice>(std::move(devices), [this](int output, int input) {
+            (void)input; // the input device serves the sound-card decoder
+            return m_audio->attach(*m_engine, output);
+        });
     m_panels = std::make_unique<SettingsPanels>();
 }
 
@@ -154,9 +169,13 @@ void ProgramWiring::connectHelpViewers() {
                                [this](const QString& text) { m_shell->warn(text); }},
                               m_form.get());
     }
-    m_schematics = new shell::SchematicsWindow(m_form.get());
-    connect(m_form.get(), &shell::MainWindow::schematicsRequested, m_schematics,
-            &shell::SchematicsWindow::MenuSchematicsClick);
+    connect(m_form.get(), &shell::MainWindow::schematicsRequested, this, [this] {
+        // the drawing is read when first asked for
+        if (m_schematics == nullptr) {
+            m_schematics = new shell::SchematicsWindow(m_form.get());
+        }
+        m_schematics->MenuSchematicsClick();
+    });
     m_volumeControl = std::make_unique<shell::VolumeControl>(
         [this](const QString& text) { m_shell->warn(text); });
     connect(m_form.get(), &shell::MainWindow::volumeControlRequested, this,
@@ -225,8 +244,7 @@ void ProgramWiring::createTransmit() {
 void ProgramWiring::createMonitoring() {
     const SoundCardLink soundCard{
         [this] { return m_soundCard->inputNumber(); }, [this] { m_audio->release(*m_engine); },
-        [this] { (void)m_audio->attach(*m_engine, m_soundCard->outputNumber()); },
-        [this] { return m_openError.has_value(); }};
+        [this] { (void)attachSoundCard(); }, [this] { return m_openError.has_value(); }};
     m_monitorMode = adopt(std::make_unique<MonitorWiring>(
         *m_context, MonitorWiring::Options{m_env.keyDevices, soundCard, m_serial.get()}));
 }
@@ -350,6 +368,25 @@ audio::ZoomWindow& ProgramWiring::zoom() {
 
 const audio::ZoomWindow& ProgramWiring::zoom() const {
     return m_controlsWiring->zoom();
+}
+
+std::optional<int> ProgramWiring::attachSoundCard() {
+    const int device = m_soundCard->outputNumber();
+    if (!m_env.soundAfterShow) {
+        return m_audio->attach(*m_engine, device);
+    }
+    m_audio->attachOnFirstPlay(
+        *m_engine, device,
+        [scan = m_deviceScan.get()](std::function<void()> ready) {
+            scan->whenListed(std::move(ready));
+        },
+        [this](int error) { soundCardFailed(error); });
+    return std::nullopt;
+}
+
+void ProgramWiring::soundCardFailed(int error) {
+    m_openError = error;
+    m_shell->warn(QStringLiteral("Err %1 : %2").arg(error).arg(m_shell->texts().cantOpenSoundCard));
 }
 
 void ProgramWiring::start() {

@@ -67,6 +67,7 @@ class ImpairmentsWiring;
 class ReleaseWiring;
 class InstructorWiring;
 class DisplayOptionsWiring;
+class DeviceScan;
 
 /// Where the program runs: its clock, its sound device, its settings folder and its
 /// command line. Tests give a virtual clock, a fake device and a temporary folder.
@@ -99,6 +100,11 @@ struct ProgramEnvironment {
         askText{};
     /// The warnings, questions and help the features use; empty uses the main window's.
     std::function<std::unique_ptr<ShellServices>()> shellServices{};
+    /// Nothing waits for the sound system: the devices are listed on a thread of their own
+    /// when first needed (the first play, the sound-card panel) and the card opens at the
+    /// first play, its error told then. Otherwise the card opens in the constructor, its
+    /// error is told at start, and the devices are listed when the sound-card panel opens.
+    bool soundAfterShow = false;
 };
 
 /// The whole program for one run: creates the engine, the controllers and the windows in
@@ -178,6 +184,9 @@ private:
     void connectTransmitter();
     std::optional<QString> saveSettings();
     bool anythingPlaying() const;
+    /// Hands the engine the chosen output device: at once, or at its first play.
+    std::optional<int> attachSoundCard();
+    void soundCardFailed(int error);
 
     ProgramEnvironment m_env;
     SettingsStore m_settingsStore;
@@ -188,6 +197,7 @@ private:
     std::unique_ptr<AudioSetup> m_audio;
     std::unique_ptr<audio::SoundControls> m_controls;
     std::unique_ptr<sources::TextEntry> m_textEntry;
+    std::unique_ptr<DeviceScan> m_deviceScan;
     std::unique_ptr<SoundCardChoice> m_soundCard;
     std::unique_ptr<SettingsPanels> m_panels;
     std::unique_ptr<shell::HelpDispatcher> m_help;

@@ -58,8 +58,7 @@ RandomWiring::RandomWiring(const FeatureContext& context)
     : m_frame(context.frame), m_shell(context.shell), m_parts(context.parts),
       m_engine(context.engine), m_arbiter(context.arbiter),
       m_controller(context.engine, context.random, context.clock, m_pool),
-      m_chooser(m_book, m_pool), m_lessonEditor(m_book, m_chooser),
-      m_closingSound(SoundResources::closingSound()) {
+      m_chooser(m_book, m_pool), m_lessonEditor(m_book, m_chooser) {
     // before any setting is read the chosen characters are a single space: no lesson
     m_chooser.setText(training::LessonBook::emptyLesson());
     m_chooseSaveFile = [this](const QString& folder, const QString& filter) {
@@ -402,6 +401,9 @@ void RandomWiring::seriesRefused() {
 }
 
 void RandomWiring::playClosingSound() {
+    if (m_closingSound.empty()) {
+        m_closingSound = SoundResources::closingSound(); // read when first heard
+    }
     if (!m_closingSound.empty()) {
         m_engine.playSound(m_closingSound);
     }

@@ -25,7 +25,6 @@ constexpr std::size_t fillerFrames = 15000;
 PlaybackEngine::PlaybackEngine(const morse::MorseTable& workingTable, base::RandomGenerator& random,
                                QObject* parent)
     : QObject(parent), m_table(workingTable), m_random(random), m_synth(m_tables, random),
-      m_buffer(2 * CharacterSynthesizer::bufferFrames),
       m_gain(ToneTables::gainForLevel(m_tone.levelDb)) {
     rebuildTables();
 }
@@ -236,6 +235,10 @@ std::size_t PlaybackEngine::synthesizeHead(std::uint8_t c, const morse::ElementT
     m_driftedPitch = request.impairments.driftedPitchHz;
     m_headOnDevice = !m_leadingSilenceSent;
     m_tables.ensureTone(std::max(timing.dashFrames, timing.dotFrames));
+    if (m_buffer.empty()) {
+        // megabytes, for the longest character: a run that plays nothing never pays for it
+        m_buffer.resize(2 * CharacterSynthesizer::bufferFrames);
+    }
     return m_synth.synthesize(request, m_buffer);
 }
 

@@ -24,7 +24,7 @@ bool requestRealtime() {
 
 } // namespace
 
-MMTimer::MMTimer() : m_thread([this] { run(); }) {}
+MMTimer::MMTimer() = default;
 
 MMTimer::~MMTimer() {
     {
@@ -32,7 +32,16 @@ MMTimer::~MMTimer() {
         m_quit = true;
     }
     m_changed.notify_all();
-    m_thread.join();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+void MMTimer::startThreadLocked() {
+    // the thread waits for the lock its starter holds, then finds the timer started
+    if (!m_thread.joinable()) {
+        m_thread = std::thread([this] { run(); });
+    }
 }
 
 void MMTimer::setInterval(std::chrono::milliseconds interval) {
@@ -60,6 +69,7 @@ void MMTimer::setEnabled(bool enabled) {
     const std::lock_guard lock(m_mutex);
     m_enabled = enabled;
     if (enabled) {
+        startThreadLocked();
         restartLocked();
     }
     m_changed.notify_all();
@@ -87,6 +97,7 @@ void MMTimer::setIdleHandler(std::function<void(std::uint64_t)> handler) {
 
 std::uint64_t MMTimer::startOnceAt(std::chrono::steady_clock::time_point deadline) {
     const std::lock_guard lock(m_mutex);
+    startThreadLocked();
     m_enabled = true;
     m_once = true;
     ++m_starts;

@@ -14,7 +14,8 @@ namespace kalventor::monitor {
 /// `TMMTimer`: a one-shot or periodic timer with a resolution of 1 ms, on a thread of its own
 /// that sleeps to absolute deadlines on the monotonic clock (clock_nanosleep, TIMER_ABSTIME)
 /// so that a periodic timer does not drift. The thread asks for real-time scheduling and
-/// keeps normal priority where that is refused. The handler runs on the timer's thread:
+/// keeps normal priority where that is refused; it starts with the first start of the timer,
+/// so a timer the run never uses costs no thread. The handler runs on the timer's thread:
 /// work meant for the window thread is posted there by the handler (PostedTimer).
 class MMTimer {
 public:
@@ -50,7 +51,7 @@ public:
     /// asleep: a sleeping core (a virtual machine's above all) can take milliseconds to wake,
     /// which a transmitter's key must not wait for. Zero, the default, sleeps all the way.
     void setAwakeStretch(std::chrono::microseconds stretch);
-    /// True when the thread runs with real-time scheduling.
+    /// True when the thread runs with real-time scheduling (never before the first start).
     [[nodiscard]] bool realtime() const { return m_realtime; }
 
 private:
@@ -60,6 +61,7 @@ private:
     /// Tells the idle handler, if any; false when the timer changed meanwhile.
     bool reportIdle(std::unique_lock<std::mutex>& lock);
     void restartLocked();
+    void startThreadLocked();
     static void sleepUntil(TimePoint deadline);
 
     mutable std::mutex m_mutex;
@@ -75,7 +77,7 @@ private:
     bool m_enabled = false;
     bool m_quit = false;
     bool m_realtime = false;
-    std::thread m_thread; // last: starts once the rest is ready
+    std::thread m_thread; // from the first start on
 };
 
 } // namespace kalventor::monitor

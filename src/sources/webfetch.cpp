@@ -28,8 +28,7 @@ QString seconds(std::chrono::milliseconds time) {
 } // namespace
 
 WebFetch::WebFetch(base::Clock* clock, QObject* parent)
-    : QObject(parent), m_ownClock(clock == nullptr ? std::make_unique<base::QtClock>() : nullptr),
-      m_network(std::make_unique<QNetworkAccessManager>()) {
+    : QObject(parent), m_ownClock(clock == nullptr ? std::make_unique<base::QtClock>() : nullptr) {
     base::Clock& timing = clock != nullptr ? *clock : *m_ownClock;
     m_stallTimer = singleShot(timing, [this] { stalled(); });
     m_deadlineTimer = singleShot(timing, [this] { overran(); });
@@ -63,6 +62,10 @@ void WebFetch::start(const QString& address) {
     m_stallTimer->start(m_limits.timeout);
     if (m_limits.deadline > std::chrono::milliseconds::zero()) {
         m_deadlineTimer->start(m_limits.deadline);
+    }
+    if (m_network == nullptr) {
+        // made for the first fetch: most runs never fetch, and the network stack is heavy
+        m_network = std::make_unique<QNetworkAccessManager>();
     }
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, &WebFetch::received);

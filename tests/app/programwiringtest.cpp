@@ -20,12 +20,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <semaphore>
 
 using namespace std::chrono_literals;
 using kalventor::app::ProgramWiring;
@@ -65,8 +67,15 @@ private:
 class ProgramWiringTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { m_run = std::make_unique<kalventor::test::TestProgram>(); }
-    void cleanup() { m_run.reset(); }
+    void init() {
+        while (m_listing.try_acquire()) {
+        }
+        m_run = std::make_unique<kalventor::test::TestProgram>();
+    }
+    void cleanup() {
+        m_listing.release(); // a listing still held back ends, and the program with it
+        m_run.reset();
+    }
 
     void typingPlaysAndBackspaceUnqueues() {
         start();
@@ -246,6 +255,77 @@ private Q_SLOTS:
         QVERIFY(engine().isPlaying());
         m_run->clock.advance(1ms);
         QVERIFY(!engine().isPlaying());
+    }
+
+    /// As the real program starts: the window never waits for the sound system, which is
+    /// started off the window thread at the first play; what is typed meanwhile is played
+    /// once the card has opened.
+    void theCardOpensAtTheFirstPlay() {
+        m_run->devices = [this] {
+            m_listing.acquire();
+            return std::vector<kalventor::audio::AudioDeviceInfo>{};
+        };
+        m_run->soundAfterShow = true;
+        m_run->fakeShell = true;
+        start();
+        QCOMPARE(m_run->card.made, 0);
+        QTest::keyClicks(box(), QStringLiteral("ab"));
+        QVERIFY(engine().isPlaying());
+        QCOMPARE(m_run->card.made, 0);
+        m_listing.release();
+        QTRY_COMPARE(m_run->card.made, 1);
+        auto& card = *m_run->card.current;
+        QCOMPARE(card.written.size(), std::size_t(1));
+        card.completeAll();
+        QCOMPARE(card.written.size(), std::size_t(2));
+        card.completeAll();
+        QVERIFY(!engine().isPlaying());
+        QVERIFY(m_run->shell.warnings.isEmpty());
+        QVERIFY(!engine().noSound());
+    }
+
+    /// Without a card the user reads why when something first plays, not at start, and
+    /// the play keeps time without sound.
+    void noSoundCardIsToldAtTheFirstPlay() {
+        m_run->card.openError = -9996;
+        m_run->soundAfterShow = true;
+        m_run->fakeShell = true;
+        start();
+        QVERIFY(m_run->shell.warnings.isEmpty());
+        QTest::keyClicks(box(), QStringLiteral("ab"));
+        QTRY_COMPARE(m_run->shell.warnings,
+                     QStringList{QStringLiteral("Err -9996 : Can't open the sound card !")});
+        QVERIFY(engine().noSound());
+        m_run->clock.advance(999ms);
+        QVERIFY(engine().isPlaying());
+        m_run->clock.advance(1ms);
+        QVERIFY(!engine().isPlaying());
+        QTest::keyClicks(box(), QStringLiteral("c"));
+        m_run->clock.advance(500ms);
+        QCOMPARE(m_run->shell.warnings.size(), 1); // told once
+    }
+
+    /// The sound-card panel opened before the devices are known shows them when they come.
+    void theSoundCardPanelFillsWhenTheDevicesAreListed() {
+        m_run->devices = [this] {
+            m_listing.acquire();
+            return std::vector<kalventor::audio::AudioDeviceInfo>{{0, "hw mic", 0, 1},
+                                                                  {1, "pulse", 2, 2}};
+        };
+        m_run->soundAfterShow = true;
+        start();
+        kalventor::test::menuItem(m_run->program->window(), QStringLiteral("MenuSoundCard"))
+            ->trigger();
+        auto* outputs = kalventor::test::control<QListWidget>(m_run->program->window(),
+                                                              QStringLiteral("ListBoxOutputs"));
+        auto* inputs = kalventor::test::control<QListWidget>(m_run->program->window(),
+                                                             QStringLiteral("ListBoxInputs"));
+        QVERIFY(outputs->isVisible());
+        QCOMPARE(outputs->count(), 0);
+        m_listing.release();
+        QTRY_COMPARE(outputs->count(), 1);
+        QCOMPARE(outputs->item(0)->text(), QStringLiteral("pulse"));
+        QCOMPARE(inputs->count(), 2);
     }
 
     /// The sound card refuses a write in the middle of a text: the user reads why, the rest
@@ -430,6 +510,8 @@ private:
         return kalventor::app::SettingsFile(m_run->folder.path()).read().settings;
     }
     kalventor::audio::PlaybackEngine& engine() { return m_run->program->engine(); }
+    /// Holds back the listing of the sound devices until the test lets it go.
+    std::counting_semaphore<> m_listing{0};
     std::unique_ptr<kalventor::test::TestProgram> m_run;
 };
 

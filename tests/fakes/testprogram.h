@@ -11,13 +11,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTime>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace kalventor::test {
 
 /// The whole program on a fake clock and a fake sound card, its files in a temporary
-/// folder, with no sound devices to list, a fixed random seed and a quick password hash.
+/// folder, with no sound devices to list (unless `devices` says otherwise), a fixed random
+/// seed and a quick password hash.
 class TestProgram {
 public:
     /// Builds and starts the program; `folder` holds its settings file.
@@ -25,7 +27,7 @@ public:
                app::TransmitDevices transmitDevices = {}) {
         app::ProgramEnvironment environment{clock,
                                             card.factory(),
-                                            [] { return std::vector<audio::AudioDeviceInfo>{}; },
+                                            devices,
                                             settingsFolders.value_or(folder.path()),
                                             std::move(arguments),
                                             42U,
@@ -34,6 +36,7 @@ public:
         environment.instructorHashIterations = hashIterations;
         environment.timeOfDay = [this] { return timeOfDay; };
         environment.screenDpi = screenDpi;
+        environment.soundAfterShow = soundAfterShow;
         environment.pickFont = [this](const QFont& initial, QWidget* parent) {
             (void)parent;
             fontDialogInitial = initial;
@@ -58,6 +61,12 @@ public:
     app::ProgramWiring* operator->() { return program.get(); }
     app::ProgramWiring& operator*() { return *program; }
 
+    /// The sound devices, listed on a thread of the program's own with `soundAfterShow`.
+    std::function<std::vector<audio::AudioDeviceInfo>()> devices = [] {
+        return std::vector<audio::AudioDeviceInfo>{};
+    };
+    /// The card opens at the first play rather than at start (as in the real program).
+    bool soundAfterShow = false;
     /// Where the settings file may be; by default only `folder`.
     std::optional<app::SettingsFolders> settingsFolders;
     /// New instructor passwords are hashed quickly.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <portaudio.h>
 #include <unistd.h>
 
@@ -50,6 +51,20 @@ PortAudioSession::~PortAudioSession() {
     if (m_error == paNoError) {
         Pa_Terminate();
     }
+}
+
+std::shared_ptr<PortAudioSession> PortAudioSession::shared() {
+    // held while the library starts: it takes seconds where ALSA probes many devices, and
+    // two threads must not start it at once
+    static std::mutex starting;
+    static std::weak_ptr<PortAudioSession> current;
+    const std::lock_guard lock(starting);
+    auto session = current.lock();
+    if (session == nullptr) {
+        session = std::make_shared<PortAudioSession>();
+        current = session;
+    }
+    return session;
 }
 
 std::vector<AudioDeviceInfo> PortAudioSession::devices() {

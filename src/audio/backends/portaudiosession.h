@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Kalventor developers
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     [[nodiscard]] int error() const { return m_error; }
 
     [[nodiscard]] static std::vector<AudioDeviceInfo> devices();
+
+    /// The process's one session, started by the first caller on any thread; a caller that
+    /// comes while another starts it waits for it. It ends when the last holder lets go.
+    [[nodiscard]] static std::shared_ptr<PortAudioSession> shared();
 
 private:
     int m_error = 0;

@@ -36,12 +36,20 @@ PortAudioInput::PortAudioInput(std::shared_ptr<audio::PortAudioSession> session,
     connect(&m_watchdog, &QTimer::timeout, this, &PortAudioInput::watch);
 }
 
+PortAudioInput::PortAudioInput(SessionSource session, QObject* parent)
+    : PortAudioInput(std::shared_ptr<audio::PortAudioSession>{}, parent) {
+    m_sessionSource = std::move(session);
+}
+
 PortAudioInput::~PortAudioInput() {
     close();
 }
 
 int PortAudioInput::open(int deviceIndex) {
     close();
+    if (m_session == nullptr && m_sessionSource) {
+        m_session = m_sessionSource();
+    }
     if (m_session != nullptr && m_session->error() != 0) {
         return m_session->error();
     }

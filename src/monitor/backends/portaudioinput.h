@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -25,8 +26,14 @@ class InputConverter;
 class PortAudioInput : public QObject, public AudioInput {
     Q_OBJECT
 public:
+    /// Hands out the audio library's session when the input first opens.
+    using SessionSource = std::function<std::shared_ptr<audio::PortAudioSession>()>;
+
     explicit PortAudioInput(std::shared_ptr<audio::PortAudioSession> session = {},
                             QObject* parent = nullptr);
+    /// The library is started for the input only when it first opens: a program that
+    /// never records never waits for it.
+    explicit PortAudioInput(SessionSource session, QObject* parent = nullptr);
     ~PortAudioInput() override;
     PortAudioInput(const PortAudioInput&) = delete;
     PortAudioInput& operator=(const PortAudioInput&) = delete;
@@ -42,6 +49,7 @@ private:
     void drain();
     void watch();
 
+    SessionSource m_sessionSource;
     std::shared_ptr<audio::PortAudioSession> m_session;
     void* m_stream = nullptr;
     int m_channels = 0;

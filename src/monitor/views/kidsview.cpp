@@ -45,7 +45,21 @@ void setPicture(QLabel* label, const QPixmap& picture) {
 } // namespace
 
 KidsView::KidsView(const Pictures& pictures, const morse::MorseTable& table, QObject* parent)
-    : QObject(parent), m_pictures(pictures) {
+    : QObject(parent), m_pictures(pictures), m_table(table) {
+    connect(pictures.chartBar, &QScrollBar::valueChanged, this, [this](int position) {
+        showChart(position);
+        Q_EMIT chartMoved(position);
+    });
+    setShown(false);
+}
+
+void KidsView::drawPictures() {
+    if (m_drawn) {
+        return;
+    }
+    m_drawn = true;
+    const Pictures& pictures = m_pictures;
+    const morse::MorseTable& table = m_table;
     setPicture(pictures.keyUp, drawing(QStringLiteral("manipoff"), pictures.keyUp->size()));
     setPicture(pictures.keyDown, drawing(QStringLiteral("manipon"), pictures.keyDown->size()));
     for (std::size_t i = 0; i < pictures.rabbit.size(); ++i) {
@@ -60,11 +74,6 @@ KidsView::KidsView(const Pictures& pictures, const morse::MorseTable& table, QOb
     setPicture(figures,
                drawMorseChart(chartEntries(table, QStringLiteral("0123456789.,?/=+-'():@\"!")),
                               figures->size(), 6));
-    connect(pictures.chartBar, &QScrollBar::valueChanged, this, [this](int position) {
-        showChart(position);
-        Q_EMIT chartMoved(position);
-    });
-    setShown(false);
 }
 
 void KidsView::setShown(bool shown) {
@@ -82,6 +91,7 @@ void KidsView::setShown(bool shown) {
         }
         return;
     }
+    drawPictures();
     showRabbit(0); // at rest: shown only after a stop
     showKey(false);
     showChart(chartPosition());

@@ -34,7 +34,7 @@ public:
     static constexpr int pictureWidth = 205;
     static constexpr int chartHeight = 184;
 
-    /// Draws the pictures, hidden; the charts come from `table`.
+    /// Everything hidden; the pictures are drawn when first shown, the charts from `table`.
     KidsView(const Pictures& pictures, const morse::MorseTable& table, QObject* parent = nullptr);
 
     /// Everything shown (kids mode on) or hidden.
@@ -56,9 +56,13 @@ Q_SIGNALS:
 
 private:
     void showChart(int position);
+    /// Most runs never enter kids mode: its pictures take megabytes once drawn.
+    void drawPictures();
 
     Pictures m_pictures;
+    const morse::MorseTable& m_table;
     bool m_shown = false;
+    bool m_drawn = false;
 };
 
 } // namespace kalventor::monitor

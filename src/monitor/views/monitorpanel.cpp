@@ -46,7 +46,6 @@ MonitorPanel::MonitorPanel(QWidget* parent)
     connect(m_ui->SpeedButtonPtt, &QAbstractButton::clicked, this, &MonitorPanel::powerToggled);
     connect(m_ui->SpeedButtonHelpMonitor, &QAbstractButton::clicked, this,
             &MonitorPanel::hintsClicked);
-    m_ui->SpeedButtonKids->setIcon(KidsView::rabbitIcon(QSize(24, 24)));
     m_ui->SpeedButtonKids->setIconSize(QSize(24, 24));
     connect(m_ui->SpeedButtonKids, &QAbstractButton::clicked, this, [this] {
         // the menu item's check decides; the button only shows it
@@ -251,6 +250,13 @@ bool MonitorPanel::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MonitorPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_ui->SpeedButtonKids->icon().isNull()) {
+        m_ui->SpeedButtonKids->setIcon(KidsView::rabbitIcon(m_ui->SpeedButtonKids->iconSize()));
+    }
 }
 
 void MonitorPanel::changeEvent(QEvent* event) {

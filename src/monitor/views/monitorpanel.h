@@ -89,6 +89,9 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent* event) override;
+    /// The rabbit is drawn for the kids button when the panel first shows: most runs never
+    /// enter the Monitoring mode.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
