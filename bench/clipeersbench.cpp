@@ -6,7 +6,7 @@
 // - the time to write an MP3 of a 20 KB text at 20 wpm, 800 Hz, 22050 Hz, 64 kbit/s, with
 //   LAME at the same quality setting (ours writes the WAV as well, to /dev/null).
 // Usage: bench_cli_peers [path of kalventor-cli] [path of ebook2cw]
-#include "childrun.h"
+#include "benchsupport.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -22,17 +22,6 @@ using kalventor::bench::runChild;
 
 constexpr int rounds = 5;
 constexpr std::size_t mp3TextBytes = 20 * 1000;
-
-void writeText(const std::filesystem::path& path, std::size_t bytes) {
-    const std::string words = "the quick brown fox jumps over the lazy dog 0123456789 cq de "
-                              "f5abc k, paris? rst 599 = 73 / ";
-    std::string text;
-    while (text.size() < bytes) {
-        text += words;
-    }
-    text.resize(bytes);
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 /// Medians of the wall and processor times of `rounds` runs; zero when a run failed.
 struct Times {
@@ -83,7 +72,7 @@ int main(int argc, char* argv[]) {
     const std::string one = (folder / "one.txt").string();
     std::ofstream(one) << "e\n";
     const std::string text = (folder / "text.txt").string();
-    writeText(text, mp3TextBytes);
+    kalventor::bench::writeSampleText(text, mp3TextBytes);
     const std::string prefix = (folder / "ebook2cw").string();
 
     const Pair single = runPairs(

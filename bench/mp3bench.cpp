@@ -10,20 +10,16 @@
 #include "audio/recording/waverecorder.h"
 #include "audio/tonetables.h"
 #include "base/randomgenerator.h"
+#include "benchsupport.h"
 #include "morse/morsetable.h"
 
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ; // NOLINT: the process environment, handed to the child
 
 namespace {
 
@@ -34,17 +30,6 @@ constexpr int pitchHz = 800;
 constexpr int rate = 11025;
 constexpr int mp3Kbps = 64; // the bit rate Mp3Encoder uses
 constexpr std::size_t textBytes = 100 * 1000;
-
-std::string benchText() {
-    const std::string words = "the quick brown fox jumps over the lazy dog 0123456789 cq de "
-                              "f5abc k, paris? rst 599 = 73 / ";
-    std::string text;
-    while (text.size() < textBytes) {
-        text += words;
-    }
-    text.resize(textBytes);
-    return text;
-}
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -101,40 +86,27 @@ Speed recordOurs(const std::string& text, const std::filesystem::path& folder) {
 Speed recordEbook2cw(const std::string& tool, const std::filesystem::path& textFile,
                      const std::filesystem::path& folder) {
     const std::string prefix = (folder / "ebook2cw").string();
-    std::vector<std::string> args = {tool,
-                                     "-w",
-                                     std::to_string(wpm),
-                                     "-f",
-                                     std::to_string(pitchHz),
-                                     "-s",
-                                     std::to_string(rate),
-                                     "-b",
-                                     std::to_string(mp3Kbps),
-                                     "-q",
-                                     "5",
-                                     "-o",
-                                     prefix,
-                                     textFile.string()};
-    std::vector<char*> argv;
-    for (auto& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    const std::vector<std::string> args = {tool,
+                                           "-w",
+                                           std::to_string(wpm),
+                                           "-f",
+                                           std::to_string(pitchHz),
+                                           "-s",
+                                           std::to_string(rate),
+                                           "-b",
+                                           std::to_string(mp3Kbps),
+                                           "-q",
+                                           "5",
+                                           "-o",
+                                           prefix,
+                                           textFile.string()};
+    const auto run = kalventor::bench::runChild(args);
+    if (!run.started) {
         std::printf("ebook2cw: not run (%s not found)\n", tool.c_str());
         return {};
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const double wall = secondsSince(start);
+    const int status = run.status;
+    const double wall = run.wallSeconds;
     std::uintmax_t mp3Bytes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().filename().string().rfind("ebook2cw", 0) == 0) {
@@ -147,7 +119,7 @@ Speed recordEbook2cw(const std::string& tool, const std::filesystem::path& textF
     }
     // constant bit rate: the length follows from the size
     const double audioSeconds = static_cast<double>(mp3Bytes) * 8 / (mp3Kbps * 1000.0);
-    const double cpu = cpuSeconds(usage);
+    const double cpu = run.cpuSeconds;
     std::printf("ebook2cw:  %.0f s of audio (MP3 only) in %.2f s, %.2f s of CPU: "
                 "%.1f audio-s per s, %.1f per CPU-s\n",
                 audioSeconds, wall, cpu, audioSeconds / wall, audioSeconds / cpu);
@@ -161,7 +133,7 @@ int main(int argc, char* argv[]) {
     const auto folder = std::filesystem::temp_directory_path() / "kalventor-mp3-bench";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const std::string text = benchText();
+    const std::string text = kalventor::bench::sampleText(textBytes);
     const auto textFile = folder / "text.txt";
     std::ofstream(textFile, std::ios::binary) << text;
 

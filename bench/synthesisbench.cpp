@@ -5,6 +5,7 @@
 // process's peak memory.
 #include "audio/playbackengine.h"
 #include "base/randomgenerator.h"
+#include "benchsupport.h"
 #include "morse/elementtiming.h"
 #include "morse/morsetable.h"
 
@@ -43,17 +44,6 @@ private:
     CompletionHandler m_handler;
 };
 
-std::string sampleText(std::size_t bytes) {
-    const std::string words = "the quick brown fox jumps over the lazy dog 0123456789 cq de "
-                              "f5abc k, paris? rst 599 = 73 / ";
-    std::string text;
-    while (text.size() < bytes) {
-        text += words;
-    }
-    text.resize(bytes);
-    return text;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -69,7 +59,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&engine, &kalventor::audio::PlaybackEngine::playbackFinished, &loop,
                      &QEventLoop::quit);
     const auto start = std::chrono::steady_clock::now();
-    engine.enqueue(sampleText(100 * 1024));
+    engine.enqueue(kalventor::bench::sampleText(100 * 1024));
     engine.StartClick();
     loop.exec();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-// Runs a program to its end and measures it, for the benchmarks that compare Kalventor
-// with a peer run the same way.
+// What the benchmarks share: running a program to its end and measuring it (Kalventor and
+// the peer it is compared with, run the same way), and the text they render.
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@ struct ChildRun {
 /// when `input` is not empty, its standard input read from that file.
 [[nodiscard]] ChildRun runChild(const std::vector<std::string>& args,
                                 const std::string& input = {});
+
+/// `bytes` of English words, figures and punctuation, as a ham's text holds them.
+[[nodiscard]] std::string sampleText(std::size_t bytes);
+/// sampleText() written to `path`.
+void writeSampleText(const std::filesystem::path& path, std::size_t bytes);
 
 /// The median of a few figures (the upper middle one of an even count).
 [[nodiscard]] double median(std::vector<double> values);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Kalventor developers
-#include "childrun.h"
+#include "benchsupport.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -50,6 +51,21 @@ ChildRun runChild(const std::vector<std::string>& args, const std::string& input
     run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.peakKib = usage.ru_maxrss;
     return run;
+}
+
+std::string sampleText(std::size_t bytes) {
+    const std::string words = "the quick brown fox jumps over the lazy dog 0123456789 cq de "
+                              "f5abc k, paris? rst 599 = 73 / ";
+    std::string text;
+    while (text.size() < bytes) {
+        text += words;
+    }
+    text.resize(bytes);
+    return text;
+}
+
+void writeSampleText(const std::filesystem::path& path, std::size_t bytes) {
+    std::ofstream(path, std::ios::binary) << sampleText(bytes);
 }
 
 double median(std::vector<double> values) {
