@@ -235,11 +235,12 @@ std::size_t PlaybackEngine::synthesizeHead(std::uint8_t c, const morse::ElementT
     m_driftedPitch = request.impairments.driftedPitchHz;
     m_headOnDevice = !m_leadingSilenceSent;
     m_tables.ensureTone(std::max(timing.dashFrames, timing.dotFrames));
-    if (m_buffer.empty()) {
+    constexpr auto bufferValues = 2 * static_cast<std::size_t>(CharacterSynthesizer::bufferFrames);
+    if (!m_buffer) {
         // megabytes, for the longest character: a run that plays nothing never pays for it
-        m_buffer.resize(2 * CharacterSynthesizer::bufferFrames);
+        m_buffer = std::make_unique_for_overwrite<std::int16_t[]>(bufferValues);
     }
-    return m_synth.synthesize(request, m_buffer);
+    return m_synth.synthesize(request, std::span(m_buffer.get(), bufferValues));
 }
 
 std::int32_t PlaybackEngine::characterSilenceGaps() const {
@@ -280,9 +281,10 @@ void PlaybackEngine::writeBuffers(std::uint8_t c, std::size_t values, bool noise
     if (m_output != nullptr) {
         m_output->setSteadyPlay(m_source->steadyPlay());
     }
-    const int error = m_output != nullptr ? m_output->write(std::span(m_buffer).first(values),
-                                                            m_currentId, BufferKind::Character)
-                                          : 0;
+    const int error = m_output != nullptr
+                          ? m_output->write(std::span<const std::int16_t>(m_buffer.get(), values),
+                                            m_currentId, BufferKind::Character)
+                          : 0;
     if (m_output == nullptr || error != 0) {
         if (error != 0) {
             Q_EMIT deviceError(error, DeviceStep::Write);

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,8 @@ private:
     base::RandomGenerator& m_random;
     ToneTables m_tables;
     CharacterSynthesizer m_synth;
-    std::vector<std::int16_t> m_buffer;
+    // never zeroed: each character writes what it sends, and pages it never reaches stay unused
+    std::unique_ptr<std::int16_t[]> m_buffer;
 
     AudioOutput* m_output = nullptr;
     PlaybackSource m_defaultSource;

@@ -36,9 +36,8 @@ int NoiseSettings::amplitudeForSlider(int position) {
     return static_cast<int>(morse::roundHalfEven((20 - position) * 65536.0L / 40));
 }
 
-ToneTables::ToneTables()
-    : m_tone(static_cast<std::size_t>(2 * toneFrames)),
-      m_noise(static_cast<std::size_t>(2 * noiseFrames)) {}
+// the tone's storage grows as it is built: a short text never touches ten seconds of it
+ToneTables::ToneTables() : m_noise(static_cast<std::size_t>(2 * noiseFrames)) {}
 
 long double ToneTables::gainForLevel(int levelDb) {
     return std::pow(10.0L, static_cast<long double>(levelDb) / 20.0L);
@@ -78,6 +77,9 @@ std::span<const std::int16_t> ToneTables::tone(int frames) const {
 
 void ToneTables::buildTone(const ToneSettings& settings, int from, int to) const {
     const long double gain = gainForLevel(settings.levelDb);
+    if (m_tone.size() < 2 * static_cast<std::size_t>(to)) {
+        m_tone.resize(2 * static_cast<std::size_t>(to));
+    }
     for (int n = from; n < to; ++n) {
         const long double v = settings.harmonic ? harmonicValue(n) : sineValue(n, settings.pitchHz);
         std::int64_t sample = morse::roundHalfEven(v * gain);
