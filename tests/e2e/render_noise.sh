@@ -15,7 +15,8 @@ fail=0
 text="PARIS PARIS"
 for noise in none 3; do
     options=()
-    [ "$noise" = none ] || options=(--noise "$noise")
+    # a fixed seed: the same noise each run, so a run is not judged on a lucky or unlucky draw
+    [ "$noise" = none ] || options=(--noise "$noise" --seed 1)
     "$cli" render --wpm 20 "${options[@]}" --text "$text" -o "$work/$noise.wav" ||
         { echo "FAIL: render ${options[*]} exited $?"; exit 1; }
     sox "$work/$noise.wav" -t raw -r 22050 -e signed -b 16 -c 1 "$work/$noise.raw"
